@@ -1,0 +1,76 @@
+// kestrane-convert: converts EDI contest logs into one ADIF file, for batch
+// use and scripts.
+
+#include <getopt.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Conversion.h"
+#include "Errors.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: kestrane-convert -o OUTPUT INPUT...\n"
+    "Converts EDI contest logs (REG1TEST) into one ADIF file.\n"
+    "\n"
+    "  -o, --output FILE  the ADIF file to write; an existing file is replaced\n"
+    "  -h, --help         show this help and exit\n"
+    "      --version      show the version and exit\n"
+    "\n"
+    "The inputs are converted in the order given, one ADIF block each.\n"
+    "Exit status: 0 all converted, 1 the run stopped (the reason on stderr),\n"
+    "2 wrong usage.\n";
+
+int UsageError() {
+  std::cerr << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  enum { kVersionOption = 256 };
+  const option options[] = {
+      {"output", required_argument, nullptr, 'o'},
+      {"help", no_argument, nullptr, 'h'},
+      {"version", no_argument, nullptr, kVersionOption},
+      {nullptr, 0, nullptr, 0},
+  };
+  std::string output;
+  bool haveOutput = false;
+  opterr = 0;
+  for (int option; (option = getopt_long(argc, argv, "o:h", options, nullptr)) != -1;) {
+    switch (option) {
+      case 'o':
+        output = optarg;
+        haveOutput = true;
+        break;
+      case 'h':
+        std::cout << kUsage;
+        return 0;
+      case kVersionOption:
+        std::cout << "kestrane-convert 1.0\n";
+        return 0;
+      default:
+        return UsageError();
+    }
+  }
+  const std::vector<std::string> inputs(argv + optind, argv + argc);
+  if (!haveOutput || inputs.empty()) return UsageError();
+
+  try {
+    kestrane::RunConversion(inputs, output, [](std::string_view message) {
+      std::cerr << message << '\n';
+    });
+  } catch (const kestrane::TSilentStop&) {
+    return 1;
+  } catch (const std::exception& error) {
+    std::cerr << kestrane::ErrorBoxText(error.what()) << '\n';
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "FixedText.h"
+
+namespace kestrane {
+
+// One QSO of an EDI log, ready to be written as an ADIF record. Every text is
+// cut to its capacity when stored.
+struct TQsoEntry {
+  TFixedText<8> QsoDate;   // YYYYMMDD: the century, then the EDI date YYMMDD
+  TFixedText<4> QsoTime;   // HHMM
+  TFixedText<14> Call;     // call sign worked
+  TFixedText<3> SentRst;   // report sent
+  TFixedText<3> RcvdRst;   // report received
+  TFixedText<4> SentNr;    // serial number sent, plain decimal
+  TFixedText<4> RcvdNr;    // serial number received, plain decimal
+  TFixedText<6> Mode;      // mode name, e.g. "SSB" or "CW/SSB"
+  TFixedText<6> Locator;   // locator received
+  TFixedText<6> Points;    // points, as written in the log
+};
+
+inline constexpr int kMaxQsos = 9999;
+
+// The QSO table, numbered 1 to kMaxQsos like the lines of the QSO section.
+class TQsoTable {
+ public:
+  TQsoEntry& operator[](int number) { return entries_[Index(number)]; }
+  const TQsoEntry& operator[](int number) const {
+    return entries_[Index(number)];
+  }
+
+ private:
+  static std::size_t Index(int number);
+  std::array<TQsoEntry, kMaxQsos> entries_{};
+};
+
+// What one EDI file contributes to the ADIF output. A run creates one record
+// and the reader fills it anew for every file; entries above QsoCount may
+// still hold QSOs of an earlier file and are never read.
+struct TContestLog {
+  TFixedText<75> ContestName;  // value of "TName="
+  TFixedText<7> Band;          // band name derived from "PBand="
+  std::int32_t QsoCount = 0;   // from "[QSORecords;N]"; <= 0 means no QSOs
+  TFixedText<150> Comment;     // first line of the file's ADIF block
+  TQsoTable Qsos;              // entries 1 to QsoCount are this file's
+};
+
+// The first two characters of the "TDate=" value, put in front of every QSO
+// date. Kept beside the record and set again for every file.
+using TCentury = TFixedText<2>;
+
+}  // namespace kestrane

@@ -1,0 +1,43 @@
+#include "Conversion.h"
+
+#include <memory>
+
+#include "AdifWriter.h"
+#include "ContestLog.h"
+#include "EdiReader.h"
+#include "Errors.h"
+#include "PosixFile.h"
+#include "TextWriter.h"
+
+namespace kestrane {
+
+namespace {
+
+// Creating the output would empty an input that is the same file before it
+// is read; refuse before anything on disk changes.
+void CheckOutputIsNoInput(const std::vector<std::string>& inputs,
+                          const std::string& output) {
+  for (const std::string& input : inputs)
+    if (SameFile(input, output))
+      throw TRunError("The output file " + output +
+                      " is also one of the input files; choose another output file");
+}
+
+}  // namespace
+
+void RunConversion(const std::vector<std::string>& inputs,
+                   const std::string& output, const TInvalidFileReport& report) {
+  CheckOutputIsNoInput(inputs, output);
+  // About 700 KB: made once per run and reused for every file.
+  const auto log = std::make_unique<TContestLog>();
+  TCentury century;
+  TTextWriter out(output);
+  TAdifWriter adif(out);
+  for (const std::string& input : inputs) {
+    ReadEdiFile(input, *log, century, report);
+    adif.WriteBlock(*log);
+  }
+  out.Close();
+}
+
+}  // namespace kestrane

@@ -1,0 +1,103 @@
+#include "EdiFields.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "Errors.h"
+
+namespace kestrane {
+
+namespace {
+
+[[noreturn]] void RejectInteger(std::string_view text) {
+  throw TConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool ParseHex(std::string_view digits, std::int32_t& value) {
+  if (digits.empty()) return false;
+  std::uint32_t bits = 0;
+  int significant = 0;
+  for (const char c : digits) {
+    const int digit = HexDigit(c);
+    if (digit < 0) return false;
+    if (significant > 0 || digit != 0) ++significant;
+    if (significant > 8) return false;
+    bits = (bits << 4) | static_cast<std::uint32_t>(digit);
+  }
+  value = static_cast<std::int32_t>(bits);
+  return true;
+}
+
+bool ParseDecimal(std::string_view text, std::int32_t& value) {
+  std::string_view digits = text;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
+    digits.remove_prefix(1);
+  if (digits.empty()) return false;
+  std::int64_t magnitude = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return false;
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > 2147483648LL) return false;
+  }
+  const std::int64_t number = text.front() == '-' ? -magnitude : magnitude;
+  if (number > 2147483647LL) return false;
+  value = static_cast<std::int32_t>(number);
+  return true;
+}
+
+}  // namespace
+
+std::int32_t ParseInteger(std::string_view text) {
+  std::string_view rest = text;
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  std::int32_t value = 0;
+  bool valid = false;
+  if (rest.starts_with("0x") || rest.starts_with("0X"))
+    valid = ParseHex(rest.substr(2), value);
+  else if (!rest.empty() &&
+           (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X'))
+    valid = ParseHex(rest.substr(1), value);
+  else if (!rest.empty())
+    valid = ParseDecimal(rest, value);
+  if (!valid) RejectInteger(text);
+  return value;
+}
+
+void NextField(std::string_view& line, std::string_view& field) {
+  const auto separator = line.find(';');
+  if (separator == std::string_view::npos) {
+    field = line;
+    line = line.substr(line.size());
+    return;
+  }
+  field = line.substr(0, separator);
+  line.remove_prefix(separator + 1);
+}
+
+TFixedText<11> NormalizeNumber(std::string_view value) {
+  TFixedText<11> text;
+  if (value.empty()) return text;
+  std::array<char, 11> digits{};
+  const auto result =
+      std::to_chars(digits.data(), digits.data() + digits.size(), ParseInteger(value));
+  text.Assign({digits.data(), static_cast<std::size_t>(result.ptr - digits.data())});
+  return text;
+}
+
+std::string_view ModeName(std::string_view code) {
+  static constexpr std::array<std::string_view, 10> kModes{
+      "NONE", "SSB", "CW", "SSB/CW", "CW/SSB", "AM", "FM", "RTTY", "SSTV", "ATV"};
+  const std::int32_t number = code.empty() ? 0 : ParseInteger(code);
+  if (number < 0 || number >= static_cast<std::int32_t>(kModes.size())) return {};
+  return kModes[static_cast<std::size_t>(number)];
+}
+
+}  // namespace kestrane

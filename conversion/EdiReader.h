@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ContestLog.h"
+#include "Conversion.h"
+
+namespace kestrane {
+
+// Reads the EDI log at path into log and century, checking every line of the
+// fixed header layout in order. Returns when the whole file has been read and
+// closed; log then holds this file's ContestName, Band, QsoCount, Comment and
+// QSOs 1 to QsoCount, and century the first two characters of "TDate=".
+//
+// A line that breaks the layout closes the file, shows
+//   Error: file <path> is not an vaild edi file (line<n> must be '<key>')
+// through report and throws TSilentStop. A failing file step throws TIoError,
+// a bad number TConvertError; the file is closed either way.
+void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
+                 const TInvalidFileReport& report);
+
+// The band name of a "PBand=" value: "144 MHz" -> "2m", empty -> "?", a value
+// not in the table -> empty.
+std::string_view BandName(std::string_view value);
+
+}  // namespace kestrane

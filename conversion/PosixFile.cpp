@@ -1,0 +1,112 @@
+#include "PosixFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace kestrane {
+
+namespace {
+
+int SysOpen(const char* path, int flags, mode_t mode) {
+  return ::open(path, flags, mode);
+}
+
+TIoError IoErrorWithCode(int code) {
+  switch (code) {
+    case 2: return TIoError(2, "File not found");
+    case 3: return TIoError(3, "Invalid filename");
+    case 4: return TIoError(4, "Too many open files");
+    case 5: return TIoError(5, "File access denied");
+  }
+  return TIoError(code, "I/O error " + std::to_string(code));
+}
+
+bool FolderOfPathExists(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return true;
+  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+  struct stat info {};
+  return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+TSysCalls& SysCalls() {
+  static TSysCalls calls{SysOpen, ::read, ::write, ::close};
+  return calls;
+}
+
+TIoError IoErrorFromErrno(int error, const std::string& path) {
+  switch (error) {
+    case ENOENT: return IoErrorWithCode(FolderOfPathExists(path) ? 2 : 3);
+    case ENOTDIR: return IoErrorWithCode(3);
+    case EMFILE:
+    case ENFILE: return IoErrorWithCode(4);
+    case EACCES:
+    case EPERM:
+    case EROFS: return IoErrorWithCode(5);
+  }
+  // The errno stands in the message as it is, even where its number equals
+  // one of the codes above (EIO is 5): the message must say what happened.
+  return TIoError(error, "I/O error " + std::to_string(error));
+}
+
+TPosixFile TPosixFile::OpenForReading(const std::string& path) {
+  const int fd = SysCalls().Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  if (fd < 0) throw IoErrorFromErrno(errno, path);
+  return TPosixFile(fd, path);
+}
+
+TPosixFile TPosixFile::CreateForWriting(const std::string& path) {
+  const int fd = SysCalls().Open(
+      path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw IoErrorFromErrno(errno, path);
+  return TPosixFile(fd, path);
+}
+
+TPosixFile::TPosixFile(TPosixFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+TPosixFile::~TPosixFile() {
+  if (fd_ >= 0) SysCalls().Close(fd_);
+}
+
+std::size_t TPosixFile::Read(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = SysCalls().Read(fd_, buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) throw IoErrorFromErrno(errno, path_);
+  }
+}
+
+void TPosixFile::WriteAll(const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t put = SysCalls().Write(fd_, data, size);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      throw IoErrorFromErrno(errno, path_);
+    }
+    data += put;
+    size -= static_cast<std::size_t>(put);
+  }
+}
+
+void TPosixFile::Close() {
+  // Linux releases the descriptor even when close fails, so it is never
+  // closed twice, and EINTR is not retried.
+  const int fd = std::exchange(fd_, -1);
+  if (fd >= 0 && SysCalls().Close(fd) != 0 && errno != EINTR)
+    throw IoErrorFromErrno(errno, path_);
+}
+
+bool SameFile(const std::string& first, const std::string& second) {
+  struct stat a {}, b {};
+  return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,60 @@
+#pragma once
+
+// The one place where the conversion core talks to the operating system.
+// Every failure becomes a TIoError with the code the user is shown.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+
+#include "Errors.h"
+
+namespace kestrane {
+
+// The system calls behind TPosixFile. Tests swap them to make any step fail.
+struct TSysCalls {
+  int (*Open)(const char* path, int flags, mode_t mode);
+  ssize_t (*Read)(int fd, void* buffer, std::size_t size);
+  ssize_t (*Write)(int fd, const void* buffer, std::size_t size);
+  int (*Close)(int fd);
+};
+
+// The table in use; starts as the real calls.
+TSysCalls& SysCalls();
+
+// Turns an errno of a step on the file at path into the error shown to the
+// user. ENOENT counts as a missing folder when the path's folder is missing.
+TIoError IoErrorFromErrno(int error, const std::string& path);
+
+// An open file descriptor. The destructor closes it and ignores a failure,
+// because by then another error is already on its way; Close reports it.
+class TPosixFile {
+ public:
+  static TPosixFile OpenForReading(const std::string& path);
+  // Creates the file, or empties an existing one.
+  static TPosixFile CreateForWriting(const std::string& path);
+
+  TPosixFile(TPosixFile&& other) noexcept;
+  TPosixFile& operator=(TPosixFile&&) = delete;
+  TPosixFile(const TPosixFile&) = delete;
+  ~TPosixFile();
+
+  // Reads up to size bytes; returns 0 at the end of the file.
+  std::size_t Read(char* buffer, std::size_t size);
+  void WriteAll(const char* data, std::size_t size);
+  // Releases the descriptor even when the system reports a failure.
+  void Close();
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  TPosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  int fd_;
+  std::string path_;
+};
+
+// True when both paths name one existing file (same device and inode),
+// whatever their spelling or links.
+bool SameFile(const std::string& first, const std::string& second);
+
+}  // namespace kestrane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "PosixFile.h"
+
+namespace kestrane {
+
+// Buffered reading of an EDI text file by its line rules: a line ends at CR
+// or CR LF; a lone LF is part of the line; a Ctrl-Z byte ends the input.
+// Every failure throws TIoError.
+class TTextReader {
+ public:
+  // Opens an existing file for reading.
+  explicit TTextReader(const std::string& path);
+
+  // Reads the next line into line, whatever its length. Returns false, with
+  // line empty, when the input has already ended; reading on past the end
+  // gives any number of such empty lines.
+  bool ReadLine(std::string& line);
+
+  // Passes over bytes 0 to 32 other than Ctrl-Z. Returns true when a line's
+  // text follows, false when the input has ended.
+  bool SkipBlanks();
+
+  void Close() { file_.Close(); }
+
+ private:
+  // Makes at least one unread byte available unless the input has ended.
+  bool HasByte();
+
+  TPosixFile file_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t position_ = 0;
+  std::size_t filled_ = 0;
+  bool ended_ = false;       // end of file or Ctrl-Z reached
+  bool skipLf_ = false;      // the last line ended at CR; an LF may follow
+};
+
+}  // namespace kestrane
