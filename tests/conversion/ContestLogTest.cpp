@@ -1,0 +1,51 @@
+#include "ContestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kestrane {
+namespace {
+
+TEST(FixedTextTest, KeepsValuesUpToCapacityAndCutsLongerOnes) {
+  TQsoEntry qso;
+  qso.Call.Assign("ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(qso.Call.View(), "ABCDEFGHIJKLMN");
+  qso.QsoDate.Assign("202405061");
+  EXPECT_EQ(qso.QsoDate.View(), "20240506");
+  qso.SentRst.Assign(" 5 ");
+  EXPECT_EQ(qso.SentRst.View(), " 5 ");
+  qso.SentRst.Assign("");
+  EXPECT_TRUE(qso.SentRst.Empty());
+}
+
+TEST(FixedTextTest, AppendFillsOnlyTheRoomLeft) {
+  TFixedText<8> date;
+  date.Assign("20");
+  date.Append("20240506");
+  EXPECT_EQ(date.View(), "20202405");
+  date.Append("99");
+  EXPECT_EQ(date.View(), "20202405");
+}
+
+TEST(QsoTableTest, NumbersEntriesFromOneToMaximum) {
+  auto log = std::make_unique<TContestLog>();
+  log->Qsos[1].Call.Assign("FIRST");
+  log->Qsos[kMaxQsos].Call.Assign("LAST");
+  EXPECT_EQ(log->Qsos[1].Call.View(), "FIRST");
+  EXPECT_EQ(log->Qsos[kMaxQsos].Call.View(), "LAST");
+  EXPECT_THROW(log->Qsos[0], std::out_of_range);
+  EXPECT_THROW(log->Qsos[kMaxQsos + 1], std::out_of_range);
+}
+
+TEST(ContestLogTest, StartsEmpty) {
+  const auto log = std::make_unique<TContestLog>();
+  EXPECT_TRUE(log->ContestName.Empty());
+  EXPECT_TRUE(log->Band.Empty());
+  EXPECT_TRUE(log->Comment.Empty());
+  EXPECT_EQ(log->QsoCount, 0);
+  EXPECT_TRUE(log->Qsos[kMaxQsos].Mode.Empty());
+}
+
+}  // namespace
+}  // namespace kestrane

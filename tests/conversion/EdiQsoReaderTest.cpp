@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "Errors.h"
+#include "ReaderFixture.h"
+
+namespace kestrane {
+namespace {
+
+class QsoSectionTest : public test::ReaderFixture {
+ protected:
+  // A valid header, "[Remarks]", then the given lines.
+  std::string ReadSection(const std::vector<std::string>& section) {
+    auto lines = test::HeaderLines();
+    lines.push_back("[Remarks]");
+    lines.insert(lines.end(), section.begin(), section.end());
+    return Read(lines);
+  }
+
+  std::string ConversionError(const std::vector<std::string>& section) {
+    try {
+      ReadSection(section);
+    } catch (const TConvertError& error) {
+      return error.what();
+    }
+    return "no conversion error";
+  }
+};
+
+constexpr const char* kUnknown =
+    "Unknown logging software! Converted to ADIF by Kestrane v1.0 by Ulvmark";
+
+TEST_F(QsoSectionTest, ReadsEveryFieldOfAQsoLine) {
+  ASSERT_EQ(ReadSection({"[QSORecords;1]",
+                         "240506;1432;N0CALL;1;59 ;007;57;$1F;EXCH;JO31AA;012;x;y;z;w"}),
+            "");
+  ASSERT_EQ(log_->QsoCount, 1);
+  const TQsoEntry& qso = log_->Qsos[1];
+  EXPECT_EQ(qso.QsoDate.View(), "20240506");
+  EXPECT_EQ(qso.QsoTime.View(), "1432");
+  EXPECT_EQ(qso.Call.View(), "N0CALL");
+  EXPECT_EQ(qso.Mode.View(), "SSB");
+  EXPECT_EQ(qso.SentRst.View(), "59 ");
+  EXPECT_EQ(qso.SentNr.View(), "7");
+  EXPECT_EQ(qso.RcvdRst.View(), "57");
+  EXPECT_EQ(qso.RcvdNr.View(), "31");
+  EXPECT_EQ(qso.Locator.View(), "JO31AA");
+  EXPECT_EQ(qso.Points.View(), "012");
+}
+
+TEST_F(QsoSectionTest, ShortLinesLongValuesAndEmptyFields) {
+  ASSERT_EQ(ReadSection({"[QSORecords;4]", "", "20240506;1200;ABCDEFGHIJKLMNOPQRST;;;12345;;-12345",
+                         "240506;;;9;;;;;;JO31AA;1234567", ";;;10"}),
+            "");
+  const TQsoEntry& empty = log_->Qsos[1];
+  EXPECT_EQ(empty.QsoDate.View(), "20");
+  EXPECT_EQ(empty.Mode.View(), "NONE");
+  EXPECT_EQ(empty.SentNr.View(), "");
+  EXPECT_EQ(empty.Points.View(), "");
+  const TQsoEntry& cut = log_->Qsos[2];
+  EXPECT_EQ(cut.QsoDate.View(), "20202405");
+  EXPECT_EQ(cut.Call.View(), "ABCDEFGHIJKLMN");
+  EXPECT_EQ(cut.SentNr.View(), "1234");
+  EXPECT_EQ(cut.RcvdNr.View(), "-123");
+  EXPECT_EQ(log_->Qsos[3].Mode.View(), "ATV");
+  EXPECT_EQ(log_->Qsos[3].Points.View(), "123456");
+  // A mode number without a name never takes another QSO's mode.
+  EXPECT_EQ(log_->Qsos[4].Mode.View(), "");
+}
+
+TEST_F(QsoSectionTest, FindsTheCountLineAfterTheRemarks) {
+  const struct {
+    const char* name;
+    std::vector<std::string> section;
+    std::int32_t count;
+  } cases[] = {
+      {"no remarks", {"[QSORecords;1]", test::QsoLine(1)}, 1},
+      {"remarks", {"remark", "", "[qsorecords;3]", "[QSORecords", "[QSORecords;2]",
+                   test::QsoLine(1), test::QsoLine(2)}, 2},
+      {"leading blank", {"[QSORecords; 2]", test::QsoLine(1), test::QsoLine(2)}, 2},
+      {"hexadecimal", {"[QSORecords;$2]", test::QsoLine(1), test::QsoLine(2)}, 2},
+      {"no bracket", {"[QSORecords;12", test::QsoLine(1)}, 1},
+      {"zero", {"[QSORecords;0]", test::QsoLine(1)}, 0},
+      {"negative", {"[QSORecords;-2]", test::QsoLine(1)}, -2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadSection(c.section), "") << c.name;
+    EXPECT_EQ(log_->QsoCount, c.count) << c.name;
+  }
+}
+
+TEST_F(QsoSectionTest, RejectedNumbersStopWithTheConversionError) {
+  const struct {
+    std::vector<std::string> section;
+    std::string message;
+  } cases[] = {
+      {{"[QSORecords;12] "}, "'12]' is not a valid integer value"},
+      {{"[QSORecords;]"}, "'' is not a valid integer value"},
+      {{"remark", "[QSORecords;1] starts like a count line"},
+       "'1] starts like a count lin' is not a valid integer value"},
+      {{"[QSORecords;" + std::string(80, '7') + "]"},
+       "'" + std::string(75, '7') + "' is not a valid integer value"},
+      {{"[QSORecords;1]", "240506;1200;X;SSB;59;1;59;1"}, "'SSB' is not a valid integer value"},
+      {{"[QSORecords;1]", "240506;1200;X;3 ;59;12 ;59;1"}, "'3 ' is not a valid integer value"},
+      {{"[QSORecords;1]", "240506;1200;X;1;59;12 ;59;x"}, "'12 ' is not a valid integer value"},
+      {{"[QSORecords;1]", "240506;1200;X;1;59;1;59;A1"}, "'A1' is not a valid integer value"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ConversionError(c.section), c.message);
+}
+
+TEST_F(QsoSectionTest, BuildsTheCommentFromTheClosingLine) {
+  const std::string longLine(300, 'c');
+  const struct {
+    const char* name;
+    std::vector<std::string> after;
+    std::string comment;
+  } cases[] = {
+      {"typical", {"[END; Logger 2.1]"},
+       "To EDI:  Logger 2.1. Converted to ADIF by Kestrane v1.0 by Ulvmark."},
+      {"empty", {"[END;]"}, "To EDI: . Converted to ADIF by Kestrane v1.0 by Ulvmark."},
+      {"short", {"[END"}, "To EDI: . Converted to ADIF by Kestrane v1.0 by Ulvmark."},
+      {"blanks before", {"", "  ", "\t [END;abc]", "ignored"},
+       "To EDI: abc. Converted to ADIF by Kestrane v1.0 by Ulvmark."},
+      {"surplus QSO line", {test::QsoLine(9), "[END;x]"},
+       "To EDI: " + test::QsoLine(9).substr(5, test::QsoLine(9).size() - 6) +
+           ". Converted to ADIF by Kestrane v1.0 by Ulvmark."},
+      {"nothing", {}, kUnknown},
+      {"blank lines only", {"", "   ", ""}, kUnknown},
+      {"Ctrl-Z", {"\x1A[END;x]"}, kUnknown},
+      {"300 characters", {longLine}, "To EDI: " + longLine.substr(5, 142)},
+  };
+  for (const auto& c : cases) {
+    auto section = std::vector<std::string>{"[QSORecords;1]", test::QsoLine(1)};
+    section.insert(section.end(), c.after.begin(), c.after.end());
+    ASSERT_EQ(ReadSection(section), "") << c.name;
+    EXPECT_EQ(log_->Comment.View(), c.comment) << c.name;
+  }
+}
+
+TEST_F(QsoSectionTest, CountOfZeroTakesTheNextLineAsClosingLine) {
+  ASSERT_EQ(ReadSection({"[QSORecords;0]", "", "240506;1200;X;1"}), "");
+  EXPECT_EQ(log_->Comment.View(),
+            "To EDI: 6;1200;X;. Converted to ADIF by Kestrane v1.0 by Ulvmark.");
+}
+
+TEST_F(QsoSectionTest, EntriesAboveTheCountKeepTheEarlierFilesQsos) {
+  ASSERT_EQ(Read(test::EdiLinesWithQsos(120)), "");
+  ASSERT_EQ(Read(test::EdiLinesWithQsos(3)), "");
+  EXPECT_EQ(log_->QsoCount, 3);
+  EXPECT_EQ(log_->Qsos[3].Call.View(), "CALL3");
+  EXPECT_EQ(log_->Qsos[4].Call.View(), "CALL4");
+  EXPECT_EQ(log_->Qsos[120].Call.View(), "CALL120");
+  ASSERT_EQ(ReadSection({"[QSORecords;-1]"}), "");
+  EXPECT_EQ(log_->Qsos[1].Call.View(), "CALL1");
+}
+
+// Input that ends too early, and counts the table cannot hold, are reported
+// as invalid files at the line where they go wrong, never padded or cut.
+TEST_F(QsoSectionTest, ReportsInputThatEndsEarlyAndCountsTooLarge) {
+  auto qsos = std::vector<std::string>{"[QSORecords;3]", test::QsoLine(1)};
+  EXPECT_EQ(ReadSection({"remark"}), ReportFor(40, "[QSORecords;N]"));
+  EXPECT_EQ(ReadSection({}), ReportFor(39, "[QSORecords;N]"));
+  EXPECT_EQ(ReadSection(qsos), ReportFor(41, "a QSO line"));
+  EXPECT_EQ(ReadSection({"[QSORecords;10000]"}),
+            ReportFor(39, "[QSORecords;N] with N at most 9999"));
+  EXPECT_EQ(ReadSection({"remark", "[QSORecords;$7FFFFFFF]"}),
+            ReportFor(40, "[QSORecords;N] with N at most 9999"));
+}
+
+TEST_F(QsoSectionTest, ReadsTheLargestLog) {
+  ASSERT_EQ(Read(test::EdiLinesWithQsos(kMaxQsos)), "");
+  EXPECT_EQ(log_->QsoCount, kMaxQsos);
+  EXPECT_EQ(log_->Qsos[kMaxQsos].Call.View(), "CALL9999");
+}
+
+}  // namespace
+}  // namespace kestrane

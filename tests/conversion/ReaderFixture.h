@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "EdiReader.h"
+#include "Errors.h"
+#include "TestFiles.h"
+
+namespace kestrane::test {
+
+// Reads EDI text with ReadEdiFile into one record, as a run does, and
+// records the invalid-file report.
+class ReaderFixture : public ::testing::Test {
+ protected:
+  // Returns the invalid-file report, or empty when the file was read whole.
+  std::string Read(const std::string& bytes) {
+    const std::string path = dir_.Write("log.edi", bytes);
+    std::string reported;
+    try {
+      ReadEdiFile(path, *log_, century_,
+                  [&](std::string_view message) { reported = message; });
+    } catch (const TSilentStop&) {
+      EXPECT_FALSE(reported.empty()) << "silent stop without a report";
+    }
+    return reported;
+  }
+
+  std::string Read(const std::vector<std::string>& lines) { return Read(JoinLines(lines)); }
+
+  std::string ReportFor(int line, const std::string& key) const {
+    return "Error: file " + dir_.Path("log.edi") + " is not an vaild edi file (line" +
+           std::to_string(line) + " must be '" + key + "')";
+  }
+
+  TTempDir dir_;
+  std::unique_ptr<TContestLog> log_ = std::make_unique<TContestLog>();
+  TCentury century_;
+};
+
+}  // namespace kestrane::test

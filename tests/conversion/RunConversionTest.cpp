@@ -1,0 +1,121 @@
+#include "Conversion.h"
+
+#include <gtest/gtest.h>
+
+#include "Errors.h"
+#include "TestFiles.h"
+
+namespace kestrane {
+namespace {
+
+class RunConversionTest : public ::testing::Test {
+ protected:
+  std::string Write(const std::string& name, const std::vector<std::string>& lines) {
+    return dir_.Write(name, test::JoinLines(lines));
+  }
+
+  // Runs the conversion; returns what stopped it: the invalid-file report,
+  // another error's message, or "" for a whole run.
+  std::string Run(const std::vector<std::string>& inputs) {
+    reports_.clear();
+    try {
+      RunConversion(inputs, output_, [&](std::string_view message) {
+        reports_.emplace_back(message);
+      });
+    } catch (const TSilentStop&) {
+      EXPECT_EQ(reports_.size(), 1u);
+      return reports_.at(0);
+    } catch (const std::exception& error) {
+      EXPECT_TRUE(reports_.empty());
+      return error.what();
+    }
+    EXPECT_TRUE(reports_.empty());
+    return "";
+  }
+
+  // The block a run writes for a log converted alone.
+  std::string BlockOf(const std::string& input) {
+    const std::string saved = output_;
+    output_ = dir_.Path("alone.adi");
+    EXPECT_EQ(Run({input}), "");
+    output_ = saved;
+    return test::ReadBytes(dir_.Path("alone.adi"));
+  }
+
+  test::TTempDir dir_;
+  std::string output_ = dir_.Path("out.adi");
+  std::vector<std::string> reports_;
+};
+
+TEST_F(RunConversionTest, WritesOneBlockPerFileInOrder) {
+  const auto first = Write("a.edi", test::EdiLinesWithQsos(120));
+  auto lines = test::EdiLinesWithQsos(80);
+  lines[9] = "PBand=432 MHz";
+  const auto second = Write("b.edi", lines);
+  const std::string blockA = BlockOf(first), blockB = BlockOf(second);
+
+  ASSERT_EQ(Run({first, second}), "");
+  const std::string text = test::ReadBytes(output_);
+  EXPECT_EQ(text, blockA + blockB);
+  EXPECT_TRUE(blockB.starts_with("To EDI:  Test. Converted to ADIF by Kestrane v1.0 by Ulvmark.\r\n"
+                                 "<adif_ver:4>1.00\r\n<eoh>\r\n<Call:5>CALL1<QSO_Date:8>20240506"
+                                 "<Time_On:4>1200<Band:4>70cm<Mode:3>SSB\r\n"));
+  EXPECT_TRUE(blockA.ends_with("<CONTEST_ID:12>Test Contest\r\n<eor>\r\n"));
+  // 3 header lines and 4 lines per QSO; nothing of the longer first log
+  // leaks into the second block.
+  EXPECT_EQ(std::count(blockB.begin(), blockB.end(), '\n'), 3 + 4 * 80);
+  EXPECT_EQ(blockB.find("CALL81"), std::string::npos);
+}
+
+TEST_F(RunConversionTest, StopsAtAnInvalidFileKeepingEarlierBlocks) {
+  std::vector<std::string> inputs;
+  for (int number = 1; number <= 5; ++number)
+    inputs.push_back(Write("log" + std::to_string(number) + ".edi",
+                           test::EdiLinesWithQsos(number)));
+  auto bad = test::EdiLinesWithQsos(3);
+  bad[9] = "PBAND=144 MHz";
+  Write("log3.edi", bad);
+  // Files 4 and 5 are gone: opening either would stop the run another way.
+  std::filesystem::remove(inputs[3]);
+  std::filesystem::remove(inputs[4]);
+
+  EXPECT_EQ(Run(inputs), "Error: file " + inputs[2] +
+                             " is not an vaild edi file (line10 must be 'PBand=')");
+  EXPECT_EQ(test::ReadBytes(output_), BlockOf(inputs[0]) + BlockOf(inputs[1]));
+}
+
+TEST_F(RunConversionTest, ReplacesTheOutputEvenWhenTheFirstFileIsInvalid) {
+  dir_.Write("out.adi", "old contents");
+  const auto bad = dir_.Write("bad.edi", "[REG1TEST;1] \r\n");
+  EXPECT_NE(Run({bad}), "");
+  EXPECT_EQ(test::ReadBytes(output_), "");
+
+  dir_.Write("out.adi", "old contents");
+  EXPECT_EQ(Run({}), "");
+  EXPECT_EQ(test::ReadBytes(output_), "");
+}
+
+TEST_F(RunConversionTest, ConversionErrorStopsTheRunWithoutTheFilesBlock) {
+  const auto good = Write("good.edi", test::EdiLinesWithQsos(2));
+  const auto bad = Write("bad.edi", test::EdiLines({"240506;1200;X;SSB"}));
+  EXPECT_EQ(Run({good, bad, good}), "'SSB' is not a valid integer value");
+  EXPECT_EQ(test::ReadBytes(output_), BlockOf(good));
+}
+
+TEST_F(RunConversionTest, RefusesAnOutputThatIsOneOfTheInputs) {
+  const std::string original = test::JoinLines(test::EdiLinesWithQsos(2));
+  const auto input = dir_.Write("log.edi", original);
+  const auto other = Write("other.edi", test::EdiLinesWithQsos(1));
+  std::filesystem::create_symlink(input, dir_.Path("link.adi"));
+  std::filesystem::create_hard_link(input, dir_.Path("hard.adi"));
+  for (const std::string& output :
+       {input, dir_.Path("./log.edi"), dir_.Path("link.adi"), dir_.Path("hard.adi")}) {
+    output_ = output;
+    const std::string message = Run({other, input});
+    EXPECT_NE(message.find("is also one of the input files"), std::string::npos) << output;
+    EXPECT_EQ(test::ReadBytes(input), original) << output;
+  }
+}
+
+}  // namespace
+}  // namespace kestrane

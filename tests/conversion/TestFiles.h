@@ -1,0 +1,92 @@
+#pragma once
+
+// Helpers shared by the core tests: a scratch folder, files in it, and the
+// lines of a small valid EDI log to vary.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kestrane::test {
+
+class TTempDir {
+ public:
+  TTempDir() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "kestrane-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    path_ = pattern;
+  }
+  ~TTempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+
+  std::string Path(const std::string& name) const { return (path_ / name).string(); }
+
+  // Writes bytes to a file in the folder and returns its path.
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    const std::string path = Path(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Lines 1 to 37 of a valid log.
+inline std::vector<std::string> HeaderLines() {
+  return {"[REG1TEST;1]", "TName=Test Contest", "TDate=20240506;20240507",
+          "PCall=SM5XYZ", "PWWLo=JO89AB", "PExch=", "PAdr1=Street 1",
+          "PAdr2=Town", "PSect=SINGLE", "PBand=144 MHz", "PClub=",
+          "RName=Op", "RCall=SM5XYZ", "RAdr1=", "RAdr2=", "RPoCo=",
+          "RCity=", "RCoun=", "RPhon=", "RHBBS=", "MOpe1=", "MOpe2=",
+          "STXEq=", "SPowe=", "SRXEq=", "SAnte=", "SAntH=", "CQSOs=",
+          "CQSOP=", "CWWLs=", "CWWLB=", "CExcs=", "CExcB=", "CDXCs=",
+          "CDXCB=", "CToSc=", "CODXC="};
+}
+
+// A QSO line whose serial numbers and call follow from number.
+inline std::string QsoLine(int number) {
+  const std::string nr = std::to_string(number);
+  return "240506;1200;CALL" + nr + ";1;59;" + nr + ";57;" + nr +
+         ";;JO31AA;" + nr + ";;N;;";
+}
+
+// A valid log with the given QSO lines and closing line.
+inline std::vector<std::string> EdiLines(const std::vector<std::string>& qsos,
+                                         const std::string& closing = "[END; Test]") {
+  std::vector<std::string> lines = HeaderLines();
+  lines.push_back("[Remarks]");
+  lines.push_back("[QSORecords;" + std::to_string(qsos.size()) + "]");
+  lines.insert(lines.end(), qsos.begin(), qsos.end());
+  if (!closing.empty()) lines.push_back(closing);
+  return lines;
+}
+
+inline std::vector<std::string> EdiLinesWithQsos(int count) {
+  std::vector<std::string> qsos;
+  for (int number = 1; number <= count; ++number) qsos.push_back(QsoLine(number));
+  return EdiLines(qsos);
+}
+
+inline std::string JoinLines(const std::vector<std::string>& lines,
+                             const std::string& ending = "\r\n") {
+  std::string text;
+  for (const std::string& line : lines) text += line + ending;
+  return text;
+}
+
+}  // namespace kestrane::test
