@@ -4,7 +4,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run examples test clean
 
 all: build
 
@@ -18,6 +18,9 @@ build: configure
 	cmake --build $(BUILD)
 
 run: build
+	@scripts/convert-examples.sh $(BUILD)
+
+examples: build
 	@scripts/convert-examples.sh $(BUILD)
 
 test: build
