@@ -1,0 +1,140 @@
+// In-process figures of the conversion core: whole runs, the EDI reader and
+// the ADIF writer alone, with the heap allocations they make.
+//
+// allocs/QSO is the number of allocations a run makes beyond a run over the
+// same number of logs without QSOs, per QSO: 0 when nothing is allocated per
+// QSO or per field.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AdifWriter.h"
+#include "ContestLog.h"
+#include "Conversion.h"
+#include "CountingAllocator.h"
+#include "EdiGenerator.h"
+#include "EdiReader.h"
+#include "ScratchFolder.h"
+#include "TextWriter.h"
+
+namespace {
+
+using kestrane::bench::AllocationCount;
+
+struct TLogSet {
+  std::vector<std::string> Paths;
+  std::int64_t Bytes = 0;
+};
+
+const kestrane::bench::TScratchFolder& Scratch() {
+  static const kestrane::bench::TScratchFolder folder;
+  return folder;
+}
+
+// Logs written once per process and shared by the cases.
+const TLogSet& Logs(int logs, int qsosPerLog) {
+  static std::map<std::pair<int, int>, TLogSet> sets;
+  TLogSet& set = sets[{logs, qsosPerLog}];
+  if (set.Paths.empty()) {
+    for (int log = 0; log < logs; ++log) {
+      const std::string path = Scratch().File(std::to_string(logs) + "x" +
+                                           std::to_string(qsosPerLog) + "-" +
+                                           std::to_string(log + 1) + ".edi");
+      kestrane::bench::WriteEdiLog(path, 1000 + static_cast<std::uint64_t>(log), qsosPerLog);
+      set.Paths.push_back(path);
+      set.Bytes += static_cast<std::int64_t>(std::filesystem::file_size(path));
+    }
+  }
+  return set;
+}
+
+const std::string& OutputPath() {
+  static const std::string path = Scratch().File("output.adi");
+  return path;
+}
+
+void RejectInvalid(std::string_view message) {
+  throw std::runtime_error("generated log rejected: " + std::string(message));
+}
+
+// Allocations are counted on runs of their own, outside the timed loops,
+// which the benchmark library itself allocates in.
+std::uint64_t AllocationsOfRun(const std::vector<std::string>& inputs) {
+  const std::uint64_t before = AllocationCount();
+  kestrane::RunConversion(inputs, OutputPath(), RejectInvalid);
+  return AllocationCount() - before;
+}
+
+void BM_RunConversion(benchmark::State& state) {
+  const int logs = static_cast<int>(state.range(0));
+  const int qsosPerLog = static_cast<int>(state.range(1));
+  const TLogSet& set = Logs(logs, qsosPerLog);
+  const auto perRun = static_cast<double>(AllocationsOfRun(set.Paths));
+  const auto withoutQsos = static_cast<double>(AllocationsOfRun(Logs(logs, 0).Paths));
+
+  for (auto _ : state) kestrane::RunConversion(set.Paths, OutputPath(), RejectInvalid);
+
+  const std::int64_t qsos = static_cast<std::int64_t>(logs) * qsosPerLog;
+  state.SetItemsProcessed(state.iterations() * qsos);
+  state.SetBytesProcessed(state.iterations() * set.Bytes);
+  state.counters["allocs/run"] = perRun;
+  state.counters["allocs/log"] = perRun / logs;
+  state.counters["allocs/QSO"] = (perRun - withoutQsos) / static_cast<double>(qsos);
+}
+BENCHMARK(BM_RunConversion)
+    ->ArgNames({"logs", "QSOs"})
+    ->Args({1, 9999})
+    ->Args({200, 1500})
+    ->Args({1, 1500})
+    ->Unit(benchmark::kMillisecond);
+
+// Reading only, into one record as a run does.
+void BM_ReadEdiFile(benchmark::State& state) {
+  const int qsos = static_cast<int>(state.range(0));
+  const TLogSet& set = Logs(1, qsos);
+  const auto log = std::make_unique<kestrane::TContestLog>();
+  kestrane::TCentury century;
+
+  kestrane::ReadEdiFile(set.Paths[0], *log, century, RejectInvalid);
+  const std::uint64_t before = AllocationCount();
+  kestrane::ReadEdiFile(set.Paths[0], *log, century, RejectInvalid);
+  state.counters["allocs/file"] = static_cast<double>(AllocationCount() - before);
+
+  for (auto _ : state) {
+    kestrane::ReadEdiFile(set.Paths[0], *log, century, RejectInvalid);
+    benchmark::DoNotOptimize(log->QsoCount);
+  }
+  state.SetItemsProcessed(state.iterations() * qsos);
+  state.SetBytesProcessed(state.iterations() * set.Bytes);
+}
+BENCHMARK(BM_ReadEdiFile)->ArgName("QSOs")->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// Writing only, to /dev/null, so that the file system does not count.
+void BM_WriteBlock(benchmark::State& state) {
+  const int qsos = static_cast<int>(state.range(0));
+  const auto log = std::make_unique<kestrane::TContestLog>();
+  kestrane::TCentury century;
+  kestrane::ReadEdiFile(Logs(1, qsos).Paths[0], *log, century, RejectInvalid);
+  kestrane::TTextWriter out("/dev/null");
+  kestrane::TAdifWriter adif(out);
+  const std::uint64_t before = AllocationCount();
+  adif.WriteBlock(*log);
+  state.counters["allocs/block"] = static_cast<double>(AllocationCount() - before);
+
+  for (auto _ : state) adif.WriteBlock(*log);
+  state.SetItemsProcessed(state.iterations() * qsos);
+  out.Close();
+}
+BENCHMARK(BM_WriteBlock)->ArgName("QSOs")->Arg(9999)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kestrane::bench {
+
+// SplitMix64: the same seed gives the same logs on every machine and with
+// every standard library, which <random>'s distributions do not promise.
+class TRandom {
+ public:
+  explicit TRandom(std::uint64_t seed) : state_(seed) {}
+
+  std::uint64_t Next();
+  // A number from 0 to bound - 1.
+  int Below(int bound);
+  // True in about percent out of 100 calls.
+  bool Chance(int percent) { return Below(100) < percent; }
+
+ private:
+  std::uint64_t state_;
+};
+
+// Writes realistic REG1TEST contest logs as a logging program would: the
+// first line, the 36 header lines in their fixed order with plausible values,
+// a few remark lines, "[QSORecords;N]", N QSO lines of 15 fields and a closing
+// line, all ending in CR LF. Output depends on the seed alone.
+class TEdiGenerator {
+ public:
+  explicit TEdiGenerator(std::uint64_t seed) : random_(seed) {}
+
+  // The whole text of one log with qsoCount QSO lines (0 to 9999).
+  std::string Log(int qsoCount);
+
+ private:
+  void AddLine(std::string_view text);
+  void AddHeader(int qsoCount);
+  void AddQso(int number);
+  std::string Call();
+  std::string Locator();
+
+  TRandom random_;
+  std::string text_;
+  int month_ = 1;
+  int firstDay_ = 1;
+  int qsoCount_ = 0;
+};
+
+// Writes the log of generator seed seed with qsoCount QSOs to path; throws
+// std::runtime_error when the file cannot be written.
+void WriteEdiLog(const std::string& path, std::uint64_t seed, int qsoCount);
+
+}  // namespace kestrane::bench
