@@ -1,0 +1,39 @@
+#pragma once
+
+// The main window: a title bar and a menu bar. File > Open... drives one
+// whole conversion through the open dialog, the confirmation dialog and the
+// save dialog.
+
+#include "Form.h"
+
+class QObject;
+
+namespace kestrane {
+
+class TOpenDialog;
+class TMainMenu;
+class TMenuItem;
+class TSaveDialog;
+
+class TKestraneForm : public TForm {
+ public:
+  TKestraneForm();
+
+  TOpenDialog* OpenDlg;
+  TMainMenu* MainMenu;
+  TMenuItem* File1;
+  TMenuItem* Exit1;
+  TMenuItem* N1;
+  TMenuItem* Open1;
+  TMenuItem* Help1;
+  TMenuItem* About1;
+  TSaveDialog* SaveDlg;
+
+  void Open1Click(QObject* sender);
+  void Exit1Click(QObject* sender);
+  void About1Click(QObject* sender);
+};
+
+extern TKestraneForm* KestraneForm;
+
+}  // namespace kestrane

@@ -1,0 +1,18 @@
+// kestrane: the desktop program. Converts EDI contest logs into one ADIF
+// file through its File > Open... command.
+
+#include "About.h"
+#include "Application.h"
+#include "ConvertFileDlgUnit.h"
+#include "KestraneUnit.h"
+
+int main(int, char* argv[]) {
+  using namespace kestrane;
+  TApplication application(argv[0]);
+  application.SetTitle("Kestrane");
+  application.CreateForm(KestraneForm);
+  application.CreateForm(ConvertFilesDlg);
+  application.CreateForm(AboutBox);
+  application.Run();
+  return 0;
+}
