@@ -100,7 +100,7 @@ BENCHMARK(BM_RunConversion)
 void BM_ReadEdiFile(benchmark::State& state) {
   const int qsos = static_cast<int>(state.range(0));
   const TLogSet& set = Logs(1, qsos);
-  const auto log = std::make_unique<kestrane::TContestLog>();
+  const kestrane::TContestLogPtr log = kestrane::NewContestLog();
   kestrane::TCentury century;
 
   kestrane::ReadEdiFile(set.Paths[0], *log, century, RejectInvalid);
@@ -120,7 +120,7 @@ BENCHMARK(BM_ReadEdiFile)->ArgName("QSOs")->Arg(9999)->Unit(benchmark::kMillisec
 // Writing only, to /dev/null, so that the file system does not count.
 void BM_WriteBlock(benchmark::State& state) {
   const int qsos = static_cast<int>(state.range(0));
-  const auto log = std::make_unique<kestrane::TContestLog>();
+  const kestrane::TContestLogPtr log = kestrane::NewContestLog();
   kestrane::TCentury century;
   kestrane::ReadEdiFile(Logs(1, qsos).Paths[0], *log, century, RejectInvalid);
   kestrane::TTextWriter out("/dev/null");

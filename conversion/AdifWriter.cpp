@@ -1,7 +1,6 @@
 #include "AdifWriter.h"
 
-#include <array>
-#include <charconv>
+#include <algorithm>
 
 namespace kestrane {
 
@@ -31,18 +30,21 @@ void TAdifWriter::WriteBlock(const TContestLog& log) {
 }
 
 void TAdifWriter::AddField(std::string_view opening, std::string_view value) {
-  std::array<char, 8> length{};
-  const auto end = std::to_chars(length.data(), length.data() + length.size(),
-                                 value.size()).ptr;
-  line_.append(opening);
-  line_.append(length.data(), end);
-  line_.push_back('>');
-  line_.append(value);
+  char* out = line_.data() + lineLength_;
+  out = std::copy(opening.begin(), opening.end(), out);
+  // Values are at most 75 characters long: one or two digits, which
+  // std::to_chars would reach through a call per field.
+  const std::size_t length = value.size();
+  if (length >= 10) *out++ = static_cast<char>('0' + length / 10);
+  *out++ = static_cast<char>('0' + length % 10);
+  *out++ = '>';
+  out = std::copy(value.begin(), value.end(), out);
+  lineLength_ = static_cast<std::size_t>(out - line_.data());
 }
 
 void TAdifWriter::EndLine() {
-  out_.WriteLine(line_);
-  line_.clear();
+  out_.WriteLine({line_.data(), lineLength_});
+  lineLength_ = 0;
 }
 
 }  // namespace kestrane

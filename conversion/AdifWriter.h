@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "ContestLog.h"
@@ -22,8 +23,18 @@ class TAdifWriter {
   void AddField(std::string_view opening, std::string_view value);
   void EndLine();
 
+  // The longest value of a field is the contest name.
+  static constexpr std::size_t kValueCapacity =
+      decltype(TContestLog::ContestName)::kCapacity;
+  static_assert(kValueCapacity < 100, "AddField writes lengths of two digits");
+  // A record line has at most five fields, each an opening of at most 12
+  // characters, a length of at most 2 digits, ">" and the value. So the line
+  // is put together in place and a QSO costs no allocation.
+  static constexpr std::size_t kLineCapacity = 5 * (12 + 2 + 1 + kValueCapacity);
+
   TTextWriter& out_;
-  std::string line_;  // reused, so a QSO costs no allocation
+  std::array<char, kLineCapacity> line_;
+  std::size_t lineLength_ = 0;
 };
 
 }  // namespace kestrane

@@ -1,6 +1,9 @@
 #include "ContestLog.h"
 
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
+#include <type_traits>
 
 namespace kestrane {
 
@@ -9,5 +12,19 @@ std::size_t TQsoTable::Index(int number) {
     throw std::out_of_range("QSO number out of range");
   return static_cast<std::size_t>(number - 1);
 }
+
+TContestLogPtr NewContestLog() {
+  // Every text of a record whose bytes are all zero is empty and its count
+  // is 0. calloc hands out fresh pages already zero, without touching them;
+  // the record is plain bytes, so it lives in that memory as it is.
+  static_assert(std::is_aggregate_v<TContestLog> &&
+                std::is_trivially_copyable_v<TContestLog> &&
+                std::is_trivially_destructible_v<TContestLog>);
+  void* memory = std::calloc(1, sizeof(TContestLog));
+  if (memory == nullptr) throw std::bad_alloc();
+  return TContestLogPtr(static_cast<TContestLog*>(memory));
+}
+
+void TContestLogDeleter::operator()(TContestLog* log) const { std::free(log); }
 
 }  // namespace kestrane

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "FixedText.h"
 
@@ -47,6 +48,15 @@ struct TContestLog {
   TFixedText<150> Comment;     // first line of the file's ADIF block
   TQsoTable Qsos;              // entries 1 to QsoCount are this file's
 };
+
+struct TContestLogDeleter {
+  void operator()(TContestLog* log) const;
+};
+using TContestLogPtr = std::unique_ptr<TContestLog, TContestLogDeleter>;
+
+// A new, empty record. The system maps its memory only as QSOs are stored,
+// so a run over small logs does not pay for the whole table.
+TContestLogPtr NewContestLog();
 
 // The first two characters of the "TDate=" value, put in front of every QSO
 // date. Kept beside the record and set again for every file.

@@ -1,7 +1,5 @@
 #include "Conversion.h"
 
-#include <memory>
-
 #include "AdifWriter.h"
 #include "ContestLog.h"
 #include "EdiReader.h"
@@ -29,7 +27,7 @@ void RunConversion(const std::vector<std::string>& inputs,
                    const std::string& output, const TInvalidFileReport& report) {
   CheckOutputIsNoInput(inputs, output);
   // About 700 KB: made once per run and reused for every file.
-  const auto log = std::make_unique<TContestLog>();
+  const TContestLogPtr log = NewContestLog();
   TCentury century;
   TTextWriter out(output);
   TAdifWriter adif(out);

@@ -1,5 +1,6 @@
 #include "EdiFields.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -13,6 +14,8 @@ namespace {
 [[noreturn]] void RejectInteger(std::string_view text) {
   throw TConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -72,19 +75,24 @@ std::int32_t ParseInteger(std::string_view text) {
 }
 
 void NextField(std::string_view& line, std::string_view& field) {
-  const auto separator = line.find(';');
-  if (separator == std::string_view::npos) {
-    field = line;
-    line = line.substr(line.size());
-    return;
-  }
-  field = line.substr(0, separator);
-  line.remove_prefix(separator + 1);
+  // Fields are a few characters long: an inline search beats a call to
+  // memchr for each of them.
+  const auto separator = std::find(line.begin(), line.end(), ';');
+  field = std::string_view(line.begin(), separator);
+  line = separator == line.end() ? line.substr(line.size())
+                                 : std::string_view(separator + 1, line.end());
 }
 
 TFixedText<11> NormalizeNumber(std::string_view value) {
   TFixedText<11> text;
   if (value.empty()) return text;
+  // Serial numbers are nearly always plain digits such as "007". Up to nine
+  // of them cannot overflow, so such a value only loses its leading zeros.
+  if (value.size() <= 9 && std::all_of(value.begin(), value.end(), IsDecimalDigit)) {
+    const auto first = value.find_first_not_of('0');
+    text.Assign(first == std::string_view::npos ? "0" : value.substr(first));
+    return text;
+  }
   std::array<char, 11> digits{};
   const auto result =
       std::to_chars(digits.data(), digits.data() + digits.size(), ParseInteger(value));

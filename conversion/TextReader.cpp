@@ -11,7 +11,7 @@ constexpr char kCtrlZ = 0x1A;
 
 TTextReader::TTextReader(const std::string& path)
     : file_(TPosixFile::OpenForReading(path)),
-      buffer_(std::make_unique<char[]>(kBufferSize)) {}
+      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
 bool TTextReader::HasByte() {
   if (position_ < filled_) return true;

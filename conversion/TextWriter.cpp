@@ -10,7 +10,7 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 
 TTextWriter::TTextWriter(const std::string& path)
     : file_(TPosixFile::CreateForWriting(path)),
-      buffer_(std::make_unique<char[]>(kBufferSize)) {}
+      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
 TTextWriter::~TTextWriter() {
   if (!file_.IsOpen() || failed_) return;

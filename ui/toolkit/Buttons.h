@@ -29,6 +29,19 @@ class TBitBtn : public QPushButton {
   void SetModalResult(TModalResult result) { modalResult_ = result; }
   TModalResult ModalResult() const { return modalResult_; }
   void SetOnClick(std::function<void(QObject* sender)> handler);
+  // Runs whenever the pointer moves over the button, pressed or not, with
+  // the pointer's position relative to the button.
+  void SetOnMouseMove(
+      std::function<void(QObject* sender, Qt::KeyboardModifiers shift, int x, int y)> handler);
+  // Pixels between the left edge and the glyph, the caption then centred
+  // in the space to the glyph's right; -1 centres glyph and caption
+  // together.
+  void SetMargin(int margin);
+  int Margin() const { return margin_; }
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Clicked();
@@ -37,6 +50,8 @@ class TBitBtn : public QPushButton {
   bool cancel_ = false;
   TModalResult modalResult_ = mrNone;
   std::function<void(QObject*)> onClick_;
+  std::function<void(QObject*, Qt::KeyboardModifiers, int, int)> onMouseMove_;
+  int margin_ = -1;
 };
 
 }  // namespace kestrane

@@ -30,7 +30,10 @@ void RegisterFontSubstitutes() {
                                  "Arimo", "Nimbus Sans", "Nimbus Sans L",
                                  "FreeSans", "DejaVu Sans"};
   QFont::insertSubstitutions("MS Sans Serif", sansSerif);
-  QFont::insertSubstitutions("System", sansSerif);
+  // System is wider, with lines of 16 pixels at a height of 13: a condensed
+  // DejaVu keeps its texts inside the fixed label sizes, Nimbus's taller
+  // lines would not fit.
+  QFont::insertSubstitutions("System", {"DejaVu Sans Condensed", "DejaVu Sans"});
 }
 
 }  // namespace kestrane

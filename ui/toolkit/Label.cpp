@@ -1,7 +1,8 @@
 #include "Label.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
 
 namespace kestrane {
 
@@ -62,9 +63,14 @@ void TLabel::AdjustBounds() {
   const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
   const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs |
                     (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
-  const QRect available(0, 0, wordWrap() ? width() : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  const QRect needed = QFontMetrics(font()).boundingRect(available, flags, measured);
-  resize(needed.width(), needed.height());
+  const QRectF available(0, 0, wordWrap() ? width() : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const QRectF needed = QFontMetricsF(font()).boundingRect(available, flags, measured);
+  // Rounded up, so that the text wraps at the new width as it did at the
+  // old one. A wrapping label without text keeps its width: the text it
+  // gets later wraps at that width.
+  const int newWidth =
+      wordWrap() && text().isEmpty() ? width() : static_cast<int>(std::ceil(needed.width()));
+  resize(newWidth, static_cast<int>(std::ceil(needed.height())));
 }
 
 }  // namespace kestrane
