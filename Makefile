@@ -1,5 +1,7 @@
 # Quick start on Debian 12: `make run` starts the program, `make test` runs
-# every test, `make bench` measures speed and memory. They install missing
+# every test, `make bench` measures speed and memory, `make sanitize` runs
+# every test under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# `make fuzz` fuzzes the conversion for FUZZ_SECONDS. They install missing
 # packages first.
 
 BUILD ?= build
@@ -7,8 +9,14 @@ CMAKE_FLAGS ?=
 # Benchmarks build in Release, in a folder of their own.
 BENCH_BUILD ?= build-release
 BENCH_ROUNDS ?= 15
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+# Any sanitizer report fails the test that caused it.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run examples test bench clean
+.PHONY: all deps configure build run examples test bench sanitize fuzz clean
 
 all: build
 
@@ -38,5 +46,18 @@ bench: deps
 	  -w $(BENCH_BUILD)/bench-work -r $(BENCH_ROUNDS)
 	$(BENCH_BUILD)/bench/kestrane-core-bench
 
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DKESTRANE_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
+	  ctest --output-on-failure
+
+# libFuzzer comes with clang; the fuzz build holds the core and the target.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DKESTRANE_FUZZ=ON \
+	  -DKESTRANE_BUILD_TESTS=OFF -DKESTRANE_BUILD_UI=OFF
+	cmake --build $(FUZZ_BUILD) --target conversion_fuzzer
+	$(SANITIZER_ENV) fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
