@@ -1,6 +1,8 @@
 #include "MessageBoxes.h"
 
 #include <QFile>
+#include <QLayout>
+#include <QScreen>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -20,11 +22,20 @@ class TCenteredMessageBox : public QMessageBox {
   using QMessageBox::QMessageBox;
 
  protected:
-  // QMessageBox settles its size, bounded by half the screen's width for
-  // wrapped text, as it is shown; it is placed after that.
+  // QMessageBox settles its size as it is shown; it keeps the wrapped text
+  // within half the screen's width but adds its margins and the icon on
+  // top, so the box is narrowed to half the screen here, then placed.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    if (!event->spontaneous()) CenterOnScreen(*this);
+    if (event->spontaneous()) return;
+    const int frame = frameGeometry().width() - width();
+    const int limit = screen()->geometry().width() / 2 - frame;
+    if (width() > limit) {
+      const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(limit)
+                                                       : this->height();
+      setFixedSize(limit, height);
+    }
+    CenterOnScreen(*this);
   }
 };
 

@@ -1,0 +1,240 @@
+// The windows as designed: the main menu, captions, sizes, borders, the
+// confirmation dialog's controls, the file dialogs' settings and the icon.
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTest>
+
+#include "About.h"
+#include "Bevel.h"
+#include "Buttons.h"
+#include "ConvertFileDlgUnit.h"
+#include "KestraneUnit.h"
+#include "ListBox.h"
+#include "Menus.h"
+#include "UiTest.h"
+
+using namespace kestrane;
+
+class TFormsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void MainMenuTree();
+  void MenuBarShowsTheTree();
+  void CaptionsAndClientSizes_data();
+  void CaptionsAndClientSizes();
+  void Borders();
+  void ConfirmationControls_data();
+  void ConfirmationControls();
+  void ConfirmationKeysAndFocus();
+  void FileDialogSettings();
+  void ProgramIcon();
+};
+
+void TFormsTest::initTestCase() {
+  Application->CreateForm(KestraneForm);
+  Application->CreateForm(ConvertFilesDlg);
+  Application->CreateForm(AboutBox);
+  QCOMPARE(Application->MainForm(), KestraneForm);
+  QCOMPARE(Application->Title(), QString("Kestrane"));
+  for (QWidget* form : {static_cast<QWidget*>(KestraneForm), static_cast<QWidget*>(ConvertFilesDlg),
+                        static_cast<QWidget*>(AboutBox)})
+    QVERIFY(!form->isVisible());
+}
+
+namespace {
+
+// One line per item: depth, caption, the caption as shown, the shortcut.
+QStringList Tree(const TMenuItem& item, int depth = 0) {
+  QStringList lines;
+  for (int i = 0; i < item.Count(); ++i) {
+    const TMenuItem& child = *item.Items(i);
+    lines << QString("%1%2|%3|%4")
+                 .arg(QString(depth * 2, ' '), child.Caption(), child.ShownCaption(),
+                      child.ShortCut().toString());
+    lines << Tree(child, depth + 1);
+  }
+  return lines;
+}
+
+}  // namespace
+
+void TFormsTest::MainMenuTree() {
+  const QStringList expected = {
+      "&File|&File|",
+      "  &Open...|&Open...|",
+      "  -||",
+      "  E&xit|E&xit|Alt+F4",
+      "Help|&Help|",
+      "  About|&About|",
+  };
+  QCOMPARE(Tree(*KestraneForm->MainMenu->Items()), expected);
+  QCOMPARE(KestraneForm->File1->Items(0), KestraneForm->Open1);
+  QCOMPARE(KestraneForm->File1->Items(1), KestraneForm->N1);
+  QCOMPARE(KestraneForm->File1->Items(2), KestraneForm->Exit1);
+  QCOMPARE(KestraneForm->Help1->Items(0), KestraneForm->About1);
+}
+
+void TFormsTest::MenuBarShowsTheTree() {
+  QMenuBar* bar = KestraneForm->MainMenu->Bar();
+  QCOMPARE(bar->window(), KestraneForm);
+  const QList<QAction*> top = bar->actions();
+  QCOMPARE(top.size(), 2);
+  QCOMPARE(top[0]->text(), QString("&File"));
+  QCOMPARE(top[1]->text(), QString("&Help"));
+  const QList<QAction*> file = top[0]->menu()->actions();
+  QCOMPARE(file.size(), 3);
+  QCOMPARE(file[0]->text(), QString("&Open..."));
+  QVERIFY(file[1]->isSeparator());
+  QCOMPARE(file[2]->text(), QString("E&xit"));
+  QCOMPARE(file[2]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+  const QList<QAction*> help = top[1]->menu()->actions();
+  QCOMPARE(help.size(), 1);
+  QCOMPARE(help[0]->text(), QString("&About"));
+}
+
+void TFormsTest::CaptionsAndClientSizes_data() {
+  QTest::addColumn<TForm*>("form");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QSize>("client");
+  QTest::newRow("main window") << static_cast<TForm*>(KestraneForm)
+                               << QString("Kestrane ver 1.0  by Ulvmark - Egil Brandqvist \"Gnistan\"")
+                               << QSize(423, 2);
+  QTest::newRow("confirmation") << static_cast<TForm*>(ConvertFilesDlg)
+                                << QString("Do you want to convert files?") << QSize(317, 277);
+  QTest::newRow("About box") << static_cast<TForm*>(AboutBox) << QString("About program...")
+                             << QSize(404, 418);
+}
+
+void TFormsTest::CaptionsAndClientSizes() {
+  QFETCH(TForm*, form);
+  QFETCH(QString, caption);
+  QFETCH(QSize, client);
+  QCOMPARE(form->Caption(), caption);
+  QCOMPARE(form->windowTitle(), caption);
+  form->show();
+  QCOMPARE(QSize(form->ClientWidth(), form->ClientHeight()), client);
+  // Only the menu bar, if any, stands above the client area.
+  const int menuHeight = form == KestraneForm ? KestraneForm->MainMenu->Bar()->height() : 0;
+  QCOMPARE(form->size(), client + QSize(0, menuHeight));
+  QCOMPARE(form->minimumSize(), form->maximumSize());
+  QCOMPARE(form->font().pixelSize(), form == AboutBox ? 13 : 11);
+  QCOMPARE(form->backgroundRole(), QPalette::Button);
+  form->hide();
+}
+
+void TFormsTest::Borders() {
+  const Qt::WindowFlags main = KestraneForm->windowFlags();
+  QCOMPARE(main & Qt::WindowType_Mask, Qt::Window);
+  for (Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                              Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+    QVERIFY(main.testFlag(hint));
+
+  const Qt::WindowFlags dialog = ConvertFilesDlg->windowFlags();
+  QCOMPARE(dialog & Qt::WindowType_Mask, Qt::Dialog);
+  QVERIFY(dialog.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!dialog.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!dialog.testFlag(Qt::WindowMaximizeButtonHint));
+
+  const Qt::WindowFlags about = AboutBox->windowFlags();
+  QVERIFY(!about.testFlag(Qt::WindowSystemMenuHint));
+  QVERIFY(!about.testFlag(Qt::WindowCloseButtonHint));
+}
+
+void TFormsTest::ConfirmationControls_data() {
+  QTest::addColumn<QWidget*>("control");
+  QTest::addColumn<QRect>("geometry");
+  QTest::newRow("OKBtn") << static_cast<QWidget*>(ConvertFilesDlg->OKBtn) << QRect(80, 245, 76, 25);
+  QTest::newRow("CancelBtn") << static_cast<QWidget*>(ConvertFilesDlg->CancelBtn)
+                             << QRect(161, 245, 75, 25);
+  QTest::newRow("FileListBox") << static_cast<QWidget*>(ConvertFilesDlg->FileListBox)
+                               << QRect(16, 16, 281, 209);
+  QTest::newRow("Bevel1") << static_cast<QWidget*>(ConvertFilesDlg->Bevel1) << QRect(8, 8, 297, 225);
+}
+
+void TFormsTest::ConfirmationControls() {
+  QFETCH(QWidget*, control);
+  QFETCH(QRect, geometry);
+  QCOMPARE(control->parentWidget(), ConvertFilesDlg->Client());
+  QCOMPARE(control->geometry(), geometry);
+}
+
+void TFormsTest::ConfirmationKeysAndFocus() {
+  TConvertFilesDlg& dialog = *ConvertFilesDlg;
+  QCOMPARE(dialog.OKBtn->Caption(), QString("OK"));
+  QCOMPARE(dialog.OKBtn->Kind(), TBitBtnKind::bkOK);
+  QVERIFY(dialog.OKBtn->isDefault());
+  QCOMPARE(dialog.OKBtn->ModalResult(), mrOk);
+  QVERIFY(!dialog.OKBtn->icon().isNull());
+  QCOMPARE(dialog.CancelBtn->Caption(), QString("Cancel"));
+  QVERIFY(dialog.CancelBtn->IsCancel());
+  QCOMPARE(dialog.CancelBtn->ModalResult(), mrCancel);
+  QVERIFY(!dialog.CancelBtn->icon().isNull());
+
+  QCOMPARE(dialog.FileListBox->ItemHeight(), 13);
+  QCOMPARE(dialog.FileListBox->selectionMode(), QAbstractItemView::SingleSelection);
+  QVERIFY(!dialog.FileListBox->isSortingEnabled());
+  QCOMPARE(dialog.FileListBox->count(), 0);
+  QCOMPARE(dialog.Bevel1->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(dialog.Bevel1->frameShadow(), QFrame::Sunken);
+
+  dialog.FileListBox->SetItems({"/logs/b.edi", "/logs/a.edi"});
+  const QRect row = dialog.FileListBox->visualItemRect(dialog.FileListBox->item(1));
+  QCOMPARE(row.height(), 13);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QCOMPARE(QApplication::focusWidget(), dialog.OKBtn);
+  // Tab walks the focusable controls in order; the bevel takes no focus.
+  for (QWidget* next : {static_cast<QWidget*>(dialog.CancelBtn),
+                        static_cast<QWidget*>(dialog.FileListBox),
+                        static_cast<QWidget*>(dialog.OKBtn)}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+  }
+  dialog.hide();
+}
+
+void TFormsTest::FileDialogSettings() {
+  const TOpenDialog& open = *KestraneForm->OpenDlg;
+  QCOMPARE(open.Filter().size(), size_t{1});
+  QCOMPARE(open.Filter()[0].description, QString("Electronic Data Interchange"));
+  QCOMPARE(open.Filter()[0].pattern, QString("*.EDI"));
+  QCOMPARE(open.FilterIndex(), 1);
+  QCOMPARE(open.DefaultExt(), QString("*.edi"));
+  QCOMPARE(open.FileName(), QString("*.edi"));
+  QCOMPARE(open.Options(), TOpenOptions(ofReadOnly | ofHideReadOnly | ofAllowMultiSelect |
+                                        ofPathMustExist | ofFileMustExist));
+
+  const TSaveDialog& save = *KestraneForm->SaveDlg;
+  QCOMPARE(save.Filter().size(), size_t{1});
+  QCOMPARE(save.Filter()[0].description, QString("Amateur Data Interchange Format"));
+  QCOMPARE(save.Filter()[0].pattern, QString("*.ADI"));
+  QCOMPARE(save.DefaultExt(), QString("*.ADI"));
+  QCOMPARE(save.FileName(), QString());
+  QCOMPARE(save.Options(), TOpenOptions(ofOverwritePrompt | ofHideReadOnly | ofEnableSizing));
+}
+
+void TFormsTest::ProgramIcon() {
+  const QIcon icon = QApplication::windowIcon();
+  QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+  const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) == 255) colours.insert(image.pixel(x, y));
+  QVERIFY(colours.size() > 2);
+  QVERIFY(colours.size() <= 16);
+  for (QWidget* form : {static_cast<QWidget*>(KestraneForm), static_cast<QWidget*>(ConvertFilesDlg),
+                        static_cast<QWidget*>(AboutBox)})
+    QCOMPARE(form->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+KESTRANE_UI_TEST_MAIN(TFormsTest)
+#include "FormsTest.moc"

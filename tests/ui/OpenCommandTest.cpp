@@ -1,0 +1,252 @@
+// File > Open... from end to end: the file dialogs are played by a script,
+// the confirmation dialog is the real one driven by keys and clicks, and the
+// conversion runs on real files in a temporary folder.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "About.h"
+#include "Buttons.h"
+#include "ConvertFileDlgUnit.h"
+#include "KestraneUnit.h"
+#include "ListBox.h"
+#include "Menus.h"
+#include "UiTest.h"
+
+using namespace kestrane;
+using namespace kestrane::test;
+
+namespace {
+
+// A valid EDI log with one QSO, with call as the station worked.
+QByteArray EdiLog(const QByteArray& call) {
+  return "[REG1TEST;1]\r\nTName=Test Contest\r\nTDate=20250906;20250907\r\nPCall=SM5XYZ\r\n"
+         "PWWLo=JO89AB\r\nPExch=\r\nPAdr1=\r\nPAdr2=\r\nPSect=SINGLE\r\nPBand=144 MHz\r\n"
+         "PClub=\r\nRName=\r\nRCall=SM5XYZ\r\nRAdr1=\r\nRAdr2=\r\nRPoCo=\r\nRCity=\r\n"
+         "RCoun=\r\nRPhon=\r\nRHBBS=\r\nMOpe1=\r\nMOpe2=\r\nSTXEq=\r\nSPowe=\r\nSRXEq=\r\n"
+         "SAnte=\r\nSAntH=\r\nCQSOs=1;1\r\nCQSOP=1\r\nCWWLs=1;0;1\r\nCWWLB=0\r\n"
+         "CExcs=0;0;1\r\nCExcB=0\r\nCDXCs=1;0;1\r\nCDXCB=0\r\nCToSc=1\r\nCODXC=\r\n"
+         "[Remarks]\r\n[QSORecords;1]\r\n250906;1402;" +
+         call + ";1;59;001;57;003;;JO79XY;198;;N;;\r\n[END; Tester 1.0]\r\n";
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ClickOk(QWidget& window) {
+  QCOMPARE(&window, static_cast<QWidget*>(ConvertFilesDlg));
+  QTest::mouseClick(ConvertFilesDlg->OKBtn, Qt::LeftButton);
+}
+
+void Open() { KestraneForm->Open1->Action()->trigger(); }
+
+}  // namespace
+
+class TOpenCommandTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void CancelPaths_data();
+  void CancelPaths();
+  void ConvertsTheOpenDialogsListInItsOrder();
+  void DialogsProposeTheirNames();
+  void IoErrorShowsTheErrorBox();
+  void InvalidFileShowsItsBoxAndNothingAfter();
+  void AboutShowsTheAboutBox();
+  void ExitClosesTheMainWindow();
+
+ private:
+  QString Path(const QString& name) const { return folder_->filePath(name); }
+  QStringList Folder() const { return QDir(folder_->path()).entryList(QDir::Files, QDir::Name); }
+
+  std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void TOpenCommandTest::initTestCase() {
+  Application->CreateForm(KestraneForm);
+  Application->CreateForm(ConvertFilesDlg);
+  Application->CreateForm(AboutBox);
+  KestraneForm->show();
+}
+
+void TOpenCommandTest::init() {
+  folder_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(folder_->isValid());
+  for (const auto& [name, contents] :
+       {std::pair{"a.edi", EdiLog("SM0AAA")}, std::pair{"b.edi", EdiLog("SM0BBB")},
+        std::pair{"bad.edi", QByteArray("[REG1TEST;2]\r\n")}}) {
+    QFile file(Path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+  }
+}
+
+void TOpenCommandTest::CancelPaths_data() {
+  QTest::addColumn<bool>("openConfirmed");
+  QTest::addColumn<std::function<void(QWidget&)>>("confirm");
+  QTest::addColumn<bool>("saveRuns");
+  const std::function<void(QWidget&)> none;
+  QTest::newRow("open dialog cancelled") << false << none << false;
+  QTest::newRow("Cancel button") << true << std::function<void(QWidget&)>([](QWidget& window) {
+    QTest::mouseClick(static_cast<TConvertFilesDlg&>(window).CancelBtn, Qt::LeftButton);
+  }) << false;
+  QTest::newRow("Esc") << true << std::function<void(QWidget&)>([](QWidget& window) {
+    QTest::keyClick(&window, Qt::Key_Escape);
+  }) << false;
+  QTest::newRow("title-bar close") << true << std::function<void(QWidget&)>([](QWidget& window) {
+    window.close();
+  }) << false;
+  QTest::newRow("save dialog cancelled") << true << std::function<void(QWidget&)>(ClickOk)
+                                         << true;
+}
+
+void TOpenCommandTest::CancelPaths() {
+  QFETCH(bool, openConfirmed);
+  QFETCH(std::function<void(QWidget&)>, confirm);
+  QFETCH(bool, saveRuns);
+  TFileDialogScript script;
+  TBoxRecorder boxes;
+  const QStringList before = Folder();
+  script.Open(openConfirmed ? TFileDialogScript::TAnswer(QStringList{Path("a.edi")}) : std::nullopt);
+  script.Save(std::nullopt);
+  std::optional<TWhenModal> when;
+  if (confirm) when.emplace(confirm);
+
+  Open();
+
+  if (when) QVERIFY(when->Acted());
+  QVERIFY(!ConvertFilesDlg->isVisible());
+  QCOMPARE(script.SaveProposals().size(), saveRuns ? 1 : 0);
+  QCOMPARE(Folder(), before);
+  QVERIFY(boxes.Boxes().empty());
+}
+
+void TOpenCommandTest::ConvertsTheOpenDialogsListInItsOrder() {
+  TFileDialogScript script;
+  TBoxRecorder boxes;
+  const QString caption = KestraneForm->Caption();
+  script.Open(QStringList{Path("b.edi"), Path("a.edi")});
+  script.Save(QStringList{Path("out.adi")});
+  QStringList listed;
+  TWhenModal when([&](QWidget& window) {
+    listed = ConvertFilesDlg->FileListBox->Items();
+    // What the list box holds is only shown: the run takes the dialog's list.
+    ConvertFilesDlg->FileListBox->SetItems({Path("a.edi")});
+    ClickOk(window);
+  });
+
+  Open();
+
+  QVERIFY(when.Acted());
+  QCOMPARE(listed, (QStringList{Path("b.edi"), Path("a.edi")}));
+  const QByteArray output = Contents(Path("out.adi"));
+  QVERIFY(output.contains("SM0BBB"));
+  QVERIFY(output.contains("SM0AAA"));
+  QVERIFY(output.indexOf("SM0BBB") < output.indexOf("SM0AAA"));
+  QVERIFY(boxes.Boxes().empty());
+  QCOMPARE(KestraneForm->Caption(), caption);
+  QVERIFY(KestraneForm->isVisible());
+}
+
+void TOpenCommandTest::DialogsProposeTheirNames() {
+  TFileDialogScript script;
+  TBoxRecorder boxes;
+  // Empty at start-up (checked with the dialogs' settings), then the last
+  // output of the tests before.
+  const QString previous = KestraneForm->SaveDlg->FileName();
+  for (const char* output : {"first.adi", "second.adi"}) {
+    script.Open(QStringList{Path("a.edi")});
+    script.Save(QStringList{Path(output)});
+    TWhenModal when(ClickOk);
+    Open();
+    QVERIFY(when.Acted());
+    QVERIFY(QFile::exists(Path(output)));
+  }
+  QCOMPARE(script.OpenProposals(), (QStringList{"*.edi", "*.edi"}));
+  QCOMPARE(script.SaveProposals(), (QStringList{previous, Path("first.adi")}));
+  QVERIFY(boxes.Boxes().empty());
+}
+
+void TOpenCommandTest::IoErrorShowsTheErrorBox() {
+  TFileDialogScript script;
+  TBoxRecorder boxes;
+  script.Open(QStringList{Path("a.edi"), Path("gone.edi")});
+  script.Save(QStringList{Path("out.adi")});
+  TWhenModal when(ClickOk);
+
+  Open();
+
+  QVERIFY(when.Acted());
+  QCOMPARE(boxes.Boxes().size(), size_t{1});
+  const TShownBox& box = boxes.Boxes().front();
+  QCOMPARE(box.caption, QString("Kestrane"));
+  QCOMPARE(box.text, QString("File not found."));
+  QCOMPARE(box.icon, QMessageBox::Critical);
+  QCOMPARE(box.buttons, QStringList{"OK"});
+  QVERIFY(Contents(Path("out.adi")).contains("SM0AAA"));
+}
+
+void TOpenCommandTest::InvalidFileShowsItsBoxAndNothingAfter() {
+  TFileDialogScript script;
+  TBoxRecorder boxes;
+  script.Open(QStringList{Path("a.edi"), Path("bad.edi"), Path("b.edi")});
+  script.Save(QStringList{Path("out.adi")});
+  {
+    TWhenModal when(ClickOk);
+    Open();
+    QVERIFY(when.Acted());
+  }
+  QCOMPARE(boxes.Boxes().size(), size_t{1});
+  const TShownBox& box = boxes.Boxes().front();
+  QCOMPARE(box.caption, QString("Error"));
+  QCOMPARE(box.text, "Error: file " + Path("bad.edi") +
+                         " is not an vaild edi file (line1 must be '[REG1TEST;1]')");
+  QCOMPARE(box.icon, QMessageBox::Critical);
+  QCOMPARE(box.buttons, QStringList{"OK"});
+  QCOMPARE(box.defaultButton, QString("OK"));
+  QCOMPARE(box.escapeButton, QString("OK"));
+  const QByteArray output = Contents(Path("out.adi"));
+  QVERIFY(output.contains("SM0AAA"));
+  QVERIFY(!output.contains("SM0BBB"));
+
+  // The next File > Open... starts afresh.
+  boxes.Clear();
+  script.Open(QStringList{Path("b.edi")});
+  script.Save(QStringList{Path("again.adi")});
+  TWhenModal when(ClickOk);
+  Open();
+  QVERIFY(when.Acted());
+  QVERIFY(Contents(Path("again.adi")).contains("SM0BBB"));
+  QVERIFY(boxes.Boxes().empty());
+}
+
+void TOpenCommandTest::AboutShowsTheAboutBox() {
+  QWidget* shown = nullptr;
+  TWhenModal when([&](QWidget& window) {
+    shown = &window;
+    QTest::keyClick(&window, Qt::Key_Return);
+  });
+  KestraneForm->About1->Action()->trigger();
+  QVERIFY(when.Acted());
+  QCOMPARE(shown, static_cast<QWidget*>(AboutBox));
+  QVERIFY(!AboutBox->isVisible());
+  QVERIFY(KestraneForm->isVisible());
+}
+
+void TOpenCommandTest::ExitClosesTheMainWindow() {
+  bool finished = false;
+  connect(KestraneForm, &QDialog::finished, this, [&] { finished = true; });
+  KestraneForm->Exit1->Action()->trigger();
+  QVERIFY(finished);
+  QVERIFY(!KestraneForm->isVisible());
+}
+
+KESTRANE_UI_TEST_MAIN(TOpenCommandTest)
+#include "OpenCommandTest.moc"

@@ -1,0 +1,312 @@
+// The toolkit layer's own rules: automatic access keys, the error box for
+// errors that leave a handler, the invalid-file box, the file dialogs'
+// settings as Qt gets them, and how forms end their modal showing.
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+
+#include "Buttons.h"
+#include "Errors.h"
+#include "Form.h"
+#include "Menus.h"
+#include "UiTest.h"
+
+using namespace kestrane;
+using namespace kestrane::test;
+
+class TToolkitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void AutomaticAccessKeys_data();
+  void AutomaticAccessKeys();
+  void ErrorsLeavingAHandler_data();
+  void ErrorsLeavingAHandler();
+  void InvalidFileBox();
+  void InvalidFileBoxClosesWithEnterAndEsc_data();
+  void InvalidFileBoxClosesWithEnterAndEsc();
+  void OpenDialogAsQtShowsIt();
+  void SaveDialogAsQtShowsIt();
+  void ExecuteEmptiesTheListAndConfirmSetsTheName();
+  void ModalResults_data();
+  void ModalResults();
+  void EscWithoutCancelButtonKeepsTheFormOpen();
+  void CentredOnFirstShowOnly();
+  void OuterWidth();
+};
+
+void TToolkitTest::AutomaticAccessKeys_data() {
+  QTest::addColumn<QStringList>("captions");
+  QTest::addColumn<QStringList>("shown");
+  QTest::newRow("menu bar") << QStringList{"&File", "Help"} << QStringList{"&File", "&Help"};
+  QTest::newRow("one item") << QStringList{"About"} << QStringList{"&About"};
+  QTest::newRow("own keys and a line")
+      << QStringList{"&Open...", "-", "E&xit"} << QStringList{"&Open...", "", "E&xit"};
+  QTest::newRow("first letter taken") << QStringList{"Help", "Hints"}
+                                      << QStringList{"&Help", "H&ints"};
+  QTest::newRow("a later sibling's own key is reserved")
+      << QStringList{"Hints", "&Help"} << QStringList{"H&ints", "&Help"};
+  QTest::newRow("keys are matched without case")
+      << QStringList{"&help", "Hints"} << QStringList{"&help", "H&ints"};
+  QTest::newRow("a literal ampersand is no key")
+      << QStringList{"R&&D", "Rates"} << QStringList{"&R&&D", "R&ates"};
+  QTest::newRow("digits count, marks do not")
+      << QStringList{"1 Log", "...", "2 Log"} << QStringList{"&1 Log", "...", "&2 Log"};
+  QTest::newRow("no letter left") << QStringList{"Ab", "Ba", "AB"}
+                                  << QStringList{"&Ab", "&Ba", "AB"};
+}
+
+void TToolkitTest::AutomaticAccessKeys() {
+  QFETCH(QStringList, captions);
+  QFETCH(QStringList, shown);
+  TForm form;
+  TMainMenu menu(&form);
+  for (const QString& caption : captions) {
+    auto* item = new TMenuItem(&form);
+    item->SetCaption(caption);
+    menu.Items()->Add(item);
+  }
+  QStringList actual;
+  for (int i = 0; i < menu.Items()->Count(); ++i) {
+    QCOMPARE(menu.Items()->Items(i)->Caption(), captions.at(i));
+    actual << menu.Items()->Items(i)->ShownCaption();
+  }
+  QCOMPARE(actual, shown);
+}
+
+void TToolkitTest::ErrorsLeavingAHandler_data() {
+  QTest::addColumn<std::function<void()>>("raise");
+  QTest::addColumn<QStringList>("texts");
+  QTest::newRow("I/O error") << std::function<void()>([] { throw TIoError(2, "File not found"); })
+                             << QStringList{"File not found."};
+  QTest::newRow("conversion error")
+      << std::function<void()>([] { throw TConvertError("'1x' is not a valid integer value"); })
+      << QStringList{"'1x' is not a valid integer value."};
+  QTest::newRow("message ending in a full stop")
+      << std::function<void()>([] { throw TRunError("Stopped."); }) << QStringList{"Stopped."};
+  QTest::newRow("message ending in a byte before the full stop")
+      << std::function<void()>([] { throw TRunError("I/O error (-)"); })
+      << QStringList{"I/O error (-)"};
+  QTest::newRow("silent stop") << std::function<void()>([] { throw TSilentStop(); })
+                               << QStringList{};
+}
+
+void TToolkitTest::ErrorsLeavingAHandler() {
+  QFETCH(std::function<void()>, raise);
+  QFETCH(QStringList, texts);
+  TBoxRecorder boxes;
+  TForm form;
+  TMenuItem item(&form);
+  int clicks = 0;
+  item.SetOnClick([&](QObject* sender) {
+    QCOMPARE(sender, &item);
+    if (++clicks == 1) raise();
+  });
+  item.Action()->trigger();
+  QStringList shown;
+  for (const TShownBox& box : boxes.Boxes()) {
+    QCOMPARE(box.caption, QString("Kestrane"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    shown << box.text;
+  }
+  QCOMPARE(shown, texts);
+  // The application is idle again: the next click runs as usual.
+  item.Action()->trigger();
+  QCOMPARE(clicks, 2);
+  QCOMPARE(boxes.Boxes().size(), static_cast<size_t>(texts.size()));
+}
+
+void TToolkitTest::InvalidFileBox() {
+  const QString path = "/home/contester/logs/" + QString("very-long-folder-name/").repeated(8) +
+                       "2m.edi";
+  const QString message = "Error: file " + path + " is not an vaild edi file (line10 must be 'PBand=')";
+  const std::unique_ptr<QMessageBox> box = MakeInvalidFileBox(message.toStdString());
+  QCOMPARE(box->windowTitle(), QString("Error"));
+  QCOMPARE(box->text(), message);
+  QCOMPARE(box->textFormat(), Qt::PlainText);
+  QCOMPARE(box->icon(), QMessageBox::Critical);
+  QCOMPARE(box->buttons().size(), 1);
+  QCOMPARE(box->buttons().front()->text(), QString("OK"));
+  QCOMPARE(box->defaultButton(), box->buttons().front());
+  QCOMPARE(box->escapeButton(), box->buttons().front());
+  QVERIFY(box->isModal());
+
+  box->show();
+  const QRect screen = box->screen()->geometry();
+  QVERIFY2(box->frameGeometry().width() <= screen.width() / 2,
+           qPrintable(QString("%1 wide on a screen %2 wide")
+                          .arg(box->frameGeometry().width())
+                          .arg(screen.width())));
+  QVERIFY(qAbs(box->frameGeometry().center().x() - screen.center().x()) <= 1);
+  QVERIFY(qAbs(box->frameGeometry().center().y() - screen.center().y()) <= 1);
+  box->hide();
+}
+
+void TToolkitTest::InvalidFileBoxClosesWithEnterAndEsc_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Enter") << int(Qt::Key_Return);
+  QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TToolkitTest::InvalidFileBoxClosesWithEnterAndEsc() {
+  QFETCH(int, key);
+  TWhenModal press([key](QWidget& box) { QTest::keyClick(&box, Qt::Key(key)); });
+  ShowInvalidFileBox("Error: file /x.edi is not an vaild edi file (line1 must be '[REG1TEST;1]')");
+  QVERIFY(press.Acted());
+  QVERIFY(!QApplication::activeModalWidget());
+}
+
+namespace {
+
+class TPlainOpenDialog : public TOpenDialog {
+ public:
+  TPlainOpenDialog() : TOpenDialog(nullptr) {}
+};
+
+class TPlainSaveDialog : public TSaveDialog {
+ public:
+  TPlainSaveDialog() : TSaveDialog(nullptr) {}
+};
+
+}  // namespace
+
+void TToolkitTest::OpenDialogAsQtShowsIt() {
+  TPlainOpenDialog dialog;
+  dialog.SetFilter({{"Electronic Data Interchange", "*.EDI"}});
+  dialog.SetDefaultExt("*.edi");
+  dialog.SetFileName("*.edi");
+  dialog.SetOptions(ofReadOnly | ofHideReadOnly | ofAllowMultiSelect | ofPathMustExist |
+                    ofFileMustExist);
+  const std::unique_ptr<QFileDialog> qt = dialog.MakeQtDialog(nullptr);
+  QCOMPARE(qt->acceptMode(), QFileDialog::AcceptOpen);
+  QCOMPARE(qt->fileMode(), QFileDialog::ExistingFiles);
+  QCOMPARE(qt->nameFilters(), QStringList{"Electronic Data Interchange (*.EDI)"});
+  QCOMPARE(qt->selectedNameFilter(), QString("Electronic Data Interchange (*.EDI)"));
+  QCOMPARE(qt->defaultSuffix(), QString("edi"));
+  QVERIFY(qt->testOption(QFileDialog::DontUseNativeDialog));
+  QVERIFY(!qt->isSizeGripEnabled());
+  QCOMPARE(qt->minimumSize(), qt->maximumSize());
+
+  dialog.SetOptions(ofHideReadOnly | ofFileMustExist);
+  QCOMPARE(dialog.MakeQtDialog(nullptr)->fileMode(), QFileDialog::ExistingFile);
+}
+
+void TToolkitTest::SaveDialogAsQtShowsIt() {
+  TPlainSaveDialog dialog;
+  dialog.SetFilter({{"Amateur Data Interchange Format", "*.ADI"}});
+  dialog.SetDefaultExt("*.ADI");
+  dialog.SetOptions(ofOverwritePrompt | ofHideReadOnly | ofEnableSizing);
+  std::unique_ptr<QFileDialog> qt = dialog.MakeQtDialog(nullptr);
+  QCOMPARE(qt->acceptMode(), QFileDialog::AcceptSave);
+  QCOMPARE(qt->fileMode(), QFileDialog::AnyFile);
+  QCOMPARE(qt->nameFilters(), QStringList{"Amateur Data Interchange Format (*.ADI)"});
+  QCOMPARE(qt->defaultSuffix(), QString("ADI"));
+  QVERIFY(!qt->testOption(QFileDialog::DontConfirmOverwrite));
+  QVERIFY(qt->isSizeGripEnabled());
+  QVERIFY(qt->minimumSize() != qt->maximumSize());
+
+  dialog.SetOptions(ofHideReadOnly);
+  QVERIFY(dialog.MakeQtDialog(nullptr)->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+void TToolkitTest::ExecuteEmptiesTheListAndConfirmSetsTheName() {
+  TFileDialogScript script;
+  TPlainOpenDialog dialog;
+  script.Open(QStringList{"/logs/b.edi", "/logs/a.edi"});
+  script.Open(std::nullopt);
+  QVERIFY(dialog.Execute());
+  QCOMPARE(dialog.Files(), (QStringList{"/logs/b.edi", "/logs/a.edi"}));
+  QCOMPARE(dialog.FileName(), QString("/logs/b.edi"));
+  QVERIFY(!dialog.Execute());
+  QCOMPARE(dialog.Files(), QStringList{});
+  QCOMPARE(dialog.FileName(), QString("/logs/b.edi"));
+}
+
+void TToolkitTest::ModalResults_data() {
+  QTest::addColumn<std::function<void(QWidget&)>>("act");
+  QTest::addColumn<int>("result");
+  const auto button = [](const char* caption) {
+    return std::function<void(QWidget&)>([caption](QWidget& form) {
+      for (auto* child : form.findChildren<QPushButton*>())
+        if (child->text() == caption) QTest::mouseClick(child, Qt::LeftButton);
+    });
+  };
+  QTest::newRow("OK button") << button("OK") << int(mrOk);
+  QTest::newRow("Cancel button") << button("Cancel") << int(mrCancel);
+  QTest::newRow("Enter") << std::function<void(QWidget&)>([](QWidget& form) {
+    QTest::keyClick(&form, Qt::Key_Return);
+  }) << int(mrOk);
+  QTest::newRow("Esc") << std::function<void(QWidget&)>([](QWidget& form) {
+    QTest::keyClick(&form, Qt::Key_Escape);
+  }) << int(mrCancel);
+  QTest::newRow("title bar") << std::function<void(QWidget&)>([](QWidget& form) {
+    form.close();
+  }) << int(mrCancel);
+}
+
+void TToolkitTest::ModalResults() {
+  QFETCH(std::function<void(QWidget&)>, act);
+  QFETCH(int, result);
+  TForm form;
+  form.SetBorderStyle(TBorderStyle::bsDialog);
+  form.SetClientSize(200, 100);
+  auto* ok = new TBitBtn(form.Client());
+  ok->SetKind(TBitBtnKind::bkOK);
+  auto* cancel = new TBitBtn(form.Client());
+  cancel->SetKind(TBitBtnKind::bkCancel);
+  cancel->move(100, 0);
+  form.SetActiveControl(ok);
+  TWhenModal when(act);
+  QCOMPARE(int(form.ShowModal()), result);
+  QVERIFY(when.Acted());
+  QVERIFY(!form.isVisible());
+}
+
+void TToolkitTest::EscWithoutCancelButtonKeepsTheFormOpen() {
+  TForm form;
+  form.SetClientSize(200, 2);
+  form.show();
+  QTest::keyClick(&form, Qt::Key_Escape);
+  QVERIFY(form.isVisible());
+  form.close();
+  QVERIFY(!form.isVisible());
+}
+
+void TToolkitTest::CentredOnFirstShowOnly() {
+  TForm form;
+  form.SetClientSize(300, 200);
+  form.SetPosition(TPosition::poScreenCenter);
+  QStringList events;
+  form.SetOnShow([&](QObject* sender) {
+    QCOMPARE(sender, &form);
+    events << "show";
+  });
+  form.show();
+  const QRect screen = form.screen()->geometry();
+  QCOMPARE(form.frameGeometry().center(), screen.center());
+  form.hide();
+  form.move(10, 20);
+  form.show();
+  QCOMPARE(form.pos(), QPoint(10, 20));
+  QCOMPARE(events, (QStringList{"show", "show"}));
+}
+
+void TToolkitTest::OuterWidth() {
+  TForm form;
+  form.SetClientSize(404, 418);
+  form.show();
+  QCOMPARE(form.OuterWidth(), form.frameGeometry().width());
+  form.SetOuterWidth(410);
+  QCOMPARE(form.OuterWidth(), 410);
+  form.SetOuterWidth(std::nullopt);
+  QCOMPARE(form.OuterWidth(), form.frameGeometry().width());
+}
+
+KESTRANE_UI_TEST_MAIN(TToolkitTest)
+#include "ToolkitTest.moc"
