@@ -1,6 +1,8 @@
-# Quick start on Debian 12: `make run` starts the program, `make test` runs
-# every test, `make bench` measures speed and memory, `make sanitize` runs
-# every test under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# Quick start on Debian 12: `make run` starts the desktop program, `make
+# examples` converts the example logs with kestrane-convert, `make test` runs
+# every test, `make screenshots` draws the windows to PNG files, `make bench`
+# measures speed and memory, `make sanitize` runs every test under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and
 # `make fuzz` fuzzes the conversion for FUZZ_SECONDS. They install missing
 # packages first.
 
@@ -16,7 +18,7 @@ FUZZ_SECONDS ?= 60
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run examples test bench sanitize fuzz clean
+.PHONY: all deps configure build run examples screenshots test bench sanitize fuzz clean
 
 all: build
 
@@ -30,7 +32,7 @@ build: configure
 	cmake --build $(BUILD)
 
 run: build
-	@scripts/convert-examples.sh $(BUILD)
+	$(BUILD)/ui/kestrane
 
 examples: build
 	@scripts/convert-examples.sh $(BUILD)
@@ -38,12 +40,17 @@ examples: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
+# The windows as PNG files in $(BUILD)/screenshots, drawn without a display.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/ui/kestrane-screenshots $(BUILD)/screenshots
+
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DKESTRANE_BUILD_BENCH=ON -DKESTRANE_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD)
 	$(BENCH_BUILD)/bench/kestrane-bench -c $(BENCH_BUILD)/cli/kestrane-convert \
-	  -w $(BENCH_BUILD)/bench-work -r $(BENCH_ROUNDS)
+	  -w $(BENCH_BUILD)/bench-work -r $(BENCH_ROUNDS) \
+	  $$(test -x $(BENCH_BUILD)/bench/kestrane-startup && echo -s $(BENCH_BUILD)/bench/kestrane-startup)
 	$(BENCH_BUILD)/bench/kestrane-core-bench
 
 sanitize: deps
