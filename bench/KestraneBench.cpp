@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,10 +33,11 @@ using kestrane::bench::TProcessRun;
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kestrane-bench -c KESTRANE_CONVERT -w WORKDIR [-r ROUNDS]\n";
+    "Usage: kestrane-bench -c KESTRANE_CONVERT -w WORKDIR [-r ROUNDS] [-s KESTRANE_STARTUP]\n";
 
 constexpr double kRatioTarget = 2.0;
 constexpr long kRssTargetKiB = 8 * 1024;
+constexpr double kStartupTarget = 0.150;
 
 struct TWorkload {
   std::string Name;
@@ -203,14 +205,41 @@ void PrintFigures(const TWorkload& workload, const TFigures& figures) {
               figures.ConversionRssKiB <= kRssTargetKiB ? "met" : "MISSED");
 }
 
+// Time from spawning the desktop program's start-up twin to its main
+// window's first paint, on Qt's offscreen platform.
+void MeasureStartup(const std::string& program, const fs::path& work, int rounds) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::string timeFile = (work / "painted").string();
+  std::vector<double> times;
+  for (int round = 0; round <= rounds; ++round) {
+    const auto spawned = std::chrono::steady_clock::now();
+    Checked(RunProcess({program}, timeFile, "/dev/null"), "kestrane-startup");
+    long long painted = 0;
+    std::ifstream(timeFile) >> painted;
+    const auto elapsed = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(painted)) - spawned;
+    // The first round warms the file cache and the font cache.
+    if (round > 0) times.push_back(std::chrono::duration<double>(elapsed).count());
+  }
+  fs::remove(timeFile);
+  const auto [fastest, slowest] = std::minmax_element(times.begin(), times.end());
+  const double median = Median(times);
+  std::printf("Desktop start-up, process start to main window painted (offscreen)\n");
+  std::printf("  median %.1f ms (fastest %.1f, slowest %.1f) over %d runs "
+              "(target under %.0f ms: %s)\n",
+              median * 1e3, *fastest * 1e3, *slowest * 1e3, rounds, kStartupTarget * 1e3,
+              median < kStartupTarget ? "met" : "MISSED");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   std::string converter;
   fs::path work;
+  std::string startup;
   int rounds = 11;
-  for (int option; (option = getopt(argc, argv, "c:w:r:h")) != -1;) {
+  for (int option; (option = getopt(argc, argv, "c:w:r:s:h")) != -1;) {
     switch (option) {
+      case 's': startup = fs::absolute(optarg).string(); break;
       case 'c': converter = fs::absolute(optarg).string(); break;
       case 'w': work = fs::absolute(optarg); break;
       case 'r': rounds = std::max(1, std::atoi(optarg)); break;
@@ -253,6 +282,11 @@ int main(int argc, char* argv[]) {
                 manyFigures.ConversionRssKiB - firstFigures.ConversionRssKiB);
     fs::remove_all(work / "a");
     fs::remove_all(work / "b");
+    std::printf("\n");
+    if (startup.empty())
+      std::printf("Desktop start-up: not measured (the desktop program is not built)\n");
+    else
+      MeasureStartup(startup, work, rounds);
   } catch (const std::exception& error) {
     std::cerr << "kestrane-bench: " << error.what() << '\n';
     return 1;

@@ -51,12 +51,15 @@ long HighWaterMarkKiB(pid_t pid) {
 }  // namespace
 
 TProcessRun RunProcess(const std::vector<std::string>& argv,
-                       const std::string& stdoutPath) {
+                       const std::string& stdoutPath, const std::string& stderrPath) {
   std::vector<char*> args = ArgumentList(argv);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!stderrPath.empty())
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;

@@ -12,10 +12,12 @@ struct TProcessRun {
 };
 
 // Runs argv[0] (searched on PATH) with argv, its standard output going to
-// stdoutPath (created or emptied), and waits for it. Throws
-// std::runtime_error when it cannot be started.
+// stdoutPath (created or emptied) and its standard error to stderrPath when
+// one is given, and waits for it. Throws std::runtime_error when it cannot
+// be started.
 TProcessRun RunProcess(const std::vector<std::string>& argv,
-                       const std::string& stdoutPath);
+                       const std::string& stdoutPath,
+                       const std::string& stderrPath = {});
 
 // Runs argv like RunProcess and returns the peak resident set size (VmHWM)
 // of the program itself, in KiB, read just before it exits. getrusage's
