@@ -1,6 +1,7 @@
 #include "Buttons.h"
 
 #include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -36,6 +37,18 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
 void TBitBtn::SetDefault(bool isDefault) { setDefault(isDefault); }
 
 void TBitBtn::SetOnClick(std::function<void(QObject*)> handler) { onClick_ = std::move(handler); }
+
+bool TBitBtn::event(QEvent* event) {
+  // The access key presses the button at once, as Enter does; Qt
+  // would only animate the press and click a moment later.
+  if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+    if (!isEnabled()) return true;
+    setFocus(Qt::ShortcutFocusReason);
+    click();
+    return true;
+  }
+  return QPushButton::event(event);
+}
 
 void TBitBtn::SetOnMouseMove(
     std::function<void(QObject*, Qt::KeyboardModifiers, int, int)> handler) {

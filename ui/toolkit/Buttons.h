@@ -40,6 +40,7 @@ class TBitBtn : public QPushButton {
   int Margin() const { return margin_; }
 
  protected:
+  bool event(QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

@@ -1,0 +1,585 @@
+// The About box: its layout, texts and picture, and the OK button that runs
+// from the mouse pointer while the keyboard still closes the box.
+
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "About.h"
+#include "Buttons.h"
+#include "Image.h"
+#include "KestraneUnit.h"
+#include "Label.h"
+#include "Menus.h"
+#include "Panel.h"
+#include "UiTest.h"
+
+using namespace kestrane;
+using namespace kestrane::test;
+
+namespace {
+
+constexpr int kOKTop = 388;
+constexpr int kOKWidth = 77;
+
+std::map<QString, QWidget*> Members(const TAboutBox& box) {
+  return {{"OK", box.OK},           {"Panel1", box.Panel1},   {"Image1", box.Image1},
+          {"Labela1", box.Labela1}, {"Labela2", box.Labela2}, {"Labela3", box.Labela3},
+          {"Label2", box.Label2},   {"Label1", box.Label1},   {"Label3", box.Label3},
+          {"Label4", box.Label4},   {"Label6", box.Label6}};
+}
+
+TLabel* LabelNamed(const TAboutBox& box, const QString& name) {
+  return dynamic_cast<TLabel*>(Members(box).at(name));
+}
+
+// Moves the pointer onto the middle of the button, wherever it stands now.
+// It comes from a corner of the box, as Qt drops a move to where the
+// pointer already is.
+void HoverOK(TAboutBox& box) {
+  QTest::mouseMove(box.Client(), QPoint(1, 1));
+  QTest::mouseMove(box.OK, box.OK->rect().center());
+}
+
+// Waits until a shown window takes mouse and keys; false if it never does.
+bool Ready(QWidget& window) {
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  QApplication::setActiveWindow(&window);
+  return QTest::qWaitForWindowActive(&window);
+}
+
+// Ends a modal showing that a key failed to end, so that a broken key
+// fails the test instead of hanging it.
+void EndIfStillShown(QWidget& window) {
+  if (window.isVisible()) static_cast<TForm&>(window).done(mrNone);
+}
+
+}  // namespace
+
+class TAboutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void TheBox();
+  void CentredOnFirstShowThenKeepsItsPlace();
+  void ControlsOfFixedSize_data();
+  void ControlsOfFixedSize();
+  void LabelsThatTakeTheSizeOfTheirText_data();
+  void LabelsThatTakeTheSizeOfTheirText();
+  void Texts_data();
+  void Texts();
+  void Description();
+  void LabelStyles_data();
+  void LabelStyles();
+  void OKButton();
+  void OnlyOKTakesTheFocus();
+  void PanelBevels_data();
+  void PanelBevels();
+  void PictureFile();
+  void PictureIsStretched();
+
+  void CentredOnShow_data();
+  void CentredOnShow();
+  void CentredByTheOuterWidth();
+  void JumpSequence();
+  void AnyPlaceButTenJumpsToTen_data();
+  void AnyPlaceButTenJumpsToTen();
+  void KeysClose_data();
+  void KeysClose();
+  void AccessKeyOnlyBeforeTheJump();
+  void MouseClickCloses();
+  void ReopeningStartsCentredWithOK();
+  void HelpAboutShowsTheBox();
+
+ private:
+  std::unique_ptr<TAboutBox> box_;
+};
+
+void TAboutTest::init() { box_ = std::make_unique<TAboutBox>(); }
+
+void TAboutTest::cleanup() { box_.reset(); }
+
+void TAboutTest::TheBox() {
+  TAboutBox& box = *box_;
+  QCOMPARE(box.Caption(), QString("About program..."));
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  QCOMPARE(box.ClientWidth(), 404);
+  QCOMPARE(box.ClientHeight(), 418);
+  QCOMPARE(box.minimumSize(), box.maximumSize());
+
+  const Qt::WindowFlags flags = box.windowFlags();
+  QCOMPARE(box.windowType(), Qt::Dialog);
+  QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+  QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+  QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QCOMPARE(box.BorderIcons(), TBorderIcons(biHelp));
+
+  QCOMPARE(box.font().pixelSize(), 13);
+  QVERIFY(!box.font().bold());
+  QCOMPARE(QFontInfo(box.font()).family(), QFontInfo(ToQFont({"System", 13})).family());
+  QCOMPARE(box.backgroundRole(), QPalette::Button);
+}
+
+void TAboutTest::CentredOnFirstShowThenKeepsItsPlace() {
+  TAboutBox& box = *box_;
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  const QRect screen = box.screen()->geometry();
+  QVERIFY(qAbs(box.frameGeometry().center().x() - screen.center().x()) <= 1);
+  QVERIFY(qAbs(box.frameGeometry().center().y() - screen.center().y()) <= 1);
+
+  const QPoint left(screen.x() + 20, screen.y() + 30);
+  box.move(left);
+  box.hide();
+  box.show();
+  QCOMPARE(box.pos(), left);
+}
+
+void TAboutTest::ControlsOfFixedSize_data() {
+  QTest::addColumn<QString>("member");
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("geometry");
+  QTest::newRow("OK") << "OK" << "" << QRect(166, 388, 77, 26);
+  QTest::newRow("Panel1") << "Panel1" << "" << QRect(8, 8, 385, 370);
+  QTest::newRow("Image1") << "Image1" << "Panel1" << QRect(2, 2, 237, 172);
+  QTest::newRow("Label4") << "Label4" << "Panel1" << QRect(243, 74, 129, 84);
+  QTest::newRow("Label1") << "Label1" << "Panel1" << QRect(6, 205, 366, 16);
+  QTest::newRow("Labela3") << "Labela3" << "Panel1" << QRect(8, 285, 358, 53);
+  QTest::newRow("Label2") << "Label2" << "Panel1" << QRect(13, 344, 353, 16);
+}
+
+void TAboutTest::ControlsOfFixedSize() {
+  QFETCH(QString, member);
+  QFETCH(QString, parent);
+  QFETCH(QRect, geometry);
+  const std::map<QString, QWidget*> members = Members(*box_);
+  QWidget* control = members.at(member);
+  QCOMPARE(control->parentWidget(), parent.isEmpty() ? box_->Client() : members.at(parent));
+  QCOMPARE(control->geometry(), geometry);
+  if (auto* label = dynamic_cast<TLabel*>(control)) QVERIFY(!label->AutoSize());
+}
+
+void TAboutTest::LabelsThatTakeTheSizeOfTheirText_data() {
+  QTest::addColumn<QString>("member");
+  QTest::addColumn<QPoint>("position");
+  QTest::addColumn<int>("designedWidth");
+  QTest::newRow("Labela2") << "Labela2" << QPoint(245, 14) << 120;
+  QTest::newRow("Labela1") << "Labela1" << QPoint(250, 42) << 108;
+  QTest::newRow("Label6") << "Label6" << QPoint(6, 186) << 145;
+  QTest::newRow("Label3") << "Label3" << QPoint(6, 224) << 202;
+}
+
+void TAboutTest::LabelsThatTakeTheSizeOfTheirText() {
+  QFETCH(QString, member);
+  QFETCH(QPoint, position);
+  QFETCH(int, designedWidth);
+  TLabel* label = LabelNamed(*box_, member);
+  QVERIFY(label->AutoSize());
+  QCOMPARE(label->parentWidget(), box_->Panel1);
+  QCOMPARE(label->pos(), position);
+
+  // The label is as wide as its text and one line high, and the text,
+  // wrapped where the label wraps, fits it whole.
+  const QFontMetricsF metrics(label->font());
+  QVERIFY2(qAbs(label->width() - metrics.horizontalAdvance(label->text())) <= 1.0,
+           qPrintable(QString("%1 wide for a text of %2")
+                          .arg(label->width())
+                          .arg(metrics.horizontalAdvance(label->text()))));
+  QCOMPARE(label->height(), static_cast<int>(std::ceil(metrics.height())));
+  const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+  const QRectF needed = metrics.boundingRect(QRectF(label->rect()), flags, label->text());
+  QVERIFY(needed.width() <= label->width());
+  QVERIFY(needed.height() <= label->height());
+  QVERIFY(label->width() <= designedWidth);
+}
+
+void TAboutTest::Texts_data() {
+  QTest::addColumn<QString>("member");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("whole");  // else the text begins so and goes on
+  QTest::newRow("title") << "Labela2" << "Kestrane Ver 1.0" << true;
+  QTest::newRow("author credit") << "Labela1" << "by " << false;
+  QTest::newRow("contact heading") << "Label6" << "Coments/updates/info:" << true;
+  QTest::newRow("postal address") << "Label1" << "Adress: " << false;
+  QTest::newRow("e-mail") << "Label3" << "E-mail: " << false;
+  QTest::newRow("notice") << "Labela3" << "" << true;
+  QTest::newRow("greeting") << "Label2" << " 73's de Ulvmark" << true;
+}
+
+void TAboutTest::Texts() {
+  QFETCH(QString, member);
+  QFETCH(QString, text);
+  QFETCH(bool, whole);
+  const QString actual = LabelNamed(*box_, member)->Caption();
+  if (whole) {
+    QCOMPARE(actual, text);
+  } else {
+    QVERIFY2(actual.startsWith(text), qPrintable(actual));
+    QVERIFY2(actual.size() > text.size() + 2, qPrintable(actual));
+  }
+}
+
+void TAboutTest::Description() {
+  TLabel* label = box_->Label4;
+  const QStringList lines = label->Caption().split('\n');
+  QCOMPARE(lines.size(), 4);
+  QCOMPARE(lines.at(0), QString("Kestrane is utility"));
+  QVERIFY(!lines.at(1).trimmed().isEmpty());
+  QCOMPARE(lines.at(2), QString());
+  QCOMPARE(lines.at(3), QString("I hope many people will use it."));
+  // The whole description, wrapped at the label's width, stays inside it.
+  const QRectF needed = QFontMetricsF(label->font())
+                            .boundingRect(QRectF(label->rect()), Qt::TextWordWrap, label->text());
+  QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+           qPrintable(QString("needs %1 x %2").arg(needed.width()).arg(needed.height())));
+}
+
+void TAboutTest::LabelStyles_data() {
+  QTest::addColumn<QString>("member");
+  QTest::addColumn<bool>("centred");
+  QTest::addColumn<bool>("wordWrap");
+  QTest::addColumn<bool>("bold");
+  QTest::newRow("Labela2") << "Labela2" << true << false << false;
+  QTest::newRow("Labela1") << "Labela1" << true << true << false;
+  QTest::newRow("Label4") << "Label4" << true << true << false;
+  QTest::newRow("Label6") << "Label6" << false << false << false;
+  QTest::newRow("Label1") << "Label1" << false << false << false;
+  QTest::newRow("Label3") << "Label3" << false << false << false;
+  QTest::newRow("Labela3") << "Labela3" << true << true << true;
+  QTest::newRow("Label2") << "Label2" << true << false << false;
+}
+
+void TAboutTest::LabelStyles() {
+  QFETCH(QString, member);
+  QFETCH(bool, centred);
+  QFETCH(bool, wordWrap);
+  QFETCH(bool, bold);
+  TLabel* label = LabelNamed(*box_, member);
+  QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
+           centred ? Qt::AlignHCenter : Qt::AlignLeft);
+  QCOMPARE(label->wordWrap(), wordWrap);
+  QCOMPARE(label->font().bold(), bold);
+  QCOMPARE(label->font().pixelSize(), 13);
+  QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(box_->font()).family());
+  if (bold) QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void TAboutTest::OKButton() {
+  TBitBtn* ok = box_->OK;
+  QCOMPARE(ok->Kind(), TBitBtnKind::bkOK);
+  QCOMPARE(ok->Caption(), QString("&OK"));
+  QCOMPARE(ok->ModalResult(), mrOk);
+  QVERIFY(ok->isDefault());
+  QVERIFY(!ok->icon().isNull());
+  QCOMPARE(ok->Margin(), 2);
+  QCOMPARE(ok->font().pixelSize(), 12);
+  QVERIFY(ok->font().bold());
+  QCOMPARE(QFontInfo(ok->font()).family(), QFontInfo(ToQFont({"MS Sans Serif", 12})).family());
+  QCOMPARE(ok->palette().color(QPalette::ButtonText), QColor(Qt::black));
+}
+
+void TAboutTest::OnlyOKTakesTheFocus() {
+  box_->show();
+  QVERIFY(Ready(*box_));
+  QCOMPARE(QApplication::focusWidget(), box_->OK);
+  for (QWidget* control : box_->findChildren<QWidget*>()) {
+    if (control != box_->OK)
+      QVERIFY2(control->focusPolicy() == Qt::NoFocus, control->metaObject()->className());
+  }
+  QTest::keyClick(box_->OK, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), box_->OK);
+  QTest::keyClick(box_->OK, Qt::Key_Backtab);
+  QCOMPARE(QApplication::focusWidget(), box_->OK);
+}
+
+void TAboutTest::PanelBevels_data() {
+  // The outer bevel is lowered (dark above and left, light below and
+  // right), the inner one raised, one pixel each.
+  QTest::addColumn<int>("inset");
+  QTest::addColumn<bool>("topLeftDark");
+  QTest::newRow("outer, lowered") << 0 << true;
+  QTest::newRow("inner, raised") << 1 << false;
+}
+
+void TAboutTest::PanelBevels() {
+  QFETCH(int, inset);
+  QFETCH(bool, topLeftDark);
+  TPanel* panel = box_->Panel1;
+  QCOMPARE(panel->BevelOuter(), TPanelBevel::bvLowered);
+  QCOMPARE(panel->BevelInner(), TPanelBevel::bvRaised);
+  QCOMPARE(panel->BevelWidth(), 1);
+  QCOMPARE(panel->Caption(), QString());
+  const QImage drawn = panel->grab().toImage();
+  const QRgb dark = panel->palette().color(QPalette::Dark).rgb();
+  const QRgb light = panel->palette().color(QPalette::Light).rgb();
+  QVERIFY(dark != light);
+  const QRgb topLeft = topLeftDark ? dark : light;
+  const QRgb bottomRight = topLeftDark ? light : dark;
+  const int right = panel->width() - 1 - inset;
+  const int bottom = panel->height() - 1 - inset;
+  const int middleX = panel->width() / 2;
+  const int middleY = panel->height() / 2;
+  QCOMPARE(drawn.pixel(middleX, inset), topLeft);
+  QCOMPARE(drawn.pixel(inset, middleY), topLeft);
+  QCOMPARE(drawn.pixel(middleX, bottom), bottomRight);
+  QCOMPARE(drawn.pixel(right, middleY), bottomRight);
+}
+
+void TAboutTest::PictureFile() {
+  // Written with 4 bits a pixel and no compression, in the 16 colours
+  // every display of that kind has.
+  QFile file(":/kestrane/about.bmp");
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+  const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+  QVERIFY(bytes.size() >= 118);
+  QCOMPARE(bytes.left(2), QByteArray("BM"));
+  QCOMPARE(u32(14), 40u);      // information header size
+  QCOMPARE(u32(18), 240u);     // width
+  QCOMPARE(u32(22), 180u);     // height, rows bottom-up
+  QCOMPARE(u16(26), 1u);       // planes
+  QCOMPARE(u16(28), 4u);       // bits per pixel
+  QCOMPARE(u32(30), 0u);       // no compression
+  QCOMPARE(u32(10), 118u);     // pixels right after 16 palette entries
+  QCOMPARE(bytes.size(), 118 + 120 * 180);
+
+  const QRgb standard[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                             0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                             0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+  for (int i = 0; i < 16; ++i) {
+    const auto* entry = reinterpret_cast<const uchar*>(bytes.constData() + 54 + 4 * i);
+    QCOMPARE(qRgb(entry[2], entry[1], entry[0]), standard[i] | 0xFF000000u);
+  }
+}
+
+void TAboutTest::PictureIsStretched() {
+  TImage* image = box_->Image1;
+  QCOMPARE(image->Picture().size(), QSize(240, 180));
+  QVERIFY(image->Stretch());
+  // The whole picture is drawn into the smaller image, not its corner.
+  const QImage drawn = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage expected = image->Picture()
+                              .toImage()
+                              .scaled(image->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(drawn.size(), QSize(237, 172));
+  QCOMPARE(drawn, expected);
+}
+
+void TAboutTest::CentredOnShow_data() {
+  QTest::addColumn<int>("outerWidth");
+  QTest::addColumn<int>("left");
+  // W - w odd: the half goes to the even neighbour.
+  QTest::newRow("410: 166.5") << 410 << 166;
+  QTest::newRow("412: 167.5") << 412 << 168;
+  QTest::newRow("408: 165.5") << 408 << 166;
+  QTest::newRow("414: 168.5") << 414 << 168;
+  // W - w even: no rounding.
+  QTest::newRow("411: 167") << 411 << 167;
+  QTest::newRow("413: 168") << 413 << 168;
+}
+
+void TAboutTest::CentredOnShow() {
+  QFETCH(int, outerWidth);
+  QFETCH(int, left);
+  TAboutBox& box = *box_;
+  box.SetOuterWidth(outerWidth);
+  box.OK->move(10, kOKTop);
+  box.OK->SetCaption("Hit me!!");
+  box.show();
+  QCOMPARE(box.OK->x(), left);
+  QCOMPARE(box.OK->Caption(), QString("&OK"));
+  QCOMPARE(box.OK->y(), kOKTop);
+  QCOMPARE(box.OK->size(), QSize(kOKWidth, 26));
+}
+
+void TAboutTest::CentredByTheOuterWidth() {
+  TAboutBox& box = *box_;
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  if (box.frameGeometry().width() == box.ClientWidth())
+    QSKIP("this platform draws no window frame");
+  box.hide();
+  box.show();
+  const int outer = box.frameGeometry().width();
+  QCOMPARE(box.OuterWidth(), outer);
+  QCOMPARE(box.OK->x(), static_cast<int>(std::nearbyint((outer - kOKWidth) / 2.0)));
+}
+
+void TAboutTest::JumpSequence() {
+  TAboutBox& box = *box_;
+  box.SetOuterWidth(410);
+  box.show();
+  QVERIFY(Ready(box));
+  QCOMPARE(box.OK->x(), 166);
+  QCOMPARE(box.OK->Caption(), QString("&OK"));
+  for (int expected : {10, 323, 10, 323}) {
+    HoverOK(box);
+    QCOMPARE(box.OK->x(), expected);
+    QCOMPARE(box.OK->y(), kOKTop);
+    QCOMPARE(box.OK->size(), QSize(kOKWidth, 26));
+    QCOMPARE(box.OK->Caption(), QString("Hit me!!"));
+  }
+}
+
+void TAboutTest::AnyPlaceButTenJumpsToTen_data() {
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("to");
+  QTest::newRow("11") << 11 << 10;
+  QTest::newRow("9") << 9 << 10;
+  QTest::newRow("0") << 0 << 10;
+  QTest::newRow("right edge") << 323 << 10;
+  QTest::newRow("10") << 10 << 323;
+}
+
+void TAboutTest::AnyPlaceButTenJumpsToTen() {
+  QFETCH(int, from);
+  QFETCH(int, to);
+  TAboutBox& box = *box_;
+  box.SetOuterWidth(410);
+  box.show();
+  QVERIFY(Ready(box));
+  box.OK->move(from, kOKTop);
+  // Moving over the button at any point of it, pressed or not, is the same.
+  QTest::mouseMove(box.OK, QPoint(3, 20));
+  QCOMPARE(box.OK->x(), to);
+}
+
+void TAboutTest::KeysClose_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("jumps");
+  const std::pair<const char*, Qt::Key> keys[] = {
+      {"Enter", Qt::Key_Enter}, {"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}};
+  for (const auto& [name, key] : keys) {
+    QTest::addRow("%s, centred", name) << int(key) << 0;
+    QTest::addRow("%s, after a jump", name) << int(key) << 1;
+    QTest::addRow("%s, after two jumps", name) << int(key) << 2;
+  }
+}
+
+void TAboutTest::KeysClose() {
+  QFETCH(int, key);
+  QFETCH(int, jumps);
+  TAboutBox& box = *box_;
+  QString caption;
+  TWhenModal press([&](QWidget& window) {
+    if (!Ready(window)) return EndIfStillShown(window);
+    for (int i = 0; i < jumps; ++i) HoverOK(box);
+    caption = box.OK->Caption();
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == box.OK) QTest::keyClick(focus, Qt::Key(key));
+    EndIfStillShown(window);
+  });
+  const TModalResult result = box.ShowModal();
+  QVERIFY(press.Acted());
+  QCOMPARE(caption, QString(jumps ? "Hit me!!" : "&OK"));
+  QCOMPARE(result, mrOk);
+  QVERIFY(!box.isVisible());
+}
+
+void TAboutTest::AccessKeyOnlyBeforeTheJump() {
+  TAboutBox& box = *box_;
+  const auto pressAltO = [&](bool jumpFirst) {
+    return TWhenModal([&box, jumpFirst](QWidget& window) {
+      if (!Ready(window)) return EndIfStillShown(window);
+      if (jumpFirst) HoverOK(box);
+      QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+      EndIfStillShown(window);
+    });
+  };
+  {
+    const TWhenModal press = pressAltO(false);
+    QCOMPARE(box.ShowModal(), mrOk);
+    QVERIFY(press.Acted());
+  }
+  {
+    // "Hit me!!" has no access key: Alt+O leaves the box open.
+    const TWhenModal press = pressAltO(true);
+    QCOMPARE(box.ShowModal(), mrNone);
+    QVERIFY(press.Acted());
+  }
+  {
+    const TWhenModal press = pressAltO(false);
+    QCOMPARE(box.ShowModal(), mrOk);
+    QVERIFY(press.Acted());
+  }
+}
+
+void TAboutTest::MouseClickCloses() {
+  TAboutBox& box = *box_;
+  TWhenModal click([&](QWidget& window) {
+    if (!Ready(window)) return EndIfStillShown(window);
+    HoverOK(box);
+    // The pointer got there before the button could run.
+    QTest::mouseClick(box.OK, Qt::LeftButton, {}, box.OK->rect().center());
+    EndIfStillShown(window);
+  });
+  QCOMPARE(box.ShowModal(), mrOk);
+  QVERIFY(click.Acted());
+}
+
+void TAboutTest::ReopeningStartsCentredWithOK() {
+  TAboutBox& box = *box_;
+  box.SetOuterWidth(412);
+  int leftBeforeClosing = -1;
+  {
+    TWhenModal run([&](QWidget& window) {
+      if (!Ready(window)) return EndIfStillShown(window);
+      HoverOK(box);
+      HoverOK(box);
+      HoverOK(box);
+      leftBeforeClosing = box.OK->x();
+      QTest::keyClick(box.OK, Qt::Key_Return);
+      EndIfStillShown(window);
+    });
+    QCOMPARE(box.ShowModal(), mrOk);
+    QVERIFY(run.Acted());
+  }
+  QCOMPARE(leftBeforeClosing, 10);
+  QCOMPARE(box.OK->Caption(), QString("Hit me!!"));
+
+  int leftOnReopening = -1;
+  QString captionOnReopening;
+  TWhenModal look([&](QWidget& window) {
+    leftOnReopening = box.OK->x();
+    captionOnReopening = box.OK->Caption();
+    static_cast<TForm&>(window).done(mrOk);
+  });
+  box.ShowModal();
+  QVERIFY(look.Acted());
+  QCOMPARE(leftOnReopening, 168);
+  QCOMPARE(captionOnReopening, QString("&OK"));
+}
+
+void TAboutTest::HelpAboutShowsTheBox() {
+  TKestraneForm mainWindow;
+  AboutBox = box_.get();
+  QWidget* shown = nullptr;
+  TWhenModal look([&](QWidget& window) {
+    shown = &window;
+    static_cast<TForm&>(window).done(mrOk);
+  });
+  mainWindow.About1->Click();
+  AboutBox = nullptr;
+  QVERIFY(look.Acted());
+  QCOMPARE(shown, static_cast<QWidget*>(box_.get()));
+}
+
+KESTRANE_UI_TEST_MAIN(TAboutTest)
+
+#include "AboutTest.moc"
