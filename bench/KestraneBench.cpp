@@ -1,11 +1,15 @@
 // kestrane-bench: times kestrane-convert on generated EDI logs against the
-// floor of the same I/O done by cat, and reports its peak memory.
+// floor of the same I/O, and reports its peak memory.
 //
-// Each round runs the floor (cat of the inputs to /dev/null, then cat of a
-// file of the output's size to a new file) and the conversion, in turns
-// that swap order every round so that drift of the machine hits both alike.
-// Figures are medians over the rounds; the ratio is the median of the
-// per-round ratios.
+// The floor is kestrane-floor: one process that reads the same input bytes
+// and writes a new file of the output's size with plain buffered I/O. For
+// reference, cat does the same as two processes (the inputs to /dev/null, a
+// file of the output's size to a new file); for a file it uses
+// copy_file_range, which is no plain I/O and not always faster.
+//
+// Each round runs all three, in an order that turns every round so that
+// drift of the machine hits each alike. Figures are medians over the
+// rounds; a ratio is the median of the per-round ratios.
 
 #include <getopt.h>
 #include <sys/utsname.h>
@@ -33,7 +37,8 @@ using kestrane::bench::TProcessRun;
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kestrane-bench -c KESTRANE_CONVERT -w WORKDIR [-r ROUNDS] [-s KESTRANE_STARTUP]\n";
+    "Usage: kestrane-bench -c KESTRANE_CONVERT -w WORKDIR [-r ROUNDS] [-s KESTRANE_STARTUP]\n"
+    "kestrane-floor is taken from the folder of kestrane-bench.\n";
 
 constexpr double kRatioTarget = 2.0;
 constexpr long kRssTargetKiB = 8 * 1024;
@@ -48,9 +53,13 @@ struct TWorkload {
 };
 
 struct TFigures {
-  double Conversion = 0;  // median seconds
-  double Floor = 0;       // median seconds
-  double Ratio = 0;       // median of the per-round ratios
+  // Median seconds.
+  double Conversion = 0;
+  double Floor = 0;
+  double Cat = 0;
+  // Medians of the per-round ratios.
+  double Ratio = 0;
+  double CatRatio = 0;
   long ConversionRssKiB = 0;
   long FloorRssKiB = 0;
   std::uintmax_t OutputBytes = 0;
@@ -83,22 +92,26 @@ TProcessRun Checked(const TProcessRun& run, const std::string& what) {
 
 class TBench {
  public:
-  TBench(std::string converter, fs::path work, int rounds)
-      : converter_(std::move(converter)), work_(std::move(work)), rounds_(rounds) {}
+  TBench(std::string converter, std::string floor, fs::path work, int rounds)
+      : converter_(std::move(converter)), floor_(std::move(floor)),
+        work_(std::move(work)), rounds_(rounds) {}
 
   TFigures Measure(const TWorkload& workload);
+  long ConversionRssKiB(const TWorkload& workload);
 
  private:
   std::vector<std::string> ConvertArgv(const TWorkload& workload) const;
-  std::vector<std::string> ReadArgv(const TWorkload& workload) const;
-  std::vector<std::string> WriteArgv() const;
+  std::vector<std::string> FloorArgv(const TWorkload& workload, std::uintmax_t outputBytes) const;
   double Convert(const TWorkload& workload);
-  // Both halves of the floor.
-  double Floor(const TWorkload& workload);
+  double Floor(const TWorkload& workload, std::uintmax_t outputBytes);
+  // Both halves of the floor done by cat.
+  double Cat(const TWorkload& workload);
 
   std::string converter_;
+  std::string floor_;
   fs::path work_;
   int rounds_;
+  // Every run writes a new file, as removing the last one's output first.
   fs::path converted_ = work_ / "converted.adi";
   fs::path floorOutput_ = work_ / "floor.adi";
   fs::path outputSized_ = work_ / "output-sized.adi";
@@ -110,68 +123,83 @@ std::vector<std::string> TBench::ConvertArgv(const TWorkload& workload) const {
   return argv;
 }
 
-std::vector<std::string> TBench::ReadArgv(const TWorkload& workload) const {
-  std::vector<std::string> argv{"cat"};
+std::vector<std::string> TBench::FloorArgv(const TWorkload& workload,
+                                           std::uintmax_t outputBytes) const {
+  std::vector<std::string> argv{floor_, floorOutput_.string(), std::to_string(outputBytes)};
   argv.insert(argv.end(), workload.Inputs.begin(), workload.Inputs.end());
   return argv;
 }
 
-std::vector<std::string> TBench::WriteArgv() const {
-  return {"cat", outputSized_.string()};
-}
-
 double TBench::Convert(const TWorkload& workload) {
-  // Into a new file every time, like the floor's copy.
   fs::remove(converted_);
   return Checked(RunProcess(ConvertArgv(workload), "/dev/null"), "kestrane-convert").Seconds;
 }
 
-double TBench::Floor(const TWorkload& workload) {
+double TBench::Floor(const TWorkload& workload, std::uintmax_t outputBytes) {
   fs::remove(floorOutput_);
-  const TProcessRun read = Checked(RunProcess(ReadArgv(workload), "/dev/null"), "cat of the inputs");
-  const TProcessRun write =
-      Checked(RunProcess(WriteArgv(), floorOutput_.string()), "cat to a new file");
-  return read.Seconds + write.Seconds;
+  return Checked(RunProcess(FloorArgv(workload, outputBytes), "/dev/null"), "kestrane-floor")
+      .Seconds;
+}
+
+double TBench::Cat(const TWorkload& workload) {
+  fs::remove(floorOutput_);
+  std::vector<std::string> readArgv{"cat"};
+  readArgv.insert(readArgv.end(), workload.Inputs.begin(), workload.Inputs.end());
+  const double read = Checked(RunProcess(readArgv, "/dev/null"), "cat of the inputs").Seconds;
+  const double write =
+      Checked(RunProcess({"cat", outputSized_.string()}, floorOutput_.string()),
+              "cat to a new file")
+          .Seconds;
+  return read + write;
 }
 
 TFigures TBench::Measure(const TWorkload& workload) {
   // The first conversion warms the page cache and gives the output's size;
-  // its output is the file the floor copies.
+  // its output is the file that cat copies.
   Convert(workload);
   fs::copy_file(converted_, outputSized_, fs::copy_options::overwrite_existing);
-  Floor(workload);
-
   TFigures figures;
   figures.OutputBytes = fs::file_size(outputSized_);
-  std::vector<double> conversions, floors, ratios;
+  Floor(workload, figures.OutputBytes);
+  Cat(workload);
+
+  std::vector<double> conversions, floors, cats, ratios, catRatios;
   for (int round = 0; round < rounds_; ++round) {
-    double conversion = 0, floor = 0;
-    if (round % 2 == 0) {
-      floor = Floor(workload);
-      conversion = Convert(workload);
-    } else {
-      conversion = Convert(workload);
-      floor = Floor(workload);
+    double conversion = 0, floor = 0, cat = 0;
+    for (int turn = 0; turn < 3; ++turn) {
+      switch ((round + turn) % 3) {
+        case 0: conversion = Convert(workload); break;
+        case 1: floor = Floor(workload, figures.OutputBytes); break;
+        case 2: cat = Cat(workload); break;
+      }
     }
     conversions.push_back(conversion);
     floors.push_back(floor);
+    cats.push_back(cat);
     ratios.push_back(conversion / floor);
+    catRatios.push_back(conversion / cat);
   }
   if (fs::file_size(converted_) != figures.OutputBytes)
     throw std::runtime_error("the conversion's output changed between rounds");
   figures.Conversion = Median(conversions);
   figures.Floor = Median(floors);
+  figures.Cat = Median(cats);
   figures.Ratio = Median(ratios);
+  figures.CatRatio = Median(catRatios);
 
-  fs::remove(converted_);
-  figures.ConversionRssKiB = PeakRssKiB(ConvertArgv(workload), "/dev/null");
+  figures.ConversionRssKiB = ConversionRssKiB(workload);
   fs::remove(floorOutput_);
-  figures.FloorRssKiB = std::max(PeakRssKiB(ReadArgv(workload), "/dev/null"),
-                                 PeakRssKiB(WriteArgv(), floorOutput_.string()));
-  fs::remove(converted_);
+  figures.FloorRssKiB = PeakRssKiB(FloorArgv(workload, figures.OutputBytes), "/dev/null");
   fs::remove(floorOutput_);
   fs::remove(outputSized_);
   return figures;
+}
+
+long TBench::ConversionRssKiB(const TWorkload& workload) {
+  fs::remove(converted_);
+  const long peak = PeakRssKiB(ConvertArgv(workload), "/dev/null");
+  fs::remove(converted_);
+  return peak;
 }
 
 std::string CpuModel() {
@@ -189,17 +217,21 @@ double MB(std::uintmax_t bytes) { return static_cast<double>(bytes) / 1e6; }
 
 void PrintFigures(const TWorkload& workload, const TFigures& figures) {
   const int qsos = workload.Logs * workload.QsosPerLog;
+  const double input = MB(workload.InputBytes);
   std::printf("%s\n", workload.Name.c_str());
-  std::printf("  input %.2f MB in %d file(s), %d QSOs; output %.2f MB\n",
-              MB(workload.InputBytes), workload.Logs, qsos, MB(figures.OutputBytes));
-  std::printf("  kestrane-convert  %8.2f ms  %7.1f MB/s  %10.0f QSOs/s  peak RSS %.2f MiB\n",
-              figures.Conversion * 1e3, MB(workload.InputBytes) / figures.Conversion,
-              qsos / figures.Conversion, MiB(figures.ConversionRssKiB));
-  std::printf("  floor (cat)       %8.2f ms  %7.1f MB/s  %26s peak RSS %.2f MiB\n",
-              figures.Floor * 1e3, MB(workload.InputBytes) / figures.Floor, "",
-              MiB(figures.FloorRssKiB));
-  std::printf("  ratio conversion/floor %.2fx (target at most %.1fx: %s)\n",
-              figures.Ratio, kRatioTarget, figures.Ratio <= kRatioTarget ? "met" : "MISSED");
+  std::printf("  input %.2f MB in %d file(s), %d QSOs; output %.2f MB\n", input,
+              workload.Logs, qsos, MB(figures.OutputBytes));
+  std::printf("  kestrane-convert %8.2f ms %7.1f MB/s %9.0f QSOs/s  peak RSS %.2f MiB\n",
+              figures.Conversion * 1e3, input / figures.Conversion, qsos / figures.Conversion,
+              MiB(figures.ConversionRssKiB));
+  std::printf("  floor            %8.2f ms %7.1f MB/s %16s  peak RSS %.2f MiB\n",
+              figures.Floor * 1e3, input / figures.Floor, "", MiB(figures.FloorRssKiB));
+  std::printf("  cat, cat         %8.2f ms %7.1f MB/s\n", figures.Cat * 1e3,
+              input / figures.Cat);
+  std::printf("  ratio conversion/floor %.2fx (target at most %.1fx: %s); "
+              "conversion/cat %.2fx\n",
+              figures.Ratio, kRatioTarget, figures.Ratio <= kRatioTarget ? "met" : "MISSED",
+              figures.CatRatio);
   std::printf("  peak RSS %.2f MiB (target at most %.0f MiB: %s)\n\n",
               MiB(figures.ConversionRssKiB), MiB(kRssTargetKiB),
               figures.ConversionRssKiB <= kRssTargetKiB ? "met" : "MISSED");
@@ -258,11 +290,15 @@ int main(int argc, char* argv[]) {
     uname(&system);
     std::printf("Machine: %s, nproc %ld, %s %s\n", CpuModel().c_str(),
                 sysconf(_SC_NPROCESSORS_ONLN), system.sysname, system.release);
-    std::printf("Medians of %d alternating rounds; the floor is cat of the inputs to\n"
-                "/dev/null plus cat of a file of the output's size to a new file.\n\n",
+    std::printf("Medians of %d rounds in turns. floor: one process reading the inputs and\n"
+                "writing a new file of the output's size, 64 KiB at a time; cat, cat: cat\n"
+                "of the inputs to /dev/null plus cat of a file of the output's size to a\n"
+                "new file.\n\n",
                 rounds);
 
-    TBench bench(converter, work, rounds);
+    const std::string floor =
+        (fs::canonical("/proc/self/exe").parent_path() / "kestrane-floor").string();
+    TBench bench(converter, floor, work, rounds);
     const TWorkload single = MakeWorkload(work / "a", "(a) 1 log of 9999 QSOs", 1, 9999, 1);
     PrintFigures(single, bench.Measure(single));
     const TWorkload many = MakeWorkload(work / "b", "(b) 200 logs of 1500 QSOs", 200, 1500, 1000);
@@ -271,15 +307,12 @@ int main(int argc, char* argv[]) {
 
     // The same kind of log alone: memory must not grow with the number of files.
     TWorkload first = many;
-    first.Name = "(b1) the first log of (b) alone";
-    first.Logs = 1;
     first.Inputs.resize(1);
-    first.InputBytes = fs::file_size(first.Inputs[0]);
-    const TFigures firstFigures = bench.Measure(first);
+    const long firstRss = bench.ConversionRssKiB(first);
     std::printf("Peak RSS, 1 log of 1500 QSOs: %.2f MiB; 200 such logs: %.2f MiB "
                 "(growth %+ld KiB)\n",
-                MiB(firstFigures.ConversionRssKiB), MiB(manyFigures.ConversionRssKiB),
-                manyFigures.ConversionRssKiB - firstFigures.ConversionRssKiB);
+                MiB(firstRss), MiB(manyFigures.ConversionRssKiB),
+                manyFigures.ConversionRssKiB - firstRss);
     fs::remove_all(work / "a");
     fs::remove_all(work / "b");
     std::printf("\n");
