@@ -1,9 +1,10 @@
 // kestrane-screenshots FOLDER: renders the program's windows to PNG files
 // for a reviewer: the main window (also with its File menu open), the
 // confirmation dialog listing three files, the invalid-file box, the
-// application's error box and the About box. Runs on any Qt platform,
-// offscreen included. Above each window it draws a plain caption strip,
-// since offscreen there is no window manager to draw the frame.
+// application's error box and the About box, also after its OK button
+// has run from the pointer. Runs on any Qt platform, offscreen included.
+// Above each window it draws a plain caption strip, since offscreen there
+// is no window manager to draw the frame.
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,7 @@
 
 #include "About.h"
 #include "Application.h"
+#include "Buttons.h"
 #include "ConvertFileDlgUnit.h"
 #include "Errors.h"
 #include "KestraneUnit.h"
@@ -121,6 +123,9 @@ int main(int argc, char* argv[]) {
 
   AboutBox->show();
   ok &= Save(WithCaption(*AboutBox), folder.filePath("about-box.png"));
+  // Once the pointer has touched OK: the button has run to the left edge.
+  AboutBox->OKMouseMove(AboutBox->OK, Qt::NoModifier, 0, 0);
+  ok &= Save(WithCaption(*AboutBox), folder.filePath("about-box-hit-me.png"));
   AboutBox->hide();
   return ok ? 0 : 1;
 }
