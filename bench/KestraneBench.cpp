@@ -228,10 +228,11 @@ void PrintFigures(const TWorkload& workload, const TFigures& figures) {
               figures.Floor * 1e3, input / figures.Floor, "", MiB(figures.FloorRssKiB));
   std::printf("  cat, cat         %8.2f ms %7.1f MB/s\n", figures.Cat * 1e3,
               input / figures.Cat);
-  std::printf("  ratio conversion/floor %.2fx (target at most %.1fx: %s); "
-              "conversion/cat %.2fx\n",
-              figures.Ratio, kRatioTarget, figures.Ratio <= kRatioTarget ? "met" : "MISSED",
-              figures.CatRatio);
+  std::printf("  ratio conversion/floor %.2fx, conversion/(cat, cat) %.2fx "
+              "(target at most %.1fx: %s, %s)\n",
+              figures.Ratio, figures.CatRatio, kRatioTarget,
+              figures.Ratio <= kRatioTarget ? "met" : "MISSED",
+              figures.CatRatio <= kRatioTarget ? "met" : "MISSED");
   std::printf("  peak RSS %.2f MiB (target at most %.0f MiB: %s)\n\n",
               MiB(figures.ConversionRssKiB), MiB(kRssTargetKiB),
               figures.ConversionRssKiB <= kRssTargetKiB ? "met" : "MISSED");
