@@ -2,7 +2,11 @@
 // errors that leave a handler, the invalid-file box, the file dialogs'
 // settings as Qt gets them, and how forms end their modal showing.
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -38,6 +42,7 @@ class TToolkitTest : public QObject {
   void EscWithoutCancelButtonKeepsTheFormOpen();
   void CentredOnFirstShowOnly();
   void OuterWidth();
+  void NoCommandLineAndNoSettings();
 };
 
 void TToolkitTest::AutomaticAccessKeys_data() {
@@ -306,6 +311,16 @@ void TToolkitTest::OuterWidth() {
   QCOMPARE(form.OuterWidth(), 410);
   form.SetOuterWidth(std::nullopt);
   QCOMPARE(form.OuterWidth(), form.frameGeometry().width());
+}
+
+void TToolkitTest::NoCommandLineAndNoSettings() {
+  QCOMPARE(QCoreApplication::arguments().size(), 1);
+  // Where Qt's file dialog keeps its settings: gone when the program ends.
+  QSettings settings(QSettings::UserScope, "QtProject");
+  const QString file = QFileInfo(settings.fileName()).absoluteFilePath();
+  QVERIFY2(!file.startsWith(QDir::homePath() + '/'), qPrintable(file));
+  QVERIFY2(!file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+           qPrintable(file));
 }
 
 KESTRANE_UI_TEST_MAIN(TToolkitTest)
