@@ -53,13 +53,18 @@ struct TWorkload {
 };
 
 struct TFigures {
-  // Median seconds.
+  // Median seconds, wall and CPU (user and system).
   double Conversion = 0;
   double Floor = 0;
   double Cat = 0;
-  // Medians of the per-round ratios.
+  double ConversionCpu = 0;
+  double FloorCpu = 0;
+  double CatCpu = 0;
+  // Medians of the per-round ratios of the wall times, and of the CPU times
+  // conversion/floor, which another load on the machine disturbs less.
   double Ratio = 0;
   double CatRatio = 0;
+  double CpuRatio = 0;
   long ConversionRssKiB = 0;
   long FloorRssKiB = 0;
   std::uintmax_t OutputBytes = 0;
@@ -102,10 +107,10 @@ class TBench {
  private:
   std::vector<std::string> ConvertArgv(const TWorkload& workload) const;
   std::vector<std::string> FloorArgv(const TWorkload& workload, std::uintmax_t outputBytes) const;
-  double Convert(const TWorkload& workload);
-  double Floor(const TWorkload& workload, std::uintmax_t outputBytes);
+  TProcessRun Convert(const TWorkload& workload);
+  TProcessRun Floor(const TWorkload& workload, std::uintmax_t outputBytes);
   // Both halves of the floor done by cat.
-  double Cat(const TWorkload& workload);
+  TProcessRun Cat(const TWorkload& workload);
 
   std::string converter_;
   std::string floor_;
@@ -130,27 +135,24 @@ std::vector<std::string> TBench::FloorArgv(const TWorkload& workload,
   return argv;
 }
 
-double TBench::Convert(const TWorkload& workload) {
+TProcessRun TBench::Convert(const TWorkload& workload) {
   fs::remove(converted_);
-  return Checked(RunProcess(ConvertArgv(workload), "/dev/null"), "kestrane-convert").Seconds;
+  return Checked(RunProcess(ConvertArgv(workload), "/dev/null"), "kestrane-convert");
 }
 
-double TBench::Floor(const TWorkload& workload, std::uintmax_t outputBytes) {
+TProcessRun TBench::Floor(const TWorkload& workload, std::uintmax_t outputBytes) {
   fs::remove(floorOutput_);
-  return Checked(RunProcess(FloorArgv(workload, outputBytes), "/dev/null"), "kestrane-floor")
-      .Seconds;
+  return Checked(RunProcess(FloorArgv(workload, outputBytes), "/dev/null"), "kestrane-floor");
 }
 
-double TBench::Cat(const TWorkload& workload) {
+TProcessRun TBench::Cat(const TWorkload& workload) {
   fs::remove(floorOutput_);
   std::vector<std::string> readArgv{"cat"};
   readArgv.insert(readArgv.end(), workload.Inputs.begin(), workload.Inputs.end());
-  const double read = Checked(RunProcess(readArgv, "/dev/null"), "cat of the inputs").Seconds;
-  const double write =
-      Checked(RunProcess({"cat", outputSized_.string()}, floorOutput_.string()),
-              "cat to a new file")
-          .Seconds;
-  return read + write;
+  const TProcessRun read = Checked(RunProcess(readArgv, "/dev/null"), "cat of the inputs");
+  const TProcessRun write = Checked(
+      RunProcess({"cat", outputSized_.string()}, floorOutput_.string()), "cat to a new file");
+  return {read.Seconds + write.Seconds, read.CpuSeconds + write.CpuSeconds, 0};
 }
 
 TFigures TBench::Measure(const TWorkload& workload) {
@@ -163,9 +165,10 @@ TFigures TBench::Measure(const TWorkload& workload) {
   Floor(workload, figures.OutputBytes);
   Cat(workload);
 
-  std::vector<double> conversions, floors, cats, ratios, catRatios;
+  std::vector<double> conversions, floors, cats, conversionCpus, floorCpus, catCpus;
+  std::vector<double> ratios, catRatios, cpuRatios;
   for (int round = 0; round < rounds_; ++round) {
-    double conversion = 0, floor = 0, cat = 0;
+    TProcessRun conversion, floor, cat;
     for (int turn = 0; turn < 3; ++turn) {
       switch ((round + turn) % 3) {
         case 0: conversion = Convert(workload); break;
@@ -173,19 +176,28 @@ TFigures TBench::Measure(const TWorkload& workload) {
         case 2: cat = Cat(workload); break;
       }
     }
-    conversions.push_back(conversion);
-    floors.push_back(floor);
-    cats.push_back(cat);
-    ratios.push_back(conversion / floor);
-    catRatios.push_back(conversion / cat);
+    conversions.push_back(conversion.Seconds);
+    floors.push_back(floor.Seconds);
+    cats.push_back(cat.Seconds);
+    conversionCpus.push_back(conversion.CpuSeconds);
+    floorCpus.push_back(floor.CpuSeconds);
+    catCpus.push_back(cat.CpuSeconds);
+    ratios.push_back(conversion.Seconds / floor.Seconds);
+    catRatios.push_back(conversion.Seconds / cat.Seconds);
+    // CPU times come in clock ticks; a floor of none would divide by zero.
+    if (floor.CpuSeconds > 0) cpuRatios.push_back(conversion.CpuSeconds / floor.CpuSeconds);
   }
   if (fs::file_size(converted_) != figures.OutputBytes)
     throw std::runtime_error("the conversion's output changed between rounds");
   figures.Conversion = Median(conversions);
   figures.Floor = Median(floors);
   figures.Cat = Median(cats);
+  figures.ConversionCpu = Median(conversionCpus);
+  figures.FloorCpu = Median(floorCpus);
+  figures.CatCpu = Median(catCpus);
   figures.Ratio = Median(ratios);
   figures.CatRatio = Median(catRatios);
+  figures.CpuRatio = cpuRatios.empty() ? 0 : Median(cpuRatios);
 
   figures.ConversionRssKiB = ConversionRssKiB(workload);
   fs::remove(floorOutput_);
@@ -221,18 +233,21 @@ void PrintFigures(const TWorkload& workload, const TFigures& figures) {
   std::printf("%s\n", workload.Name.c_str());
   std::printf("  input %.2f MB in %d file(s), %d QSOs; output %.2f MB\n", input,
               workload.Logs, qsos, MB(figures.OutputBytes));
-  std::printf("  kestrane-convert %8.2f ms %7.1f MB/s %9.0f QSOs/s  peak RSS %.2f MiB\n",
-              figures.Conversion * 1e3, input / figures.Conversion, qsos / figures.Conversion,
+  std::printf("                       wall       CPU    input      QSOs  peak RSS\n");
+  std::printf("  kestrane-convert %7.2f ms %6.2f ms %5.1f MB/s %7.0f/s %5.2f MiB\n",
+              figures.Conversion * 1e3, figures.ConversionCpu * 1e3,
+              input / figures.Conversion, qsos / figures.Conversion,
               MiB(figures.ConversionRssKiB));
-  std::printf("  floor            %8.2f ms %7.1f MB/s %16s  peak RSS %.2f MiB\n",
-              figures.Floor * 1e3, input / figures.Floor, "", MiB(figures.FloorRssKiB));
-  std::printf("  cat, cat         %8.2f ms %7.1f MB/s\n", figures.Cat * 1e3,
-              input / figures.Cat);
+  std::printf("  floor            %7.2f ms %6.2f ms %5.1f MB/s %9s %5.2f MiB\n",
+              figures.Floor * 1e3, figures.FloorCpu * 1e3, input / figures.Floor, "",
+              MiB(figures.FloorRssKiB));
+  std::printf("  cat, cat         %7.2f ms %6.2f ms %5.1f MB/s\n", figures.Cat * 1e3,
+              figures.CatCpu * 1e3, input / figures.Cat);
   std::printf("  ratio conversion/floor %.2fx, conversion/(cat, cat) %.2fx "
-              "(target at most %.1fx: %s, %s)\n",
+              "(target at most %.1fx: %s, %s); CPU conversion/floor %.2fx\n",
               figures.Ratio, figures.CatRatio, kRatioTarget,
               figures.Ratio <= kRatioTarget ? "met" : "MISSED",
-              figures.CatRatio <= kRatioTarget ? "met" : "MISSED");
+              figures.CatRatio <= kRatioTarget ? "met" : "MISSED", figures.CpuRatio);
   std::printf("  peak RSS %.2f MiB (target at most %.0f MiB: %s)\n\n",
               MiB(figures.ConversionRssKiB), MiB(kRssTargetKiB),
               figures.ConversionRssKiB <= kRssTargetKiB ? "met" : "MISSED");

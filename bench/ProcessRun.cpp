@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,11 +31,15 @@ std::vector<char*> ArgumentList(const std::vector<std::string>& argv) {
   throw std::runtime_error(what + ": " + std::strerror(error));
 }
 
-int WaitFor(pid_t pid) {
+int WaitFor(pid_t pid, rusage* usage = nullptr) {
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) Fail("waitpid", errno);
+  while (wait4(pid, &status, 0, usage) < 0)
+    if (errno != EINTR) Fail("wait4", errno);
   return status;
+}
+
+double Seconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
 int ExitStatus(int status) {
@@ -66,9 +71,11 @@ TProcessRun RunProcess(const std::vector<std::string>& argv,
   const int error = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) Fail("cannot start " + argv[0], error);
-  const int status = WaitFor(pid);
+  rusage usage{};
+  const int status = WaitFor(pid, &usage);
   const auto end = std::chrono::steady_clock::now();
-  return {std::chrono::duration<double>(end - start).count(), ExitStatus(status)};
+  return {std::chrono::duration<double>(end - start).count(),
+          Seconds(usage.ru_utime) + Seconds(usage.ru_stime), ExitStatus(status)};
 }
 
 long PeakRssKiB(const std::vector<std::string>& argv, const std::string& stdoutPath) {

@@ -7,8 +7,9 @@ namespace kestrane::bench {
 
 // What one finished child process cost.
 struct TProcessRun {
-  double Seconds = 0;  // wall time from spawn to reaped
-  int ExitStatus = 0;  // exit code, or 128 + signal
+  double Seconds = 0;     // wall time from spawn to reaped
+  double CpuSeconds = 0;  // user and system time of the child
+  int ExitStatus = 0;     // exit code, or 128 + signal
 };
 
 // Runs argv[0] (searched on PATH) with argv, its standard output going to
