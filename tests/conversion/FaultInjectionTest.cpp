@@ -1,9 +1,14 @@
 // Makes each step on a file (open, read, write, close) fail in turn during a
 // run over several logs, and checks what the user and the disk are left with:
 // the designed message, exactly the text written before the failure, inputs
-// untouched, no descriptor left open, and a next run that works.
+// untouched, no descriptor left open, and a next run that works. Real
+// failures of the system must leave the same state.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -14,6 +19,7 @@
 
 #include "Conversion.h"
 #include "Errors.h"
+#include "SameText.h"
 #include "SysCallSpy.h"
 #include "TestFiles.h"
 
@@ -109,14 +115,14 @@ class FaultInjectionTest : public ::testing::Test {
 
   void ExpectInputsUnchanged() const {
     for (const auto& [input, original] : originals_) {
-      EXPECT_EQ(ReadBytes(input), original.first) << input;
+      EXPECT_TRUE(SameText(ReadBytes(input), original.first)) << input;
       EXPECT_EQ(std::filesystem::last_write_time(input), original.second) << input;
     }
   }
 
   void ExpectNextRunWorks() const {
     RunConversion(inputs_, output_, Unexpected());
-    EXPECT_EQ(ReadBytes(output_), full_);
+    EXPECT_TRUE(SameText(ReadBytes(output_), full_));
   }
 
   TTempDir dir_;
@@ -146,7 +152,7 @@ TEST_P(EveryCallFails, StopsWithItsErrorAndKeepsWhatWasWrittenBefore) {
       ASSERT_TRUE(error) << "the run did not stop";
       EXPECT_EQ(error->Code(), EIO);
       EXPECT_STREQ(error->what(), "I/O error 5");
-      EXPECT_EQ(ReadBytes(output_), ExpectedOutput(step, number));
+      EXPECT_TRUE(SameText(ReadBytes(output_), ExpectedOutput(step, number)));
       EXPECT_EQ(spy.OpenedPaths(), ExpectedOpened(step, number));
       for (const TSysCall& call : spy.Calls()) {
         if (call.Step == TStep::Open && call.Path != output_) {
@@ -226,7 +232,7 @@ TEST_F(FaultInjectionTest, InterruptedAndPartialTransfersGiveTheSameOutput) {
         if (interrupt) spy.InterruptEveryOtherCall();
         EXPECT_FALSE(RunFailing());
       }
-      EXPECT_EQ(ReadBytes(output_), full_);
+      EXPECT_TRUE(SameText(ReadBytes(output_), full_));
       EXPECT_EQ(OpenFileDescriptors(), descriptors);
     }
   }
@@ -242,7 +248,7 @@ TEST_F(FaultInjectionTest, InterruptedCloseIsNotRepeated) {
     EXPECT_FALSE(RunFailing());
     EXPECT_EQ(spy.Count(TStep::Close), spy.Count(TStep::Open));
   }
-  EXPECT_EQ(ReadBytes(output_), full_);
+  EXPECT_TRUE(SameText(ReadBytes(output_), full_));
   EXPECT_EQ(OpenFileDescriptors(), descriptors);
 }
 
@@ -315,6 +321,104 @@ TEST_F(FaultInjectionTest, InvalidLogIsClosedBeforeItsReport) {
     spy.reset();
     EXPECT_EQ(OpenFileDescriptors(), descriptors);
   }
+}
+
+// The second log cannot be read, or the output not written, for real.
+TEST_F(FaultInjectionTest, RealFailuresInTheMiddleOfARun) {
+  const std::string folder = dir_.Path("folder.edi");
+  std::filesystem::create_directory(folder);
+  struct TCase {
+    const char* Name;
+    std::string Second;
+    std::string Output;
+    const char* Message;
+  };
+  const TCase cases[] = {
+      {"missing file", dir_.Path("missing.edi"), output_, "File not found"},
+      {"missing folder", dir_.Path("missing/log.edi"), output_, "Invalid filename"},
+      {"folder", folder, output_, "I/O error 21"},
+      {"full disk", inputs_[1], "/dev/full", "I/O error 28"},
+  };
+  const std::vector<std::string> logs = inputs_;
+  for (const TCase& test : cases) {
+    SCOPED_TRACE(test.Name);
+    const auto descriptors = OpenFileDescriptors();
+    inputs_[1] = test.Second;
+    dir_.Write("out.adi", kOldOutput);
+    try {
+      RunConversion(inputs_, test.Output, Unexpected());
+      ADD_FAILURE() << "the run did not stop";
+    } catch (const TIoError& error) {
+      EXPECT_STREQ(error.what(), test.Message);
+    }
+    // /dev/full reads as endless zeros: only what went to a file is compared.
+    if (test.Output == output_) {
+      EXPECT_EQ(ReadBytes(output_), blocks_[0]);
+    }
+    EXPECT_EQ(OpenFileDescriptors(), descriptors);
+    inputs_ = logs;
+    ExpectInputsUnchanged();
+    ExpectNextRunWorks();
+  }
+}
+
+// With one descriptor left the output is made and the first log cannot be
+// opened; the limit raised again, the next run works.
+TEST_F(FaultInjectionTest, NoDescriptorLeftForAnInput) {
+  const auto descriptors = OpenFileDescriptors();
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit limit = saved;
+  limit.rlim_cur = LimitLeavingFree(1);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+  const auto error = RunFailing();
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+  ASSERT_TRUE(error);
+  EXPECT_STREQ(error->what(), "Too many open files");
+  EXPECT_EQ(ReadBytes(output_), "");
+  EXPECT_EQ(OpenFileDescriptors(), descriptors);
+  ExpectInputsUnchanged();
+  ExpectNextRunWorks();
+}
+
+// Access to the second log is denied to an unprivileged user: the run in a
+// child process that is that user stops as designed and releases its files.
+TEST_F(FaultInjectionTest, AccessDeniedToAnInput) {
+  ::chmod(inputs_[1].c_str(), 0);
+  ::chmod(std::filesystem::path(output_).parent_path().c_str(), 0777);
+  // The user makes the output anew; root's would be denied to it.
+  std::filesystem::remove(output_);
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ends[0]);
+    std::string result;
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+      result = "cannot drop privileges";
+    } else {
+      const auto descriptors = OpenFileDescriptors();
+      const auto error = RunFailing();
+      result = error ? error->what() : "no error";
+      if (ReadBytes(output_) != blocks_[0]) result += ", output differs";
+      if (OpenFileDescriptors() != descriptors) result += ", descriptors differ";
+    }
+    [[maybe_unused]] const auto written = ::write(ends[1], result.data(), result.size());
+    ::_exit(0);
+  }
+  ::close(ends[1]);
+  std::string result;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<std::size_t>(got));
+  ::close(ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(result, "File access denied");
+  ::chmod(inputs_[1].c_str(), 0644);
+  ExpectInputsUnchanged();
+  ExpectNextRunWorks();
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include <sys/resource.h>
 
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "ContestLog.h"
 #include "Conversion.h"
 #include "Errors.h"
+#include "SameText.h"
 #include "SysCallSpy.h"
 #include "TestFiles.h"
 
@@ -136,7 +136,7 @@ TEST_F(LargeInputTest, LargestLogIsReadOnceAndWrittenInLargePieces) {
   const std::string after = dir_.Write("after.edi", JoinLines(EdiLinesWithQsos(3)));
   TSysCallSpy spy;
   EXPECT_EQ(Run({largest, after}), "");
-  EXPECT_EQ(ReadBytes(output_), Block(OneTo(kMaxQsos)) + Block({1, 2, 3}));
+  EXPECT_TRUE(SameText(ReadBytes(output_), Block(OneTo(kMaxQsos)) + Block({1, 2, 3})));
 
   std::size_t read = 0;
   for (const TSysCall& call : spy.Calls())
@@ -284,20 +284,15 @@ TEST_F(LargeInputTest, ThousandsOfFilesInOneRun) {
     expected += Block({number});
   }
 
-  std::set<int> open;
-  for (const auto& descriptor : OpenFileDescriptors())
-    open.insert(std::stoi(descriptor.first));
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
   rlimit limit = saved;
-  // The directory listing above held one more descriptor than is open now.
-  limit.rlim_cur = 0;
-  for (int free = 0; free < 3; ++limit.rlim_cur) free += !open.contains(limit.rlim_cur);
+  limit.rlim_cur = LimitLeavingFree(2);
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
   const std::string stopped = Run(inputs);
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
   EXPECT_EQ(stopped, "");
-  EXPECT_EQ(ReadBytes(output_), expected);
+  EXPECT_TRUE(SameText(ReadBytes(output_), expected));
 
   // An invalid file near the end: the files after it are not opened.
   inputs[kFiles - 10] = dir_.Write("invalid.edi", "[REG1TEST;1]\r\n");
@@ -305,7 +300,7 @@ TEST_F(LargeInputTest, ThousandsOfFilesInOneRun) {
   EXPECT_EQ(Run(inputs), Report(inputs[kFiles - 10], 2, "TName="));
   EXPECT_EQ(spy.Count(TStep::Open), kFiles - 10 + 2);
   expected.resize(expected.find(Block({kFiles - 9})));
-  EXPECT_EQ(ReadBytes(output_), expected);
+  EXPECT_TRUE(SameText(ReadBytes(output_), expected));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // every call and makes chosen calls fail, be interrupted or transfer less.
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
@@ -185,6 +187,22 @@ inline std::set<std::pair<std::string, std::string>> OpenFileDescriptors() {
     fds.emplace(entry.path().filename().string(), error ? "" : target.string());
   }
   return fds;
+}
+
+// The soft limit on descriptors under which exactly free more can be opened.
+inline rlim_t LimitLeavingFree(int free) {
+  auto open = OpenFileDescriptors();
+  // The listing's own descriptor was the lowest free one; it is free again.
+  const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ::close(lowest);
+  open.erase(std::find_if(open.begin(), open.end(), [&](const auto& descriptor) {
+    return descriptor.first == std::to_string(lowest);
+  }));
+  std::set<rlim_t> numbers;
+  for (const auto& descriptor : open) numbers.insert(std::stoul(descriptor.first));
+  rlim_t limit = 0;
+  for (int counted = 0; counted < free; ++limit) counted += !numbers.contains(limit);
+  return limit;
 }
 
 }  // namespace kestrane::test
