@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "About.h"
 #include "Buttons.h"
@@ -136,6 +137,8 @@ void TOpenCommandTest::ConvertsTheOpenDialogsListInItsOrder() {
   script.Save(QStringList{Path("out.adi")});
   QStringList listed;
   TWhenModal when([&](QWidget& window) {
+    // Owned by the main window, so that it stays above it.
+    QCOMPARE(window.windowHandle()->transientParent(), KestraneForm->windowHandle());
     listed = ConvertFilesDlg->FileListBox->Items();
     // What the list box holds is only shown: the run takes the dialog's list.
     ConvertFilesDlg->FileListBox->SetItems({Path("a.edi")});
@@ -188,6 +191,7 @@ void TOpenCommandTest::IoErrorShowsTheErrorBox() {
   const TShownBox& box = boxes.Boxes().front();
   QCOMPARE(box.caption, QString("Kestrane"));
   QCOMPARE(box.text, QString("File not found."));
+  QCOMPARE(box.owner, KestraneForm->windowHandle());
   QCOMPARE(box.icon, QMessageBox::Critical);
   QCOMPARE(box.buttons, QStringList{"OK"});
   QVERIFY(Contents(Path("out.adi")).contains("SM0AAA"));
@@ -206,6 +210,7 @@ void TOpenCommandTest::InvalidFileShowsItsBoxAndNothingAfter() {
   QCOMPARE(boxes.Boxes().size(), size_t{1});
   const TShownBox& box = boxes.Boxes().front();
   QCOMPARE(box.caption, QString("Error"));
+  QCOMPARE(box.owner, KestraneForm->windowHandle());
   QCOMPARE(box.text, "Error: file " + Path("bad.edi") +
                          " is not an vaild edi file (line1 must be '[REG1TEST;1]')");
   QCOMPARE(box.icon, QMessageBox::Critical);
@@ -231,6 +236,7 @@ void TOpenCommandTest::AboutShowsTheAboutBox() {
   QWidget* shown = nullptr;
   TWhenModal when([&](QWidget& window) {
     shown = &window;
+    QCOMPARE(window.windowHandle()->transientParent(), KestraneForm->windowHandle());
     QTest::keyClick(&window, Qt::Key_Return);
   });
   KestraneForm->About1->Action()->trigger();

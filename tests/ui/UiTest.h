@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +69,7 @@ struct TShownBox {
   QString defaultButton;
   QString escapeButton;
   int width;
+  QWindow* owner;  // the window it stays above
 };
 
 // Records every message box instead of showing it, while it exists.
@@ -77,7 +79,8 @@ class TBoxRecorder {
     SetMessageBoxPresenter([this](QMessageBox& box) {
       // Shown for a moment so that the box settles its size.
       box.show();
-      TShownBox shown{box.windowTitle(), box.text(), box.icon(), {}, {}, {}, box.width()};
+      TShownBox shown{box.windowTitle(), box.text(), box.icon(), {}, {}, {}, box.width(),
+                      box.windowHandle()->transientParent()};
       for (QAbstractButton* button : box.buttons()) shown.buttons << button->text();
       if (box.defaultButton()) shown.defaultButton = box.defaultButton()->text();
       if (box.escapeButton()) shown.escapeButton = box.escapeButton()->text();

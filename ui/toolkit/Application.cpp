@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QSettings>
+#include <QWindow>
 
 #include "Errors.h"
 #include "Font.h"
@@ -48,6 +49,13 @@ void TApplication::HandleException(std::exception_ptr error) {
         MakeErrorBox(title_, FromNative(ErrorBoxText(exception.what())));
     ShowMessageBox(*box);
   }
+}
+
+void OwnByMainForm(QWidget& window) {
+  QWidget* main = Application ? Application->MainForm() : nullptr;
+  if (!main || main == &window || !main->windowHandle()) return;
+  window.winId();
+  window.windowHandle()->setTransientParent(main->windowHandle());
 }
 
 void RunHandler(const std::function<void()>& handler) {

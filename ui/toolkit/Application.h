@@ -68,6 +68,11 @@ class TApplication {
 // The application object while it exists.
 extern TApplication* Application;
 
+// Makes window, shown from now on, a window that the window manager keeps
+// above the main form and activates in its place: the owner of every other
+// window of the program. Call before the window is shown.
+void OwnByMainForm(QWidget& window);
+
 // Runs an event handler; an error leaving it goes to the application's
 // error box, as no error may leave an event handler into Qt.
 void RunHandler(const std::function<void()>& handler);

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "Application.h"
 #include "Buttons.h"
 #include "Menus.h"
 #include "Placement.h"
@@ -85,6 +86,9 @@ void TForm::SetOuterWidth(std::optional<int> width) { outerWidth_ = width; }
 
 void TForm::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
+    // Without an owner a modal form can end up behind the main form when
+    // the window manager activates the main form as a file dialog closes.
+    OwnByMainForm(*this);
     if (onShow_) onShow_(this);
     if (!shownBefore_) {
       shownBefore_ = true;

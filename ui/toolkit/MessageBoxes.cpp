@@ -1,11 +1,14 @@
 #include "MessageBoxes.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLayout>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
+#include "Application.h"
 #include "Placement.h"
 
 namespace kestrane {
@@ -17,23 +20,35 @@ TMessageBoxPresenter& Presenter() {
   return presenter;
 }
 
+// Room in a title bar besides the caption: the window icon and three
+// buttons.
+constexpr int kTitleBarButtons = 150;
+
 class TCenteredMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
 
  protected:
-  // QMessageBox settles its size as it is shown; it keeps the wrapped text
+  // QMessageBox settles its size as it is shown. It keeps the wrapped text
   // within half the screen's width but adds its margins and the icon on
-  // top, so the box is narrowed to half the screen here, then placed.
+  // top, and it does not look at the caption, which the window manager then
+  // cuts short in a narrow box. So the box is widened for its caption and
+  // narrowed to half the screen here, then placed.
   void showEvent(QShowEvent* event) override {
+    OwnByMainForm(*this);
     QMessageBox::showEvent(event);
     if (event->spontaneous()) return;
     const int frame = frameGeometry().width() - width();
     const int limit = screen()->geometry().width() / 2 - frame;
-    if (width() > limit) {
-      const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(limit)
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    const int captionWidth =
+        QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + kTitleBarButtons;
+    const int newWidth = std::min(std::max(width(), captionWidth), limit);
+    if (newWidth != width()) {
+      const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(newWidth)
                                                        : this->height();
-      setFixedSize(limit, height);
+      setFixedSize(newWidth, height);
     }
     CenterOnScreen(*this);
   }
