@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev
-  qt6-base-dev
+  qt6-base-dev fonts-liberation2
   libbenchmark-dev hyperfine
   clang libclang-rt-14-dev
 )
