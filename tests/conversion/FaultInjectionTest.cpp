@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "Conversion.h"
 #include "Errors.h"
 #include "SameText.h"
@@ -388,33 +388,15 @@ TEST_F(FaultInjectionTest, AccessDeniedToAnInput) {
   ::chmod(std::filesystem::path(output_).parent_path().c_str(), 0777);
   // The user makes the output anew; root's would be denied to it.
   std::filesystem::remove(output_);
-  int ends[2];
-  ASSERT_EQ(::pipe(ends), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(ends[0]);
-    std::string result;
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-      result = "cannot drop privileges";
-    } else {
-      const auto descriptors = OpenFileDescriptors();
-      const auto error = RunFailing();
-      result = error ? error->what() : "no error";
-      if (ReadBytes(output_) != blocks_[0]) result += ", output differs";
-      if (OpenFileDescriptors() != descriptors) result += ", descriptors differ";
-    }
-    [[maybe_unused]] const auto written = ::write(ends[1], result.data(), result.size());
-    ::_exit(0);
-  }
-  ::close(ends[1]);
-  std::string result;
-  char buffer[256];
-  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
-    result.append(buffer, static_cast<std::size_t>(got));
-  ::close(ends[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  const std::string result = InChild([&] {
+    if (!DropPrivileges()) return std::string("cannot drop privileges");
+    const auto descriptors = OpenFileDescriptors();
+    const auto error = RunFailing();
+    std::string outcome = error ? error->what() : "no error";
+    if (ReadBytes(output_) != blocks_[0]) outcome += ", output differs";
+    if (OpenFileDescriptors() != descriptors) outcome += ", descriptors differ";
+    return outcome;
+  });
   EXPECT_EQ(result, "File access denied");
   ::chmod(inputs_[1].c_str(), 0644);
   ExpectInputsUnchanged();

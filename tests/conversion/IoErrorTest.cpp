@@ -4,11 +4,8 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <functional>
-
+#include "ChildProcess.h"
 #include "Conversion.h"
 #include "Errors.h"
 #include "TestFiles.h"
@@ -28,32 +25,6 @@ std::string IoFailure(const std::vector<std::string>& inputs, const std::string&
   }
   return "no error";
 }
-
-// Runs check in a child process, for limits and identities the test process
-// must not take on; returns what check returned.
-std::string InChild(const std::function<std::string()>& check) {
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return "pipe failed";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    const std::string result = check();
-    [[maybe_unused]] auto written = ::write(pipeEnds[1], result.data(), result.size());
-    ::_exit(0);
-  }
-  ::close(pipeEnds[1]);
-  std::string result;
-  char buffer[256];
-  for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-    result.append(buffer, static_cast<std::size_t>(got));
-  ::close(pipeEnds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return result;
-}
-
-// Root reads and writes whatever the permissions say; drop to nobody.
-bool DropPrivileges() { return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0); }
 
 class IoErrorTest : public ::testing::Test {
  protected:
@@ -86,8 +57,8 @@ TEST_F(IoErrorTest, AccessDenied) {
   ::chmod(dir_.Path("").c_str(), 0777);
   const std::string output = dir_.Path("out.adi");
 
-  EXPECT_EQ(InChild([&] {
-              if (!DropPrivileges()) return std::string("cannot drop privileges");
+  EXPECT_EQ(test::InChild([&] {
+              if (!test::DropPrivileges()) return std::string("cannot drop privileges");
               return IoFailure({log_}, readOnly) + "|" + IoFailure({unreadable}, output);
             }),
             "5 File access denied|5 File access denied");
@@ -96,7 +67,7 @@ TEST_F(IoErrorTest, AccessDenied) {
 
 TEST_F(IoErrorTest, TooManyOpenFiles) {
   const std::string output = dir_.Path("out.adi");
-  EXPECT_EQ(InChild([&] {
+  EXPECT_EQ(test::InChild([&] {
               const rlimit limit{32, 32};
               if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return std::string("setrlimit");
               while (::open("/dev/null", O_RDONLY) >= 0) {
