@@ -38,13 +38,22 @@ TEST(QsoTableTest, NumbersEntriesFromOneToMaximum) {
   EXPECT_THROW(log->Qsos[kMaxQsos + 1], std::out_of_range);
 }
 
-TEST(ContestLogTest, StartsEmpty) {
-  const auto log = std::make_unique<TContestLog>();
+// The run's record comes from zeroed memory, not from its constructor: it
+// must still start with every text empty and no QSOs.
+TEST(ContestLogTest, NewRecordStartsEmpty) {
+  const TContestLogPtr log = NewContestLog();
   EXPECT_TRUE(log->ContestName.Empty());
   EXPECT_TRUE(log->Band.Empty());
   EXPECT_TRUE(log->Comment.Empty());
   EXPECT_EQ(log->QsoCount, 0);
-  EXPECT_TRUE(log->Qsos[kMaxQsos].Mode.Empty());
+  for (const int number : {1, 5000, kMaxQsos}) {
+    const TQsoEntry& qso = log->Qsos[number];
+    EXPECT_TRUE(qso.QsoDate.Empty() && qso.Call.Empty() && qso.Mode.Empty() &&
+                qso.Points.Empty())
+        << number;
+  }
+  log->Qsos[kMaxQsos].Call.Assign("LAST");
+  EXPECT_EQ(log->Qsos[kMaxQsos].Call.View(), "LAST");
 }
 
 }  // namespace
