@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Conversion.h"
+#include "ConversionOptions.h"
 #include "Errors.h"
 
 namespace {
@@ -63,7 +63,13 @@ int main(int argc, char* argv[]) {
   if (!haveOutput || inputs.empty()) return UsageError();
 
   try {
-    kestrane::RunConversion(inputs, output, [](std::string_view message) {
+    kestrane::TConversionOptions options;
+    options.Warnings = [](const kestrane::TWarning& warning) {
+      std::cerr << warning.Path;
+      if (warning.Line > 0) std::cerr << ':' << warning.Line;
+      std::cerr << ": warning: " << warning.Text << '\n';
+    };
+    kestrane::RunConversion(inputs, output, options, [](std::string_view message) {
       std::cerr << message << '\n';
     });
   } catch (const kestrane::TSilentStop&) {

@@ -9,10 +9,6 @@
 
 namespace kestrane {
 
-namespace {
-
-// Creating the output would empty an input that is the same file before it
-// is read; refuse before anything on disk changes.
 void CheckOutputIsNoInput(const std::vector<std::string>& inputs,
                           const std::string& output) {
   for (const std::string& input : inputs)
@@ -20,8 +16,6 @@ void CheckOutputIsNoInput(const std::vector<std::string>& inputs,
       throw TRunError("The output file " + output +
                       " is also one of the input files; choose another output file");
 }
-
-}  // namespace
 
 void RunConversion(const std::vector<std::string>& inputs,
                    const std::string& output, const TInvalidFileReport& report) {

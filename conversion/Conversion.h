@@ -24,4 +24,10 @@ void RunConversion(const std::vector<std::string>& inputs,
                    const std::string& output,
                    const TInvalidFileReport& report);
 
+// Creating the output would empty an input that is the same file before it
+// is read: throws TRunError when output is one of inputs, before anything on
+// disk changes.
+void CheckOutputIsNoInput(const std::vector<std::string>& inputs,
+                          const std::string& output);
+
 }  // namespace kestrane
