@@ -21,6 +21,9 @@ struct TQsoEntry {
   TFixedText<6> Mode;      // mode name, e.g. "SSB" or "CW/SSB"
   TFixedText<6> Locator;   // locator received
   TFixedText<6> Points;    // points, as written in the log
+  // Kept for the ADIF 3 output; the ADIF 1.00 block does not write them.
+  TFixedText<20> RcvdExchange;  // exchange received
+  std::int32_t LineNumber = 0;  // the QSO line's number in its file
 };
 
 inline constexpr int kMaxQsos = 9999;
@@ -47,6 +50,9 @@ struct TContestLog {
   std::int32_t QsoCount = 0;   // from "[QSORecords;N]"; <= 0 means no QSOs
   TFixedText<150> Comment;     // first line of the file's ADIF block
   TQsoTable Qsos;              // entries 1 to QsoCount are this file's
+  // Kept for the ADIF 3 output; the ADIF 1.00 block does not write them.
+  TFixedText<14> StationCall;   // value of "PCall="
+  TFixedText<6> StationLocator; // value of "PWWLo="
 };
 
 struct TContestLogDeleter {

@@ -20,6 +20,8 @@ constexpr std::array<std::string_view, 36> kHeaderKeys{
 constexpr std::string_view kFirstLine = "[REG1TEST;1]";
 constexpr int kNameLine = 2;
 constexpr int kDateLine = 3;
+constexpr int kCallLine = 4;
+constexpr int kLocatorLine = 5;
 constexpr int kBandLine = 10;
 
 }  // namespace
@@ -57,6 +59,8 @@ void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
     switch (number) {
       case kNameLine: log.ContestName.Assign(value); break;
       case kDateLine: century.Assign(value); break;
+      case kCallLine: log.StationCall.Assign(value); break;
+      case kLocatorLine: log.StationLocator.Assign(value); break;
       case kBandLine: log.Band.Assign(BandName(value)); break;
     }
   }

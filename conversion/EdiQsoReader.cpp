@@ -36,7 +36,8 @@ void ReadQsoLine(std::string_view line, const TCentury& century, TQsoEntry& qso)
   qso.RcvdRst.Assign(field);
   NextField(line, field);
   qso.RcvdNr.Assign(NormalizeNumber(field).View());
-  NextField(line, field);  // exchange received: not written
+  NextField(line, field);
+  qso.RcvdExchange.Assign(field);
   NextField(line, field);
   qso.Locator.Assign(field);
   NextField(line, field);
@@ -82,7 +83,9 @@ void ReadQsoSection(TEdiInput& input, TContestLog& log, const TCentury& century)
   log.QsoCount = ReadCountLine(input);
   for (int number = 1; number <= log.QsoCount; ++number) {
     if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
-    ReadQsoLine(input.Line(), century, log.Qsos[number]);
+    TQsoEntry& qso = log.Qsos[number];
+    ReadQsoLine(input.Line(), century, qso);
+    qso.LineNumber = input.LineNumber();
   }
 
   ReadClosingLine(input, log);

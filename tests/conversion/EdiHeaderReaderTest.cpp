@@ -13,6 +13,8 @@ TEST_F(HeaderTest, ValidFileKeepsNameCenturyAndBand) {
   EXPECT_EQ(log_->ContestName.View(), "Test Contest");
   EXPECT_EQ(century_.View(), "20");
   EXPECT_EQ(log_->Band.View(), "2m");
+  EXPECT_EQ(log_->StationCall.View(), "SM5XYZ");
+  EXPECT_EQ(log_->StationLocator.View(), "JO89AB");
 }
 
 TEST_F(HeaderTest, EveryKeyLineIsCheckedInOrder) {

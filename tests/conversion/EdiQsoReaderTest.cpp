@@ -45,6 +45,8 @@ TEST_F(QsoSectionTest, ReadsEveryFieldOfAQsoLine) {
   EXPECT_EQ(qso.RcvdNr.View(), "31");
   EXPECT_EQ(qso.Locator.View(), "JO31AA");
   EXPECT_EQ(qso.Points.View(), "012");
+  EXPECT_EQ(qso.RcvdExchange.View(), "EXCH");
+  EXPECT_EQ(qso.LineNumber, 40) << "[Remarks] is line 38, the count line 39";
 }
 
 TEST_F(QsoSectionTest, ShortLinesLongValuesAndEmptyFields) {
