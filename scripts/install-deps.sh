@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config
+  libicu-dev
   libgtest-dev libgmock-dev
   qt6-base-dev fonts-liberation2
   libbenchmark-dev hyperfine
