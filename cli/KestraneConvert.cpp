@@ -23,7 +23,9 @@ constexpr const char* kUsage =
     "  -h, --help         show this help and exit\n"
     "      --version      show the version and exit\n"
     "\n"
-    "The inputs are converted in the order given, one ADIF block each.\n"
+    "The inputs are converted in the order given, one ADIF block each;\n"
+    "with --adif3 their records follow one header, and values ADIF would reject\n"
+    "are left out with a warning on stderr (PATH:LINE: warning: TEXT).\n"
     "Exit status: 0 all converted, 1 the run stopped (the reason on stderr),\n"
     "2 wrong usage.\n";
 
