@@ -37,8 +37,8 @@ bool IsInteger(std::string_view text, bool minusAllowed) {
 
 }  // namespace
 
-TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created) : out_(out) {
-  record_.reserve(512);
+TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created)
+    : out_(out), record_(1024) {
   out_.WriteLine(kHeaderText);
   const TAdifTimestamp timestamp = AdifTimestamp(created);
   const std::pair<std::string_view, std::string_view> fields[] = {
@@ -48,9 +48,8 @@ TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created) :
       {"CREATED_TIMESTAMP", {timestamp.data(), timestamp.size()}},
   };
   for (const auto& [name, value] : fields) {
-    record_.clear();
     AddField(name, value);
-    out_.WriteLine(record_);
+    EndLine();
   }
   out_.WriteLine("<EOH>");
 }
@@ -84,7 +83,6 @@ void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {
 
 void TAdif3Writer::WriteQso(const TQsoEntry& qso, TFileWarnings& warnings) {
   const int line = qso.LineNumber;
-  record_.clear();
   AddCapitals("CALL", Ascii(qso.Call.View(), line, warnings));
 
   const std::string_view date = qso.QsoDate.View();
@@ -146,8 +144,8 @@ void TAdif3Writer::WriteQso(const TQsoEntry& qso, TFileWarnings& warnings) {
     Warn(warnings, line, "adif3-points", "QSO points", qso.Points.View(),
          "are not an integer; APP_KESTRANE_QSO_PTS left out");
 
-  record_ += record_.empty() ? "<EOR>" : " <EOR>";
-  out_.WriteLine(record_);
+  AddText(recordLength_ == 0 ? "<EOR>" : " <EOR>");
+  EndLine();
 }
 
 std::string_view TAdif3Writer::Ascii(std::string_view value, int line,
@@ -161,27 +159,40 @@ std::string_view TAdif3Writer::Ascii(std::string_view value, int line,
   return ascii;
 }
 
-void TAdif3Writer::AddLength(std::string_view name, std::size_t length) {
-  if (!record_.empty()) record_ += ' ';
-  record_ += '<';
-  record_ += name;
-  record_ += ':';
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, length).ptr;
-  record_.append(digits, end);
-  record_ += '>';
+char* TAdif3Writer::AddOpening(std::string_view name, std::size_t length) {
+  // A blank, '<', name, ':', at most 20 digits, '>', then the value.
+  const std::size_t needed = recordLength_ + name.size() + 24 + length;
+  if (record_.size() < needed) record_.resize(std::max(needed, 2 * record_.size()));
+  char* out = record_.data() + recordLength_;
+  if (recordLength_ > 0) *out++ = ' ';
+  *out++ = '<';
+  out = std::copy(name.begin(), name.end(), out);
+  *out++ = ':';
+  out = std::to_chars(out, out + 20, length).ptr;
+  *out++ = '>';
+  recordLength_ = static_cast<std::size_t>(out - record_.data()) + length;
+  return out;
 }
 
 void TAdif3Writer::AddField(std::string_view name, std::string_view value) {
   if (value.empty()) return;
-  AddLength(name, value.size());
-  record_ += value;
+  std::copy(value.begin(), value.end(), AddOpening(name, value.size()));
 }
 
 void TAdif3Writer::AddCapitals(std::string_view name, std::string_view value) {
   if (value.empty()) return;
-  AddLength(name, value.size());
-  std::transform(value.begin(), value.end(), std::back_inserter(record_), Capital);
+  std::transform(value.begin(), value.end(), AddOpening(name, value.size()), Capital);
+}
+
+void TAdif3Writer::AddText(std::string_view text) {
+  if (record_.size() < recordLength_ + text.size()) record_.resize(recordLength_ + text.size());
+  std::copy(text.begin(), text.end(), record_.data() + recordLength_);
+  recordLength_ += text.size();
+}
+
+void TAdif3Writer::EndLine() {
+  out_.WriteLine({record_.data(), recordLength_});
+  recordLength_ = 0;
 }
 
 void TAdif3Writer::Warn(TFileWarnings& warnings, int line, std::string_view kind,

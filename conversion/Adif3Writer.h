@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "AsciiTransliterator.h"
 #include "ContestLog.h"
@@ -36,7 +37,11 @@ class TAdif3Writer {
   std::string_view Ascii(std::string_view value, int line, TFileWarnings& warnings);
   void AddField(std::string_view name, std::string_view value);
   void AddCapitals(std::string_view name, std::string_view value);
-  void AddLength(std::string_view name, std::size_t length);
+  // Starts the field name with value of length characters: returns where
+  // they go, with room for them.
+  char* AddOpening(std::string_view name, std::size_t length);
+  void AddText(std::string_view text);
+  void EndLine();
   // Adds text of kind kind to warnings: "'value' " then text.
   void Warn(TFileWarnings& warnings, int line, std::string_view kind,
             std::string_view what, std::string_view value, std::string_view text);
@@ -49,8 +54,11 @@ class TAdif3Writer {
   std::string stationCall_;
   std::string stationLocator_;
   std::optional<TGeoPoint> stationCentre_;
-  // Reused for every record and warning, so that a QSO costs no allocation.
-  std::string record_;
+  // The line being put together, its first recordLength_ characters; kept
+  // for every record, so that a QSO costs no allocation.
+  std::vector<char> record_;
+  std::size_t recordLength_ = 0;
+  // Reused for every warning.
   std::string warning_;
 };
 
