@@ -76,8 +76,7 @@ void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {
   if (stationCentre_) {
     std::transform(locator.begin(), locator.end(), std::back_inserter(stationLocator_), Capital);
   } else if (!locator.empty()) {
-    Warn(warnings, 0, "adif3-my-locator", "PWWLo= locator", locator,
-         kNotMyLocator);
+    Warn(warnings, 0, "adif3-my-locator", "PWWLo= locator", locator, kNotMyLocator);
   }
 }
 
