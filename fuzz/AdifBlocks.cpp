@@ -100,4 +100,51 @@ std::size_t CountAdifBlocks(std::string_view text) {
   return blocks;
 }
 
+// The records of the ADIF 1.00 blocks in text: lines "<eor>".
+std::size_t CountRecords(std::string_view text) {
+  std::size_t records = 0;
+  for (std::size_t at = 0; (at = text.find("\n<eor>\r\n", at)) != std::string_view::npos; ++at)
+    ++records;
+  return records;
+}
+
+// Checks that text is an ADIF 3 file of the given number of records.
+void CheckAdif3File(std::string_view text, std::size_t records) {
+  constexpr std::string_view kHeader =
+      "ADIF 3.1.4 written by Kestrane 1.0 from EDI contest logs\r\n<ADIF_VER:5>3.1.4\r\n"
+      "<PROGRAMID:8>Kestrane\r\n<PROGRAMVERSION:3>1.0\r\n"
+      "<CREATED_TIMESTAMP:15>19700101 000000\r\n<EOH>\r\n";
+  Check(text.starts_with(kHeader), "ADIF 3 header");
+  text.remove_prefix(kHeader.size());
+  std::size_t found = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find("\r\n");
+    Check(end != std::string_view::npos, "ADIF 3 output does not end in CR LF");
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 2);
+    for (const char c : line) Check(c >= 32 && c <= 126, "ADIF 3 byte not printable ASCII");
+    ++found;
+    while (line != "<EOR>") {
+      Check(line.starts_with('<'), "ADIF 3 field expected");
+      const std::size_t colon = line.find(':');
+      const std::size_t close = line.find('>', colon);
+      Check(colon != std::string_view::npos && close != std::string_view::npos,
+            "ADIF 3 field without a length");
+      const std::string_view name = line.substr(1, colon - 1);
+      Check(!name.empty() && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") ==
+                                 std::string_view::npos,
+            "ADIF 3 field name: " + std::string(name));
+      const std::string_view digits = line.substr(colon + 1, close - colon - 1);
+      Check(!digits.empty() && digits.size() <= 4 && digits[0] != '0' &&
+                digits.find_first_not_of("0123456789") == std::string_view::npos,
+            "ADIF 3 length: " + std::string(digits));
+      const std::size_t length = std::stoul(std::string(digits));
+      line.remove_prefix(close + 1);
+      Check(length < line.size() && line[length] == ' ', "ADIF 3 field runs past its record");
+      line.remove_prefix(length + 1);
+    }
+  }
+  Check(found == records, "ADIF 3 records differ from the QSOs");
+}
+
 }  // namespace kestrane::fuzz

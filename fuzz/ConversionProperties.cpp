@@ -4,6 +4,7 @@
 
 #include "AdifBlocks.h"
 #include "Conversion.h"
+#include "ConversionOptions.h"
 #include "Errors.h"
 #include "FuzzCheck.h"
 
@@ -21,14 +22,18 @@ struct TOutcome {
 };
 
 TOutcome Convert(const std::vector<std::string>& inputs, const std::string& output,
-                 TFileStore& store) {
+                 TFileStore& store, const TConversionOptions* options = nullptr) {
   TOutcome outcome;
   int reports = 0;
+  const auto report = [&](std::string_view message) {
+    ++reports;
+    outcome.Message = message;
+  };
   try {
-    RunConversion(inputs, output, [&](std::string_view message) {
-      ++reports;
-      outcome.Message = message;
-    });
+    if (options != nullptr)
+      RunConversion(inputs, output, *options, report);
+    else
+      RunConversion(inputs, output, report);
   } catch (const TSilentStop&) {
     outcome.Kind = TOutcome::kInvalidFile;
     Check(reports == 1, "silent stop after " + std::to_string(reports) + " reports");
@@ -112,6 +117,14 @@ void CheckConversion(std::string_view data, TFileStore& store) {
       break;
     }
   }
+
+  TConversionOptions adif3;
+  adif3.Adif3 = true;
+  adif3.Created = {};
+  const TOutcome asAdif3 = Convert(inputs, output, store, &adif3);
+  Check(asAdif3.Kind == outcome.Kind && asAdif3.Message == outcome.Message,
+        "the ADIF 3 run ends another way");
+  CheckAdif3File(asAdif3.Output, CountRecords(outcome.Output));
 
   // Each block is the one its file gives alone, read in one piece: nothing
   // of an earlier file or of how the reads were cut shows in it. The file
