@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev
   qt6-base-dev fonts-liberation2
+  xvfb xdotool
   libbenchmark-dev hyperfine
   clang libclang-rt-14-dev
 )
