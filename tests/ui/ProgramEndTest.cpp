@@ -158,8 +158,7 @@ void TProgramEndTest::LeavesNothing() {
   program->setProgram(KESTRANE_PROGRAM);
   program->setProcessEnvironment(environment);
   program->setWorkingDirectory(root.filePath("work"));
-  program->setStandardOutputFile(QProcess::nullDevice());
-  program->setStandardErrorFile(QProcess::nullDevice());
+  program->setProcessChannelMode(QProcess::MergedChannels);
   // A desktop starts programs with every signal at its default action,
   // whatever the test runner was started with.
   program->setChildProcessModifier([] {
@@ -170,9 +169,15 @@ void TProgramEndTest::LeavesNothing() {
   });
   program->start();
   QVERIFY(program->waitForStarted(kStartMs));
+  // What the program wrote to its terminal, for the failure messages.
+  const auto said = [&program] {
+    while (program->waitForReadyRead(100)) {
+    }
+    return QString::fromLocal8Bit(program->readAll());
+  };
 
   const std::optional<QString> main = ShownWindow(display, "^Kestrane ver 1\\.0");
-  QVERIFY2(main, "the main window did not come up");
+  QVERIFY2(main, qPrintable("the main window did not come up; the program said: " + said()));
   // File > Open... and Esc: Qt's file dialog is what would keep settings,
   // when it is put away.
   QVERIFY(Type(display, *main, {"alt+f", "o"}));
@@ -195,8 +200,11 @@ void TProgramEndTest::LeavesNothing() {
       break;
   }
   QVERIFY2(program->waitForFinished(kEndMs), "the program did not end");
-  QCOMPARE(program->exitStatus(), status);
-  QCOMPARE(program->exitCode(), code);
+  QVERIFY2(program->exitStatus() == status && program->exitCode() == code,
+           qPrintable(QString("it ended with status %1, code %2, and said: %3")
+                          .arg(program->exitStatus())
+                          .arg(program->exitCode())
+                          .arg(said())));
 
   const QStringList after = Contents(root.path());
   QVERIFY2(after == folders, qPrintable("found: " + after.join(", ")));
