@@ -114,14 +114,16 @@ void TProgramEndTest::LeavesNothing_data() {
   QTest::addColumn<int>("signal");
   QTest::addColumn<QProcess::ExitStatus>("status");
   QTest::addColumn<int>("code");  // the exit code, or the signal that ended it
-  QTest::newRow("File > Exit") << TEnding::FileExit << 0 << QProcess::NormalExit << 0;
+  QTest::addColumn<bool>("silent");
+  QTest::newRow("File > Exit") << TEnding::FileExit << 0 << QProcess::NormalExit << 0 << true;
   // SIGKILL, which no program can answer, shows that nothing is left to put
   // away at any end.
   for (const auto& [name, number] : {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGINT", SIGINT},
                                      std::pair{"SIGHUP", SIGHUP}, std::pair{"SIGKILL", SIGKILL}})
-    QTest::newRow(name) << TEnding::Signal << number << QProcess::CrashExit << number;
-  // Qt ends the program with exit code 1 when the X connection breaks.
-  QTest::newRow("display lost") << TEnding::DisplayLost << 0 << QProcess::NormalExit << 1;
+    QTest::newRow(name) << TEnding::Signal << number << QProcess::CrashExit << number << true;
+  // Qt says that the X connection broke and ends the program with code 1.
+  QTest::newRow("display lost") << TEnding::DisplayLost << 0 << QProcess::NormalExit << 1
+                                << false;
 }
 
 void TProgramEndTest::LeavesNothing() {
@@ -129,6 +131,7 @@ void TProgramEndTest::LeavesNothing() {
   QFETCH(int, signal);
   QFETCH(QProcess::ExitStatus, status);
   QFETCH(int, code);
+  QFETCH(bool, silent);
 
   QTemporaryDir root;
   QVERIFY(root.isValid());
@@ -200,11 +203,14 @@ void TProgramEndTest::LeavesNothing() {
       break;
   }
   QVERIFY2(program->waitForFinished(kEndMs), "the program did not end");
+  const QString words = said();
   QVERIFY2(program->exitStatus() == status && program->exitCode() == code,
            qPrintable(QString("it ended with status %1, code %2, and said: %3")
                           .arg(program->exitStatus())
                           .arg(program->exitCode())
-                          .arg(said())));
+                          .arg(words)));
+  // In particular no warning about settings that cannot be written.
+  if (silent) QVERIFY2(words.isEmpty(), qPrintable("it said: " + words));
 
   const QStringList after = Contents(root.path());
   QVERIFY2(after == folders, qPrintable("found: " + after.join(", ")));
