@@ -13,11 +13,11 @@ namespace kestrane {
 
 namespace {
 
-// Qt's own widgets (the file dialog) keep settings in the user's folder. The
-// program keeps none, so their folder is one that can never exist: nothing
-// under a device file can be created or opened, whoever runs the program. Qt
-// then reads nothing, its writes fail without a word, and no folder is made
-// that an abrupt end could leave behind.
+// Qt's own widgets (the file dialog) keep settings in a file in the user's
+// configuration folder. The program keeps none, so that file goes below
+// /dev/null, where nothing can ever be created or opened, whoever runs the
+// program: Qt reads nothing, its writes fail without a word, and no folder is
+// made that an abrupt end could leave behind.
 constexpr char kNoSettingsFolder[] = "/dev/null";
 
 }  // namespace
