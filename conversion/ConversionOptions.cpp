@@ -1,11 +1,17 @@
 #include "ConversionOptions.h"
 
 #include "AdifWriter.h"
-#include "ContestLog.h"
 #include "EdiReader.h"
 #include "TextWriter.h"
 
 namespace kestrane {
+
+void ReadInput(const std::string& path, TContestLog& log, TCentury& century,
+               const TInvalidFileReport& report, TFileWarnings&,
+               TReadPlace& place, const TConversionOptions&) {
+  place.Path = path;
+  ReadEdiFile(path, log, century, report, place);
+}
 
 void RunConversion(const std::vector<std::string>& inputs,
                    const std::string& output, const TConversionOptions& options,
@@ -13,11 +19,13 @@ void RunConversion(const std::vector<std::string>& inputs,
   CheckOutputIsNoInput(inputs, output);
   const TContestLogPtr log = NewContestLog();
   TCentury century;
+  TReadPlace unwatched;
+  TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
   TTextWriter out(output);
   TAdifWriter adif(out);
   for (const std::string& input : inputs) {
     TFileWarnings warnings(input, options.Warnings);
-    ReadEdiFile(input, *log, century, report);
+    ReadInput(input, *log, century, report, warnings, place, options);
     adif.WriteBlock(*log);
     warnings.Report();
   }
