@@ -62,22 +62,50 @@ TEST_F(KestraneConvertTest, StoppedRunPrintsOneLineAndKeepsEarlierBlocks) {
 
   const TCommandResult missing = Convert({"-o", output_, dir_.Path("missing.edi")});
   EXPECT_EQ(missing.Status, 1);
-  EXPECT_EQ(missing.Err, "File not found.\n");
+  EXPECT_EQ(missing.Err, dir_.Path("missing.edi") + ": File not found.\n");
 }
 
 TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
-  const std::vector<std::string> wrong[] = {
-      {Data("iaru-144.edi")}, {"-o", output_}, {"--bogus", "-o", output_, Data("iaru-144.edi")}, {}};
-  for (const auto& arguments : wrong) {
-    const TCommandResult result = Convert(arguments);
-    EXPECT_EQ(result.Status, 2);
-    EXPECT_EQ(result.Out, "");
-    EXPECT_NE(result.Err.find("Usage: kestrane-convert -o OUTPUT INPUT..."), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(output_));
+  const std::string input = Data("iaru-144.edi");
+  const std::string second = dir_.Path("second.adi");
+  struct TCase {
+    std::vector<std::string> Arguments;
+    std::string Problem;
+  };
+  const TCase wrong[] = {
+      {{input}, "no output file given (-o FILE)"},
+      {{}, "no output file given (-o FILE)"},
+      {{"-o", output_}, "no input file given"},
+      {{"--bogus", "-o", output_, input}, "unknown option '--bogus'"},
+      {{"-o", output_, input, "--bogus=1"}, "unknown option '--bogus'"},
+      {{"-x", "-o", output_, input}, "unknown option '-x'"},
+      {{input, "-o"}, "option '-o' needs a value"},
+      {{input, "--output"}, "option '--output' needs a value"},
+      {{"-o", "", input}, "option '-o' has an empty value"},
+      {{"--output=", input}, "option '-o' has an empty value"},
+      {{"-o", output_, "-o", second, input}, "option '-o' given more than once"},
+      {{"--check", "-o", output_, input}, "--check and -o cannot be used together"},
+      {{input, "--output", output_, "--check"}, "--check and -o cannot be used together"},
+      {{"--check"}, "no input file given"},
+      {{"--check=yes", input}, "option '--check' takes no value"},
+      {{"--help=yes"}, "option '--help' takes no value"},
+  };
+  for (const TCase& test : wrong) {
+    const TCommandResult result = Convert(test.Arguments);
+    EXPECT_EQ(result.Status, 2) << test.Problem;
+    EXPECT_EQ(result.Out, "") << test.Problem;
+    EXPECT_EQ(result.Err, "kestrane-convert: " + test.Problem +
+                              "\nTry 'kestrane-convert --help' for more information.\n");
+    EXPECT_FALSE(std::filesystem::exists(output_)) << test.Problem;
+    EXPECT_FALSE(std::filesystem::exists(second)) << test.Problem;
   }
   const TCommandResult help = Convert({"--help"});
   EXPECT_EQ(help.Status, 0);
-  EXPECT_NE(help.Out.find("Usage:"), std::string::npos);
+  EXPECT_EQ(help.Err, "");
+  EXPECT_TRUE(help.Out.starts_with("Usage: kestrane-convert -o OUTPUT INPUT...\n"));
+  EXPECT_NE(help.Out.find("--check"), std::string::npos);
+  EXPECT_EQ(Convert({"-o", output_, "--help", input}).Out, help.Out);
+  EXPECT_FALSE(std::filesystem::exists(output_));
   EXPECT_EQ(Convert({"--version"}).Out, "kestrane-convert 1.0\n");
 }
 
