@@ -46,20 +46,17 @@ constexpr std::string_view kUsage =
     "Converts EDI contest logs (REG1TEST) into one ADIF file, or checks them.\n"
     "\n"
     "  -o, --output FILE  the ADIF file to write; an existing file is replaced\n"
-    "      --check        read every input and write nothing: list every error\n"
-    "                     of every file, then how many would convert\n"
+    "      --check        write nothing: read every input to its end, list every\n"
+    "                     error of every file, then a summary\n"
     "  -h, --help         show this help and exit\n"
     "      --version      show the version and exit\n"
     "\n"
-    "The inputs are converted in the order given, one ADIF block each. The\n"
-    "first error stops the run. An error in a file is printed as\n"
-    "PATH:LINE: MESSAGE, or PATH: MESSAGE when it is not in a line; --check\n"
-    "prints PATH:LINE: error: MESSAGE for each one, and the summary on\n"
-    "standard output.\n"
+    "The inputs are converted in the order given, one ADIF block each; the\n"
+    "first error stops the run. Errors go to standard error with the file and\n"
+    "line they concern: PATH:LINE: MESSAGE (--check: PATH:LINE: error: MESSAGE).\n"
     "\n"
-    "Exit status: 0 all converted (--check: all would convert), 1 the run\n"
-    "stopped (--check: a file would not convert), the reason on standard\n"
-    "error; 2 wrong usage.\n";
+    "Exit status: 0 every file converted (--check: would convert); 1 the run\n"
+    "stopped (--check: a file would not convert); 2 wrong usage.\n";
 
 const TOptionSpec* FindOption(int id) {
   const auto* spec = std::find_if(std::begin(kOptions), std::end(kOptions),
