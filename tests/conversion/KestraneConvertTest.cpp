@@ -194,8 +194,9 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
     EXPECT_EQ(result.Status, 1) << test.Err;
     EXPECT_EQ(result.Out, "") << test.Err;
     EXPECT_EQ(result.Err, test.Err);
-    if (test.KeepsEarlierBlock)
+    if (test.KeepsEarlierBlock) {
       EXPECT_EQ(test::ReadBytes(output_), test::ReadBytes(Data("nac-432.adi"))) << test.Err;
+    }
   }
 }
 
