@@ -17,6 +17,7 @@ enum TOptionId : int {
   kHelp = 'h',
   kVersion = 256,
   kCheck,
+  kAdif3,
 };
 
 struct TOptionSpec {
@@ -34,11 +35,13 @@ constexpr TOptionSpec kOptions[] = {
     {kHelp, "help", false, [](TCommandLine& l, const char*) { l.Action = TAction::Help; }},
     {kVersion, "version", false, [](TCommandLine& l, const char*) { l.Action = TAction::Version; }},
     {kCheck, "check", false, [](TCommandLine& l, const char*) { l.Action = TAction::Check; }},
+    {kAdif3, "adif3", false, [](TCommandLine& l, const char*) { l.Adif3 = true; }},
 };
 
 // Options that cannot be given together.
 constexpr std::pair<TOptionId, TOptionId> kConflicts[] = {
     {kCheck, kOutput},
+    {kCheck, kAdif3},
 };
 
 constexpr std::string_view kUsage =
@@ -47,14 +50,18 @@ constexpr std::string_view kUsage =
     "Converts EDI contest logs (REG1TEST) into one ADIF file, or checks them.\n"
     "\n"
     "  -o, --output FILE  the ADIF file to write; an existing file is replaced\n"
+    "      --adif3        write ADIF 3.1.4 for logging programs and upload\n"
+    "                     services: one header, one record per QSO\n"
     "      --check        write nothing: read every input to its end, list every\n"
     "                     error of every file, then a summary\n"
     "  -h, --help         show this help and exit\n"
     "      --version      show the version and exit\n"
     "\n"
-    "The inputs are converted in the order given, one ADIF block each; the\n"
-    "first error stops the run. Errors go to standard error with the file and\n"
-    "line they concern: PATH:LINE: MESSAGE (--check: PATH:LINE: error: MESSAGE).\n"
+    "The inputs are converted in the order given, one ADIF block each; with\n"
+    "--adif3 their records follow one header, and values ADIF would reject are\n"
+    "left out with a warning (PATH:LINE: warning: TEXT). The first error stops\n"
+    "the run. Errors go to standard error with the file and line they concern:\n"
+    "PATH:LINE: MESSAGE (--check: PATH:LINE: error: MESSAGE).\n"
     "\n"
     "Exit status: 0 every file converted (--check: would convert); 1 the run\n"
     "stopped (--check: a file would not convert); 2 wrong usage.\n";

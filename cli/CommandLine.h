@@ -14,6 +14,7 @@ struct TCommandLine {
   enum class TAction { Convert, Check, Help, Version };
   TAction Action = TAction::Convert;
   std::string Output;               // -o: the ADIF file to write
+  bool Adif3 = false;               // --adif3: write one ADIF 3.1.4 file
   std::vector<std::string> Inputs;  // the EDI files, in the order given
 };
 

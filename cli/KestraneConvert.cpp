@@ -30,6 +30,7 @@ int Convert(const TCommandLine& line) {
   TReadPlace place;
   TConversionOptions options;
   options.Warnings = PrintWarning;
+  options.Adif3 = line.Adif3;
   options.Place = &place;
   try {
     RunConversion(line.Inputs, line.Output, options,

@@ -1,5 +1,8 @@
 #include "ConversionOptions.h"
 
+#include <optional>
+
+#include "Adif3Writer.h"
 #include "AdifWriter.h"
 #include "EdiReader.h"
 #include "TextWriter.h"
@@ -22,11 +25,19 @@ void RunConversion(const std::vector<std::string>& inputs,
   TReadPlace unwatched;
   TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
   TTextWriter out(output);
-  TAdifWriter adif(out);
+  std::optional<TAdifWriter> adif;
+  std::optional<TAdif3Writer> adif3;
+  if (options.Adif3)
+    adif3.emplace(out, options.Created);
+  else
+    adif.emplace(out);
   for (const std::string& input : inputs) {
     TFileWarnings warnings(input, options.Warnings);
     ReadInput(input, *log, century, report, warnings, place, options);
-    adif.WriteBlock(*log);
+    if (adif3)
+      adif3->WriteLog(*log, warnings);
+    else
+      adif->WriteBlock(*log);
     warnings.Report();
   }
   out.Close();

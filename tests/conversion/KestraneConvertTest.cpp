@@ -109,6 +109,30 @@ TEST_F(KestraneConvertTest, StoppedRunPrintsOneLineAndKeepsEarlierBlocks) {
   EXPECT_EQ(missing.Err, dir_.Path("missing.edi") + ": File not found.\n");
 }
 
+TEST_F(KestraneConvertTest, Adif3WritesOneFileAndPrintsWhatItLeftOut) {
+  const TCommandResult result =
+      Convert({"--adif3", "-o", output_, Data("mac-23cm.edi"), Data("iaru-144.edi")});
+  EXPECT_EQ(result.Status, 0) << result.Err;
+  EXPECT_EQ(result.Out, "");
+  // Both logs have the locator JP79XY, on their line 42.
+  const std::string leftOut =
+      ":42: warning: locator 'JP79XY' is not a Maidenhead locator of 4, 6 or 8 characters; "
+      "GRIDSQUARE and DISTANCE left out\n";
+  EXPECT_EQ(result.Err, Data("mac-23cm.edi") + leftOut + Data("iaru-144.edi") + leftOut);
+  const std::string text = test::ReadBytes(output_);
+  EXPECT_TRUE(text.starts_with("ADIF 3.1.4 written by Kestrane 1.0 from EDI contest logs\r\n"
+                               "<ADIF_VER:5>3.1.4\r\n"));
+  std::size_t records = 0;
+  for (std::size_t at = 0; (at = text.find(" <EOR>\r\n", at)) != std::string::npos; ++at) ++records;
+  EXPECT_EQ(records, 10u + 24u);
+  EXPECT_EQ(text.find("<eoh>"), std::string::npos);
+
+  const TCommandResult noOutput = Convert({"--adif3", Data("iaru-144.edi")});
+  EXPECT_EQ(noOutput.Status, 2);
+  EXPECT_EQ(noOutput.Err, "kestrane-convert: no output file given (-o FILE)\n"
+                          "Try 'kestrane-convert --help' for more information.\n");
+}
+
 TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
   const std::string input = Data("iaru-144.edi");
   const std::string second = dir_.Path("second.adi");
@@ -130,6 +154,7 @@ TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
       {{"-o", output_, "-o", second, input}, "option '-o' given more than once"},
       {{"--check", "-o", output_, input}, "--check and -o cannot be used together"},
       {{input, "--output", output_, "--check"}, "--check and -o cannot be used together"},
+      {{"--check", "--adif3", input}, "--check and --adif3 cannot be used together"},
       {{"--check"}, "no input file given"},
       {{"--check=yes", input}, "option '--check' takes no value"},
       {{"--help=yes"}, "option '--help' takes no value"},
@@ -150,6 +175,7 @@ TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
   EXPECT_NE(help.Out.find("--check"), std::string::npos);
   EXPECT_EQ(Convert({"-o", output_, "--help", input}).Out, help.Out);
   EXPECT_FALSE(std::filesystem::exists(output_));
+  EXPECT_NE(help.Out.find("--adif3"), std::string::npos);
   EXPECT_EQ(Convert({"--version"}).Out, "kestrane-convert 1.0\n");
 }
 
