@@ -46,7 +46,13 @@ std::string_view BandName(std::string_view value) {
 
 void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
                  const TInvalidFileReport& report) {
-  TEdiInput input(path, report);
+  TReadPlace place;
+  ReadEdiFile(path, log, century, report, place);
+}
+
+void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
+                 const TInvalidFileReport& report, TReadPlace& place) {
+  TEdiInput input(path, report, place);
 
   input.ReadLine();
   log.Comment.Clear();

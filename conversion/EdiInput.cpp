@@ -4,11 +4,24 @@
 
 namespace kestrane {
 
-TEdiInput::TEdiInput(const std::string& path, const TInvalidFileReport& report)
-    : path_(path), report_(report), reader_(path) {}
+namespace {
+
+// Set before the file is opened, so that a failure to open it leaves no line
+// of an earlier file in place.
+TReadPlace& AtStart(TReadPlace& place) {
+  place.Line = 0;
+  place.Expected.clear();
+  return place;
+}
+
+}  // namespace
+
+TEdiInput::TEdiInput(const std::string& path, const TInvalidFileReport& report,
+                     TReadPlace& place)
+    : path_(path), report_(report), place_(AtStart(place)), reader_(path) {}
 
 bool TEdiInput::ReadLine() {
-  ++lineNumber_;
+  ++place_.Line;
   return reader_.ReadLine(line_);
 }
 
@@ -21,6 +34,8 @@ std::pair<std::string_view, std::string_view> TEdiInput::ReadKeyLine() {
 
 void TEdiInput::EdiError(int lineNumber, std::string_view expectedKey) {
   reader_.Close();
+  place_.Line = lineNumber;
+  place_.Expected.assign(expectedKey);
   report_("Error: file " + path_ + " is not an vaild edi file (line" +
           std::to_string(lineNumber) + " must be '" + std::string(expectedKey) +
           "')");

@@ -17,7 +17,7 @@ constexpr std::string_view kCommentPrefix = "To EDI: ";
 constexpr std::string_view kCommentSuffix =
     ". Converted to ADIF by Kestrane v1.0 by Ulvmark.";
 
-void ReadQsoLine(std::string_view line, const TCentury& century, TQsoEntry& qso) {
+void ReadQsoFields(std::string_view line, const TCentury& century, TQsoEntry& qso) {
   std::string_view field;
   NextField(line, field);
   qso.QsoDate.Assign(century.View());
@@ -44,22 +44,6 @@ void ReadQsoLine(std::string_view line, const TCentury& century, TQsoEntry& qso)
   qso.Points.Assign(field);
 }
 
-// Passes over the remark lines to the count line and returns its count.
-std::int32_t ReadCountLine(TEdiInput& input) {
-  do {
-    if (!input.ReadLine()) input.EdiError(input.LineNumber(), kCountExpected);
-  } while (!input.Line().starts_with(kCountPrefix));
-
-  const std::string_view line = input.Line();
-  std::string_view countText;
-  if (line.size() > kCountPrefix.size() + 1)
-    countText = line.substr(kCountPrefix.size(),
-                            line.size() - kCountPrefix.size() - 1);
-  const std::int32_t count = ParseInteger(countText.substr(0, 75));
-  if (count > kMaxQsos) input.EdiError(input.LineNumber(), kCountTooLarge);
-  return count;
-}
-
 // The comment of the ADIF block, taken from the first non-blank line after
 // the QSOs: the part between its first five characters and its last one.
 void ReadClosingLine(TEdiInput& input, TContestLog& log) {
@@ -76,17 +60,34 @@ void ReadClosingLine(TEdiInput& input, TContestLog& log) {
 
 }  // namespace
 
+std::int32_t ReadCountLine(TEdiInput& input) {
+  do {
+    if (!input.ReadLine()) input.EdiError(input.LineNumber(), kCountExpected);
+  } while (!input.Line().starts_with(kCountPrefix));
+
+  const std::string_view line = input.Line();
+  std::string_view countText;
+  if (line.size() > kCountPrefix.size() + 1)
+    countText = line.substr(kCountPrefix.size(),
+                            line.size() - kCountPrefix.size() - 1);
+  const std::int32_t count = ParseInteger(countText.substr(0, 75));
+  if (count > kMaxQsos) input.EdiError(input.LineNumber(), kCountTooLarge);
+  return count;
+}
+
+void ReadQsoLine(TEdiInput& input, const TCentury& century, TQsoEntry& qso) {
+  if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
+  ReadQsoFields(input.Line(), century, qso);
+  qso.LineNumber = input.LineNumber();
+}
+
 void ReadQsoSection(TEdiInput& input, TContestLog& log, const TCentury& century) {
   input.ReadLine();
   if (input.Line() != kRemarksLine) input.EdiError(input.LineNumber(), kRemarksLine);
 
   log.QsoCount = ReadCountLine(input);
-  for (int number = 1; number <= log.QsoCount; ++number) {
-    if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
-    TQsoEntry& qso = log.Qsos[number];
-    ReadQsoLine(input.Line(), century, qso);
-    qso.LineNumber = input.LineNumber();
-  }
+  for (int number = 1; number <= log.QsoCount; ++number)
+    ReadQsoLine(input, century, log.Qsos[number]);
 
   ReadClosingLine(input, log);
   input.Close();
