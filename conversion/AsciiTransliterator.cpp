@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 namespace kestrane {
@@ -17,30 +18,30 @@ bool IsPrintable(UChar32 c) { return c >= 32 && c <= 126; }
 // Any script to Latin letters, then Latin letters with marks to plain ones.
 constexpr const char* kTransliteratorId = "Any-Latin; Latin-ASCII";
 
-}  // namespace
+// ICU's transliterator, made at the first text that needs it and kept for
+// the thread: making it takes a fifth of a millisecond or more, which every
+// run would pay again. ICU transliterators must not be shared between threads
+// unsynchronised, hence one per thread.
+const icu::Transliterator& ThreadTransliterator() {
+  thread_local const std::unique_ptr<icu::Transliterator> transliterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> made(
+        icu::Transliterator::createInstance(kTransliteratorId, UTRANS_FORWARD, status));
+    if (U_FAILURE(status) || !made)
+      throw std::runtime_error(std::string("ICU cannot make its transliterator: ") +
+                               u_errorName(status));
+    return made;
+  }();
+  return *transliterator;
+}
 
-struct TAsciiTransliterator::TIcu {
-  std::unique_ptr<icu::Transliterator> Transliterator;
-};
+}  // namespace
 
 bool IsPrintableAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return IsPrintable(c); });
 }
 
-TAsciiTransliterator::TAsciiTransliterator() = default;
-TAsciiTransliterator::~TAsciiTransliterator() = default;
-
 std::string_view TAsciiTransliterator::Transliterate(std::string_view text) {
-  if (!icu_) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Transliterator> transliterator(icu::Transliterator::createInstance(
-        kTransliteratorId, UTRANS_FORWARD, status));
-    if (U_FAILURE(status) || !transliterator)
-      throw std::runtime_error(std::string("ICU cannot make its transliterator: ") +
-                               u_errorName(status));
-    icu_ = std::make_unique<TIcu>(TIcu{std::move(transliterator)});
-  }
-
   // Decode the UTF-8 byte by byte: U8_NEXT would swallow a broken
   // sequence's bytes as one, but every stray byte is to become one '?'.
   icu::UnicodeString unicode;
@@ -57,7 +58,7 @@ std::string_view TAsciiTransliterator::Transliterate(std::string_view text) {
       unicode.append(c);
     }
   }
-  icu_->Transliterator->transliterate(unicode);
+  ThreadTransliterator().transliterate(unicode);
 
   result_.clear();
   for (std::int32_t at = 0; at < unicode.length();) {

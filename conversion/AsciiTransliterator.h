@@ -2,7 +2,6 @@
 
 // Texts made printable ASCII, as ADIF strings must be.
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,22 +16,15 @@ bool IsPrintableAscii(std::string_view text);
 // whatever still is not ASCII after transliteration become '?'.
 //
 // ICU's transliterator is slow to make, so it is made at the first text that
-// needs it and then kept: texts that are ASCII already cost nothing.
+// needs it and then kept for the thread, shared by every TAsciiTransliterator:
+// texts that are ASCII already cost nothing, and later runs nothing more.
 class TAsciiTransliterator {
  public:
-  TAsciiTransliterator();
-  ~TAsciiTransliterator();
-  TAsciiTransliterator(const TAsciiTransliterator&) = delete;
-  TAsciiTransliterator& operator=(const TAsciiTransliterator&) = delete;
-
   // The printable ASCII form of text; valid until the next call. Throws
   // std::runtime_error when ICU cannot make its transliterator.
   std::string_view Transliterate(std::string_view text);
 
  private:
-  // ICU's transliterator, kept out of this header.
-  struct TIcu;
-  std::unique_ptr<TIcu> icu_;
   std::string result_;
 };
 
