@@ -1,11 +1,14 @@
 #include "ConversionProperties.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "Adif3File.h"
 #include "AdifBlocks.h"
 #include "Conversion.h"
 #include "ConversionOptions.h"
 #include "Errors.h"
+#include "FileCheck.h"
 #include "FuzzCheck.h"
 
 namespace kestrane::fuzz {
@@ -15,41 +18,29 @@ namespace {
 constexpr std::string_view kFileSeparator = "\n#next-file#\n";
 constexpr std::size_t kMaxFiles = 8;
 
+// How a run ended.
 struct TOutcome {
   enum TKind { kDone, kInvalidFile, kConvertError } Kind = kDone;
+  // The invalid-file report, or the conversion error's message.
   std::string Message;
+  // Runs through the options: the file and line of a conversion error.
+  std::string StopPath;
+  int Line = 0;
   std::string Output;
+  std::vector<TWarning> Warnings;
 };
 
-TOutcome Convert(const std::vector<std::string>& inputs, const std::string& output,
-                 TFileStore& store, const TConversionOptions* options = nullptr) {
-  TOutcome outcome;
-  int reports = 0;
-  const auto report = [&](std::string_view message) {
-    ++reports;
-    outcome.Message = message;
-  };
-  try {
-    if (options != nullptr)
-      RunConversion(inputs, output, *options, report);
-    else
-      RunConversion(inputs, output, report);
-  } catch (const TSilentStop&) {
-    outcome.Kind = TOutcome::kInvalidFile;
-    Check(reports == 1, "silent stop after " + std::to_string(reports) + " reports");
-  } catch (const TConvertError& error) {
-    outcome.Kind = TOutcome::kConvertError;
-    outcome.Message = error.what();
-  } catch (const TIoError& error) {
-    Fail(std::string("I/O error on files that are all there: ") + error.what());
-  } catch (const TRunError& error) {
-    Fail(std::string("run refused: ") + error.what());
-  }
-  if (outcome.Kind != TOutcome::kInvalidFile)
-    Check(reports == 0, "a report without a silent stop");
-  outcome.Output = store.Bytes(output);
-  return outcome;
-}
+// The files of one fuzz input and what every run over them must leave as
+// it was.
+struct TInput {
+  TFileStore& Store;
+  std::vector<std::string_view> Files;
+  std::vector<std::string> Paths;
+  std::string Output;
+  int OpenFiles = 0;
+  // Reads of the runs that cut them return at most this many bytes.
+  std::size_t ReadLimit = 0;
+};
 
 std::vector<std::string_view> SplitFiles(std::string_view data) {
   std::vector<std::string_view> files;
@@ -64,85 +55,245 @@ std::vector<std::string_view> SplitFiles(std::string_view data) {
   }
 }
 
-// "Error: file PATH is not an vaild edi file (lineN must be 'KEY')".
-void CheckInvalidFileReport(std::string_view report, std::string_view path) {
-  const std::string head = "Error: file " + std::string(path) + " is not an vaild edi file (line";
-  Check(report.starts_with(head), "the report names the wrong file: " + std::string(report));
-  std::string_view rest = report.substr(head.size());
-  const std::size_t digits = rest.find_first_not_of("0123456789");
-  Check(digits != 0 && digits != std::string_view::npos && rest[0] != '0',
-        "bad line number in report: " + std::string(report));
-  rest.remove_prefix(digits);
-  Check(rest.starts_with(" must be '") && rest.ends_with("')"),
-        "bad report: " + std::string(report));
+// Calls run(report, outcome), one of the converter's entries, and records
+// how it ended. Anything but a designed end fails.
+template <class TRun>
+TOutcome Ended(const TInput& input, bool cut, TRun run) {
+  TOutcome outcome;
+  int reports = 0;
+  const TInvalidFileReport report = [&](std::string_view message) {
+    ++reports;
+    outcome.Message = message;
+  };
+  input.Store.LimitReads(cut ? input.ReadLimit : 0);
+  try {
+    run(report, outcome);
+  } catch (const TSilentStop&) {
+    outcome.Kind = TOutcome::kInvalidFile;
+  } catch (const TConvertError& error) {
+    outcome.Kind = TOutcome::kConvertError;
+    outcome.Message = error.what();
+  } catch (const TIoError& error) {
+    Fail("an I/O error on files that are all there", error.what());
+  } catch (const TRunError& error) {
+    Fail("a run refused", error.what());
+  }
+  input.Store.LimitReads(0);
+  Check(reports == (outcome.Kind == TOutcome::kInvalidFile ? 1 : 0),
+        "an invalid file without its one report, or a report without a stop");
+  Check(input.Store.OpenFileMark() == input.OpenFiles, "a file was left open");
+  outcome.Output = input.Store.Bytes(input.Output);
+  return outcome;
 }
+
+// The desktop program's run over every file.
+TOutcome RunDesign(const TInput& input, bool cut) {
+  return Ended(input, cut, [&](const TInvalidFileReport& report, TOutcome&) {
+    RunConversion(input.Paths, input.Output, report);
+  });
+}
+
+// kestrane-convert's run over paths with its options.
+TOutcome RunWithOptions(const TInput& input, const std::vector<std::string>& paths, bool adif3,
+                        bool cut) {
+  TReadPlace place;
+  TOutcome outcome = Ended(input, cut, [&](const TInvalidFileReport& report, TOutcome& ended) {
+    TConversionOptions options;
+    options.Adif3 = adif3;
+    options.Created = {};
+    options.Place = &place;
+    options.Warnings = [&](const TWarning& warning) { ended.Warnings.push_back(warning); };
+    RunConversion(paths, input.Output, options, report);
+  });
+  if (outcome.Kind == TOutcome::kConvertError) {
+    outcome.StopPath = place.Path;
+    outcome.Line = place.Line;
+    Check(outcome.Line > 0, "a conversion error without its line");
+  }
+  return outcome;
+}
+
+// The line and key that a report "Error: file PATH is not an vaild edi file
+// (lineN must be 'KEY')" names, after checking that it names path.
+struct TReportedLine {
+  int Line = 0;
+  std::string_view Key;
+};
+
+TReportedLine ReadInvalidFileReport(std::string_view report, std::string_view path) {
+  constexpr std::string_view kHead = "Error: file ";
+  constexpr std::string_view kMiddle = " is not an vaild edi file (line";
+  Check(report.starts_with(kHead) && report.substr(kHead.size()).starts_with(path) &&
+            report.substr(kHead.size() + path.size()).starts_with(kMiddle),
+        "the report names the wrong file", report);
+  std::string_view rest = report.substr(kHead.size() + path.size() + kMiddle.size());
+  const std::size_t digits = rest.find_first_not_of("0123456789");
+  Check(digits != 0 && digits != std::string_view::npos && digits < 10 && rest[0] != '0',
+        "bad line number in report", report);
+  TReportedLine reported;
+  for (std::size_t k = 0; k < digits; ++k) reported.Line = reported.Line * 10 + (rest[k] - '0');
+  rest.remove_prefix(digits);
+  Check(rest.starts_with(" must be '") && rest.ends_with("')"), "bad report", report);
+  reported.Key = rest.substr(10, rest.size() - 12);
+  return reported;
+}
+
+// Checks that a run over paths, whose output holds whole output of the
+// first written files, ended as designed.
+void CheckEnd(const TOutcome& outcome, std::size_t written, const std::vector<std::string>& paths,
+              const TInput& input) {
+  if (outcome.Kind == TOutcome::kDone) {
+    Check(written == paths.size(), "a run that ended normally missed files");
+    return;
+  }
+  Check(written < paths.size(), "output for the file that stopped the run");
+  const std::string& path = paths[written];
+  if (outcome.Kind == TOutcome::kInvalidFile) {
+    ReadInvalidFileReport(outcome.Message, path);
+    return;
+  }
+  // The message is a C string: a NUL byte in the rejected text ends it.
+  const auto file = std::find(input.Paths.begin(), input.Paths.end(), path) - input.Paths.begin();
+  Check(outcome.Message.starts_with("'") &&
+            (outcome.Message.ends_with("' is not a valid integer value") ||
+             input.Files[static_cast<std::size_t>(file)].find('\0') != std::string_view::npos),
+        "bad conversion error", outcome.Message);
+  Check(outcome.Line == 0 || outcome.StopPath == path, "the place names another file",
+        outcome.StopPath);
+}
+
+// --check of each file against converting it alone.
+void CheckFileChecks(const TInput& input, const std::vector<TOutcome>& alone) {
+  // One record serves every check, as in kestrane-convert.
+  static const TContestLogPtr log = NewContestLog();
+  const TConversionOptions options;
+  for (std::size_t k = 0; k < input.Paths.size(); ++k) {
+    const std::string& path = input.Paths[k];
+    std::vector<TCheckError> errors;
+    input.Store.LimitReads(input.ReadLimit);
+    const TFileCheck check =
+        CheckFile(path, *log, options, [&](const TCheckError& error) { errors.push_back(error); });
+    input.Store.LimitReads(0);
+    Check(input.Store.OpenFileMark() == input.OpenFiles, "--check left a file open");
+
+    const TOutcome& single = alone[k];
+    Check(check.Converts == (single.Kind == TOutcome::kDone),
+          "--check and converting the file alone disagree", path);
+    if (check.Converts) {
+      Check(errors.empty(), "--check reports errors of a file that converts", path);
+      Check(static_cast<std::size_t>(check.QsoCount) == CountRecords(ReadAdifBlocks(single.Output)),
+            "--check counts other QSOs than converting the file");
+      continue;
+    }
+    Check(check.QsoCount == 0, "--check counts QSOs of a file that does not convert");
+    Check(!errors.empty(), "--check reports nothing for a file that does not convert", path);
+    for (const TCheckError& error : errors)
+      Check(error.Path == path && error.Line > 0, "--check names another file or no line",
+            error.Path);
+    if (single.Kind == TOutcome::kInvalidFile) {
+      const TReportedLine reported = ReadInvalidFileReport(single.Message, path);
+      Check(errors.size() == 1 && errors[0].Line == reported.Line &&
+                errors[0].Text ==
+                    "not a valid EDI file: this line must be '" + std::string(reported.Key) + "'",
+            "--check reports an invalid file otherwise", errors[0].Text);
+      continue;
+    }
+    // The first number that stops the conversion, then every other QSO line
+    // with one, and the end of the file should it come before the last QSO.
+    Check(errors[0].Text == ErrorBoxText(single.Message),
+          "--check reports another error than converting", errors[0].Text);
+    Check(errors[0].Line == single.Line,
+          "--check reports the error on another line", errors[0].Text);
+    for (std::size_t e = 1; e < errors.size(); ++e) {
+      Check(errors[e].Line > errors[e - 1].Line, "--check's errors out of order");
+      Check(errors[e].Text.starts_with("'") ||
+                (e + 1 == errors.size() &&
+                 errors[e].Text == "not a valid EDI file: this line must be 'a QSO line'"),
+            "--check reports an error that is no bad number", errors[e].Text);
+    }
+  }
+}
+
+// Each file of input alone, read whole, as kestrane-convert converts it.
+std::vector<TOutcome> RunAlone(const TInput& input) {
+  std::vector<TOutcome> alone;
+  for (const std::string& path : input.Paths) {
+    alone.push_back(RunWithOptions(input, {path}, false, false));
+    CheckEnd(alone.back(), ReadAdifBlocks(alone.back().Output).size(), {path}, input);
+    Check(alone.back().Warnings.empty(), "a warning of the design's reader", path);
+  }
+  return alone;
+}
+
+// The desktop program's run, its reads cut short so that line ends and
+// Ctrl-Z fall on every boundary, gives for each file the block that file
+// gives alone, read whole: nothing of an earlier file or of how the reads
+// were cut shows in it. The file that stopped the run stops it alone too,
+// with the same error.
+void FuzzDefault(const TInput& input) {
+  const TOutcome design = RunDesign(input, true);
+  const std::vector<TAdifBlock> blocks = ReadAdifBlocks(design.Output);
+  CheckEnd(design, blocks.size(), input.Paths, input);
+  // One file read whole is its own run alone.
+  if (input.Paths.size() == 1 && input.ReadLimit == 0) return;
+  const std::vector<TOutcome> alone = RunAlone(input);
+  for (std::size_t k = 0; k < alone.size() && k <= blocks.size(); ++k) {
+    if (k < blocks.size()) {
+      Check(alone[k].Kind == TOutcome::kDone && alone[k].Output == blocks[k].Text,
+            "a block differs from that of its file alone", input.Paths[k]);
+    } else {
+      Check(alone[k].Kind == design.Kind && alone[k].Message == design.Message,
+            "the failing file fails differently alone", alone[k].Message);
+    }
+  }
+}
+
+// The ADIF 3 run, its reads cut, ends as the desktop program's run over the
+// same files, after records of the same QSOs, in a well-formed file; it
+// warns only of the files it read.
+void FuzzAdif3(const TInput& input) {
+  const TOutcome design = RunDesign(input, false);
+  const std::vector<TAdifBlock> blocks = ReadAdifBlocks(design.Output);
+  CheckEnd(design, blocks.size(), input.Paths, input);
+  const TOutcome adif3 = RunWithOptions(input, input.Paths, true, true);
+  Check(adif3.Kind == design.Kind && adif3.Message == design.Message,
+        "the ADIF 3 run ends another way", adif3.Message);
+  CheckEnd(adif3, blocks.size(), input.Paths, input);
+  CheckAdif3File(adif3.Output, CountRecords(blocks));
+  const auto read = input.Paths.begin() + static_cast<std::ptrdiff_t>(
+                                              blocks.size() + (design.Kind == TOutcome::kDone ? 0 : 1));
+  for (const TWarning& warning : adif3.Warnings)
+    Check(std::find(input.Paths.begin(), read, warning.Path) != read && warning.Line >= 0,
+          "a warning for a file not read", warning.Path);
+}
+
+// --check of each file, its reads cut, against converting it alone.
+void FuzzCheck(const TInput& input) { CheckFileChecks(input, RunAlone(input)); }
+
+// The modes, in the order of the byte that chooses them.
+constexpr void (*kModes[])(const TInput&) = {FuzzDefault, FuzzAdif3, FuzzCheck};
 
 }  // namespace
 
+// The first byte of an input chooses the mode it is converted in: running
+// every mode on every input would give the same conversions per mode and
+// second, but in executions several times as long. A mode's properties hold
+// it against the runs it must agree with (ADIF 3 against the ADIF 1.00 run,
+// --check against converting each file alone), so each execution still
+// compares modes. Mutations rarely touch the first byte, so an input keeps
+// its mode as the fuzzer builds on it and the corpus of each mode grows on
+// its own; fuzz/run.sh puts each seed in every mode.
 void CheckConversion(std::string_view data, TFileStore& store) {
-  const int openFiles = store.OpenFileMark();
-  const std::vector<std::string_view> files = SplitFiles(data);
-  std::vector<std::string> inputs;
-  for (std::size_t k = 0; k < files.size(); ++k) {
-    inputs.push_back(store.Put("log" + std::to_string(k) + ".edi", files[k]));
-  }
-  const std::string output = store.PathOf("out.adi");
-
-  const std::size_t readLimit = data.size() % 3 == 0 ? 0 : 1 + data.size() % 61;
-  store.LimitReads(readLimit);
-  const TOutcome outcome = Convert(inputs, output, store);
-  store.LimitReads(0);
-
-  Check(store.OpenFileMark() == openFiles, "a file was left open");
-  for (std::size_t k = 0; k < files.size(); ++k)
-    Check(store.Bytes(inputs[k]) == files[k], "input " + std::to_string(k) + " changed");
-
-  const std::size_t blocks = CountAdifBlocks(outcome.Output);
-  switch (outcome.Kind) {
-    case TOutcome::kDone:
-      Check(blocks == files.size(), "a run that ended normally missed blocks");
-      break;
-    case TOutcome::kInvalidFile: {
-      Check(blocks < files.size(), "a block for an invalid file");
-      CheckInvalidFileReport(outcome.Message, inputs[blocks]);
-      break;
-    }
-    case TOutcome::kConvertError: {
-      Check(blocks < files.size(), "a block for a file that failed");
-      // The message is a C string: a NUL byte in the rejected text ends it.
-      Check(outcome.Message.starts_with("'") &&
-                (outcome.Message.ends_with("' is not a valid integer value") ||
-                 data.find('\0') != std::string_view::npos),
-            "bad conversion error: " + outcome.Message);
-      break;
-    }
-  }
-
-  TConversionOptions adif3;
-  adif3.Adif3 = true;
-  adif3.Created = {};
-  const TOutcome asAdif3 = Convert(inputs, output, store, &adif3);
-  Check(asAdif3.Kind == outcome.Kind && asAdif3.Message == outcome.Message,
-        "the ADIF 3 run ends another way");
-  CheckAdif3File(asAdif3.Output, CountRecords(outcome.Output));
-
-  // Each block is the one its file gives alone, read in one piece: nothing
-  // of an earlier file or of how the reads were cut shows in it. The file
-  // that stopped the run stops it alone too, with the same error.
-  if (files.size() == 1 && readLimit == 0) return;
-  std::string alone;
-  const std::size_t converted = outcome.Kind == TOutcome::kDone ? blocks : blocks + 1;
-  for (std::size_t k = 0; k < converted; ++k) {
-    const TOutcome single = Convert({inputs[k]}, output, store);
-    if (k < blocks) {
-      Check(single.Kind == TOutcome::kDone, "file " + std::to_string(k) + " fails alone");
-      alone += single.Output;
-    } else {
-      Check(single.Kind == outcome.Kind && single.Message == outcome.Message,
-            "the failing file fails differently alone");
-    }
-  }
-  Check(outcome.Output == alone, "blocks differ from those of the files alone");
+  if (data.empty()) return;
+  const auto mode = kModes[static_cast<unsigned char>(data[0]) % std::size(kModes)];
+  data.remove_prefix(1);
+  TInput input{store, SplitFiles(data), {}, store.PathOf("out.adi"), store.OpenFileMark(),
+               data.size() % 3 == 0 ? 0 : 1 + data.size() % 61};
+  for (std::size_t k = 0; k < input.Files.size(); ++k)
+    input.Paths.push_back(store.Put("log" + std::to_string(k) + ".edi", input.Files[k]));
+  mode(input);
+  for (std::size_t k = 0; k < input.Files.size(); ++k)
+    Check(store.Bytes(input.Paths[k]) == input.Files[k], "an input changed", input.Paths[k]);
 }
 
 }  // namespace kestrane::fuzz

@@ -23,10 +23,17 @@ class TFileStore {
   virtual int OpenFileMark() = 0;
 };
 
-// Cuts data into up to eight EDI files, converts them, and checks that the
-// run ends normally or with a designed error, leaves whole ADIF blocks of the
-// files before the stop and nothing else, leaves the inputs and the open
-// files as they were, and gives for each file the block it gives alone.
+// Cuts data into up to eight EDI files and runs every mode of the converter
+// over them, checking each run and the modes against each other:
+// - every run ends normally or with a designed error, leaves whole output
+//   of the files before the stop and nothing else, leaves the inputs and
+//   the open files as they were;
+// - the desktop program's run, its reads cut short, gives for each file the
+//   block that file gives alone, read whole;
+// - the ADIF 3 run ends as the ADIF 1.00 run and writes a well-formed file
+//   of the same QSOs;
+// - --check says a file converts exactly when it converts alone, with its
+//   QSOs, and names the error that stops it.
 void CheckConversion(std::string_view data, TFileStore& store);
 
 }  // namespace kestrane::fuzz

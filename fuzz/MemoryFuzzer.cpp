@@ -2,6 +2,8 @@
 // served through the table of system calls: no disk is touched, so it runs
 // many times faster than the target on real files.
 
+#include <malloc.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -28,6 +30,16 @@ class TMemoryStore : public TFileStore {
 
 }  // namespace
 }  // namespace kestrane::fuzz
+
+// Every run makes a log record of about 1 MB with calloc. Once one was
+// freed, glibc would raise its threshold for mapping blocks of their own and
+// hand out the next from the heap, clearing all of it: a fixed threshold
+// keeps each record in fresh pages that are zero already, and a run touches
+// only the few it uses. The 64 KiB buffers stay on the heap.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static kestrane::fuzz::TMemoryStore store;

@@ -11,9 +11,16 @@ corpus=$3
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(dirname "$corpus")
 
+# An input's first byte chooses the mode it is converted in (see
+# fuzz/ConversionProperties.cpp): every seed log goes in once per mode.
+modes=5
+rm -rf "$work/seeds"
 mkdir -p "$corpus" "$work/seeds" "$work/artifacts"
-cp "$root"/fuzz/corpus/* "$work/seeds/"
-cp "$root"/tests/data/*.edi "$work/seeds/" 2>/dev/null || true
+for seed in "$root"/fuzz/corpus/* "$root"/tests/data/*.edi; do
+  for ((mode = 0; mode < modes; ++mode)); do
+    { printf "\\x$(printf %02x "$mode")"; cat "$seed"; } >"$work/seeds/$mode-$(basename "$seed")"
+  done
+done
 
 # Files up to 128 KB reach past the 64 KB read buffer.
 "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
