@@ -4,6 +4,13 @@
 
 namespace kestrane {
 
+void ReportInvalidFile(const std::string& path, int lineNumber,
+                       std::string_view expectedKey, const TInvalidFileReport& report) {
+  report("Error: file " + path + " is not an vaild edi file (line" +
+         std::to_string(lineNumber) + " must be '" + std::string(expectedKey) + "')");
+  throw TSilentStop();
+}
+
 TEdiInput::TEdiInput(const std::string& path, const TInvalidFileReport& report)
     : path_(path), report_(report), reader_(path) {}
 
@@ -21,10 +28,7 @@ std::pair<std::string_view, std::string_view> TEdiInput::ReadKeyLine() {
 
 void TEdiInput::EdiError(int lineNumber, std::string_view expectedKey) {
   reader_.Close();
-  report_("Error: file " + path_ + " is not an vaild edi file (line" +
-          std::to_string(lineNumber) + " must be '" + std::string(expectedKey) +
-          "')");
-  throw TSilentStop();
+  ReportInvalidFile(path_, lineNumber, expectedKey, report_);
 }
 
 }  // namespace kestrane
