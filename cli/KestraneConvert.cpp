@@ -18,6 +18,9 @@ constexpr const char* kUsage =
     "Converts EDI contest logs (REG1TEST) into one ADIF file.\n"
     "\n"
     "  -o, --output FILE  the ADIF file to write; an existing file is replaced\n"
+    "      --lenient      read logs as contest programs write them, not only in\n"
+    "                     the strict layout; each departure that changes what is\n"
+    "                     read gives a warning 'PATH:LINE: warning: TEXT'\n"
     "  -h, --help         show this help and exit\n"
     "      --version      show the version and exit\n"
     "\n"
@@ -33,15 +36,17 @@ int UsageError() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  enum { kVersionOption = 256 };
+  enum { kVersionOption = 256, kLenientOption };
   const option options[] = {
       {"output", required_argument, nullptr, 'o'},
       {"help", no_argument, nullptr, 'h'},
       {"version", no_argument, nullptr, kVersionOption},
+      {"lenient", no_argument, nullptr, kLenientOption},
       {nullptr, 0, nullptr, 0},
   };
   std::string output;
   bool haveOutput = false;
+  bool lenient = false;
   opterr = 0;
   for (int option; (option = getopt_long(argc, argv, "o:h", options, nullptr)) != -1;) {
     switch (option) {
@@ -52,6 +57,9 @@ int main(int argc, char* argv[]) {
       case 'h':
         std::cout << kUsage;
         return 0;
+      case kLenientOption:
+        lenient = true;
+        break;
       case kVersionOption:
         std::cout << "kestrane-convert 1.0\n";
         return 0;
@@ -64,6 +72,7 @@ int main(int argc, char* argv[]) {
 
   try {
     kestrane::TConversionOptions options;
+    options.Lenient = lenient;
     options.Warnings = [](const kestrane::TWarning& warning) {
       std::cerr << warning.Path;
       if (warning.Line > 0) std::cerr << ':' << warning.Line;

@@ -3,6 +3,7 @@
 #include "AdifWriter.h"
 #include "ContestLog.h"
 #include "EdiReader.h"
+#include "LenientReader.h"
 #include "TextWriter.h"
 
 namespace kestrane {
@@ -17,7 +18,10 @@ void RunConversion(const std::vector<std::string>& inputs,
   TAdifWriter adif(out);
   for (const std::string& input : inputs) {
     TFileWarnings warnings(input, options.Warnings);
-    ReadEdiFile(input, *log, century, report);
+    if (options.Lenient)
+      ReadEdiFileLeniently(input, *log, century, report, warnings);
+    else
+      ReadEdiFile(input, *log, century, report);
     adif.WriteBlock(*log);
     warnings.Report();
   }

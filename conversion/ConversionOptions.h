@@ -13,6 +13,9 @@ namespace kestrane {
 struct TConversionOptions {
   // Where the warnings of the inputs go, grouped per file.
   TWarningReport Warnings;
+  // Read the inputs as contest programs write them (ReadEdiFileLeniently),
+  // warning of every departure from the layout that changes what is read.
+  bool Lenient = false;
 };
 
 // RunConversion as shaped by options: the same record, the same order of
