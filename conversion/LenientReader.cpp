@@ -1,7 +1,9 @@
 #include "LenientReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "AmateurBand.h"
 #include "EdiFields.h"
@@ -117,6 +119,9 @@ class TLenientReader {
   int countLine_ = 0;
   bool countKnown_ = false;
   std::int32_t count_ = 0;
+  std::vector<int> blankLines_;  // announced QSO lines that were blank
+  bool endedInHeader_ = false;   // the file ended right after its count line
+  std::string closingLine_;      // a closing line met while looking for the count line
 };
 
 bool TLenientReader::Next() {
@@ -154,14 +159,18 @@ void TLenientReader::ReadHeader() {
   if (SkipBlanks(line_).front() != '[') InvalidFile(lines_.LineNumber(), kFirstLine);
 
   bool inHeader = true;
-  // A count line in another form than the layout's might be a remark; the
-  // line after it tells.
+  // A count line in another form than the layout's might be a remark: the
+  // next line that is not blank tells. A QSO line confirms it, other text
+  // makes it a remark. A "[" line might be the closing line of a log
+  // without QSOs or another remark; the end of the file, before any other
+  // count line, makes it the closing line.
   std::string candidate;
   int candidateLine = 0;
   for (bool firstLine = true;; firstLine = false) {
     if (!firstLine && !Next()) {
       if (candidateLine == 0) InvalidFile(lines_.LineNumber(), kCountExpected);
       TakeCountLine(candidate, candidateLine);
+      endedInHeader_ = true;
       break;
     }
     const std::string_view text = TrimBlanks(line_);
@@ -174,16 +183,21 @@ void TLenientReader::ReadHeader() {
       }
       candidate = line_;
       candidateLine = lines_.LineNumber();
+      closingLine_.clear();
       continue;
     }
     if (candidateLine != 0) {
-      const bool closing = text.front() == '[' && !EqualIgnoringCase(text, kRemarksLine);
-      if (closing || IsEmptyRecord(text) || LooksLikeQso(text)) {
+      if (IsEmptyRecord(text) || LooksLikeQso(text)) {
         TakeCountLine(candidate, candidateLine);
         pending_ = true;
         break;
       }
+      if (text.front() == '[' && !EqualIgnoringCase(text, kRemarksLine)) {
+        if (closingLine_.empty()) closingLine_ = SkipBlanks(line_);
+        continue;
+      }
       candidateLine = 0;
+      closingLine_.clear();
     }
     if (!inHeader) continue;
     if (EqualIgnoringCase(text, kRemarksLine))
@@ -313,16 +327,17 @@ void TLenientReader::ReadQsos() {
   const TCenturyRule century{century_.View(), centuryFromYear_};
   std::int32_t found = 0;
   bool closed = false;
-  while (Next()) {
+  if (endedInHeader_ && !closingLine_.empty()) {
+    AssignClosingComment(log_.Comment, closingLine_);
+    closed = true;
+  }
+  while (!endedInHeader_ && Next()) {
     // While lines are announced, the QSO section reader takes every line as
     // a QSO line; after them it looks for the closing line.
     const bool announced = countKnown_ && found < count_;
     const std::string_view text = SkipBlanks(line_);
     if (text.empty()) {
-      if (announced)
-        warnings_.Add(TLenientWarning::kBlankLine, lines_.LineNumber(), [] {
-          return std::string("blank line among the QSO lines skipped");
-        });
+      if (announced) blankLines_.push_back(lines_.LineNumber());
       continue;
     }
     if (text.front() == '[' || (!announced && !IsEmptyRecord(text) && !LooksLikeQso(text))) {
@@ -335,13 +350,23 @@ void TLenientReader::ReadQsos() {
                     [] { return std::string("empty QSO record skipped"); });
       continue;
     }
+    // Blank lines followed by more QSO lines are read otherwise than by the
+    // QSO section reader, which takes them as QSOs; after the last QSO they
+    // are the count's affair.
+    for (const int blankLine : blankLines_)
+      warnings_.Add(TLenientWarning::kBlankLine, blankLine, [] {
+        return std::string("blank line among the QSO lines skipped");
+      });
+    blankLines_.clear();
     if (found == kMaxQsos) InvalidFile(countLine_, kCountTooLarge);
     ++found;
     ReadQsoLineLeniently(line_, lines_.LineNumber(), century, log_.Qsos[found], warnings_);
   }
   if (!closed) log_.Comment.Assign(kUnknownSoftware);
   log_.QsoCount = found;
-  if (countKnown_ && found != count_)
+  // A count of 0 or below announces no QSO line, as the QSO section reader
+  // reads it.
+  if (countKnown_ && found != std::max<std::int32_t>(count_, 0))
     warnings_.Add(TLenientWarning::kCount, countLine_, [&] {
       const std::string announced = "count line announces " + Quantity(count_);
       if (found == 0) return announced + " but none follow";

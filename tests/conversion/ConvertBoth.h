@@ -3,6 +3,7 @@
 // Converts EDI text with the default reader or with lenient reading, through
 // the run that kestrane-convert calls, and collects what the user would see.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,14 @@ struct TConverted {
 };
 
 inline TConverted Convert(const TTempDir& dir, const std::string& bytes, bool lenient) {
-  const std::string input = dir.Write(lenient ? "lenient.edi" : "default.edi", bytes);
+  // New files rather than emptied ones: a file system may write an emptied
+  // file's new data out at once when it is closed, which makes thousands of
+  // runs slow.
+  const std::string name = lenient ? "lenient.edi" : "default.edi";
   const std::string output = dir.Path("out.adi");
+  std::filesystem::remove(dir.Path(name));
+  std::filesystem::remove(output);
+  const std::string input = dir.Write(name, bytes);
   TConverted result;
   TConversionOptions options;
   options.Lenient = lenient;

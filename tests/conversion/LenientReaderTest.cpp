@@ -170,8 +170,12 @@ TEST_F(LenientReaderTest, ReadsEachDeviationAsItsWriterMeant) {
   noNumber.CountLine = "[QSORecords;]";
   TLog otherCount = valid;
   otherCount.CountLine = " [qsorecords; 3 ] ";
+  TLog noQsos = WithQsos(valid, {});
+  TLog otherCountNoQsos = noQsos;
+  otherCountNoQsos.CountLine = "[qsorecords;0]";
   TLog countRemark = valid;
-  countRemark.Remarks = {"[qsorecords;1] is a remark", "[QSORecords;9] so is this", "x"};
+  countRemark.Remarks = {"[qsorecords;1] is a remark", "[QSORecords;9] so is this", "x",
+                         "[qsorecords;3]", "[QSORecords"};
   TLog emptyRecord = valid;
   emptyRecord.CountLine = "[QSORecords;3]";
   emptyRecord.Qsos.insert(emptyRecord.Qsos.begin() + 1, " ;;;;;;;;;;;;;;");
@@ -229,6 +233,8 @@ TEST_F(LenientReaderTest, ReadsEachDeviationAsItsWriterMeant) {
        {"39: count line '[QSORecords;]' gives no number"}},
       {"count line in another form", otherCount.Text(), valid,
        {"39: count line ' [qsorecords; 3 ] ' read as 3"}},
+      {"count line in another form, no QSOs", otherCountNoQsos.Text(), noQsos,
+       {"39: count line '[qsorecords;0]' read as 0"}},
       {"remarks that look like count lines", countRemark.Text(), valid, {}},
       {"empty record", emptyRecord.Text(), valid, {"41: empty QSO record skipped"}},
       {"serial with a trailing character",
