@@ -8,6 +8,9 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr char kCtrlZ = 0x1A;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// CR, LF and Ctrl-Z are the only bytes up to Ctrl-Z that end a line; the
+// scan tests each byte once against Ctrl-Z and looks closer only below it.
+bool MayEndLine(char c) { return static_cast<unsigned char>(c) <= kCtrlZ; }
 bool EndsLine(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
 
 }  // namespace
@@ -42,7 +45,7 @@ bool TLenientLineReader::ReadLine(std::string_view& line) {
     const char* begin = buffer_.get() + position_;
     const char* end = buffer_.get() + filled_;
     const char* stop = begin;
-    while (stop != end && !EndsLine(*stop)) ++stop;
+    while (stop != end && !(MayEndLine(*stop) && EndsLine(*stop))) ++stop;
     if (stop == end) {
       spill_.append(begin, end);
       position_ = filled_;

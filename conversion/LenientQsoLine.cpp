@@ -26,6 +26,12 @@ bool AllDigits(std::string_view text) {
   return !text.empty();
 }
 
+// Nearly every serial number: digits alone, few enough that they cannot
+// overflow, or none. NormalizeNumber takes these without parsing.
+bool IsPlainNumber(std::string_view text) {
+  return text.size() <= 9 && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
 // A locator as logs write it: two letters, two digits and two letters or
 // none ("KN33GY", "KN33"). Letters past R or X, slips of the pen, still
 // count: the locator is taken as written.
@@ -48,6 +54,7 @@ struct TMode {
 };
 
 TMode ReadMode(std::string_view value, TLenientFields& fields) {
+  if (value.size() == 1 && IsDigit(value[0])) return {ModeName(value), value[0] - '0'};
   std::int32_t code = 0;
   if (value.empty() || TryParseInteger(value, code)) return {ModeName(value), code};
   const std::string_view text = fields.Text(value, "mode code");
@@ -129,7 +136,7 @@ void ReadReportAndSerial(std::string_view reportValue, std::string_view serialVa
   TFixedText<11> number;
   std::int32_t parsed = 0;
   std::string_view serialText = serialValue;
-  if (serialValue.empty() || TryParseInteger(serialValue, parsed)) {
+  if (IsPlainNumber(serialValue) || TryParseInteger(serialValue, parsed)) {
     number = NormalizeNumber(serialValue);
   } else {
     serialText = fields.Text(serialValue, side.Serial);
