@@ -18,13 +18,17 @@ constexpr const char* kUsage =
     "Converts EDI contest logs (REG1TEST) into one ADIF file.\n"
     "\n"
     "  -o, --output FILE  the ADIF file to write; an existing file is replaced\n"
-    "      --lenient      read logs as contest programs write them, not only in\n"
-    "                     the strict layout; each departure that changes what is\n"
-    "                     read gives a warning 'PATH:LINE: warning: TEXT'\n"
+    "      --adif3        write ADIF 3.1.4 for logging programs and upload\n"
+    "                     services: one header, one record per QSO\n"
+    "      --lenient      also read logs that depart from the strict layout as\n"
+    "                     contest programs write them, with a warning on stderr\n"
+    "                     for each departure that changes what is read\n"
     "  -h, --help         show this help and exit\n"
     "      --version      show the version and exit\n"
     "\n"
-    "The inputs are converted in the order given, one ADIF block each.\n"
+    "The inputs are converted in the order given, one ADIF block each;\n"
+    "with --adif3 their records follow one header, and values ADIF would reject\n"
+    "are left out with a warning on stderr (PATH:LINE: warning: TEXT).\n"
     "Exit status: 0 all converted, 1 the run stopped (the reason on stderr),\n"
     "2 wrong usage.\n";
 
@@ -36,16 +40,18 @@ int UsageError() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  enum { kVersionOption = 256, kLenientOption };
+  enum { kVersionOption = 256, kAdif3Option, kLenientOption };
   const option options[] = {
       {"output", required_argument, nullptr, 'o'},
       {"help", no_argument, nullptr, 'h'},
       {"version", no_argument, nullptr, kVersionOption},
+      {"adif3", no_argument, nullptr, kAdif3Option},
       {"lenient", no_argument, nullptr, kLenientOption},
       {nullptr, 0, nullptr, 0},
   };
   std::string output;
   bool haveOutput = false;
+  bool adif3 = false;
   bool lenient = false;
   opterr = 0;
   for (int option; (option = getopt_long(argc, argv, "o:h", options, nullptr)) != -1;) {
@@ -57,6 +63,9 @@ int main(int argc, char* argv[]) {
       case 'h':
         std::cout << kUsage;
         return 0;
+      case kAdif3Option:
+        adif3 = true;
+        break;
       case kLenientOption:
         lenient = true;
         break;
@@ -72,6 +81,7 @@ int main(int argc, char* argv[]) {
 
   try {
     kestrane::TConversionOptions options;
+    options.Adif3 = adif3;
     options.Lenient = lenient;
     options.Warnings = [](const kestrane::TWarning& warning) {
       std::cerr << warning.Path;
