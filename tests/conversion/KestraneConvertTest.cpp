@@ -129,6 +129,26 @@ TEST_F(KestraneConvertTest, LenientReadsALogAsItsWriterMeantWithGroupedWarnings)
   EXPECT_EQ(test::ReadBytes(output_), expected);
 }
 
+// The ADIF 3 writer takes what lenient reading read, line numbers included.
+TEST_F(KestraneConvertTest, LenientReadingWritesAdif3Too) {
+  const auto withoutTimestamp = [](std::string text) {
+    const std::size_t at = text.find("<CREATED_TIMESTAMP:");
+    return at == std::string::npos ? text : text.erase(at, text.find('\n', at) - at);
+  };
+  const TCommandResult mended =
+      Convert({"--adif3", "-o", output_, Data("lenient-xlog-mended.edi")});
+  ASSERT_EQ(mended.Status, 0) << mended.Err;
+  const std::string expected = withoutTimestamp(test::ReadBytes(output_));
+
+  const std::string log = Data("lenient-xlog.edi");
+  const TCommandResult lenient = Convert({"--adif3", "--lenient", "-o", output_, log});
+  EXPECT_EQ(lenient.Status, 0);
+  EXPECT_NE(lenient.Err.find(log + ":8: warning: band '145 MHz' read as 2m\n"), std::string::npos);
+  EXPECT_NE(lenient.Err.find(log + ":19: warning: locator 'KN33GY'"), std::string::npos)
+      << lenient.Err;
+  EXPECT_EQ(withoutTimestamp(test::ReadBytes(output_)), expected);
+}
+
 TEST_F(KestraneConvertTest, LenientGivesTheDefaultBytesForValidLogs) {
   const std::vector<std::string> names = {"iaru-144", "nac-432", "mac-23cm"};
   std::vector<std::string> arguments = {"-o", output_, "--lenient"};
