@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "LenientFields.h"
+
 namespace kestrane {
 
 namespace {
@@ -32,22 +34,14 @@ constexpr std::array<TAmateurBand, 15> kBands{{
     {"1mm", 241'000'000, 250'000'000},
 }};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Equal ignoring letter case and blanks: "70 CM" is "70cm".
 bool SameBandName(std::string_view text, std::string_view name) {
   std::size_t at = 0;
   for (const char c : text) {
-    if (IsBlank(c)) continue;
-    if (at == name.size() || Lower(c) != name[at]) return false;
+    if (IsPadding(c)) continue;
+    if (at == name.size() || LowerCase(c) != name[at]) return false;
     ++at;
   }
   return at == name.size();
@@ -73,7 +67,7 @@ bool ParseFrequency(std::string_view text, std::int64_t& khz) {
     }
   }
   if (whole == 0) return false;
-  std::string_view unit = Trim(text.substr(at));
+  const std::string_view unit = TrimPadding(text.substr(at));
   int exponent;  // of ten, from the unit to kHz
   if (unit.empty() || SameBandName(unit, "mhz"))
     exponent = 3;
@@ -91,7 +85,7 @@ bool ParseFrequency(std::string_view text, std::int64_t& khz) {
 }  // namespace
 
 std::string_view AmateurBandName(std::string_view value) {
-  const std::string_view text = Trim(value);
+  const std::string_view text = TrimPadding(value);
   for (const TAmateurBand& band : kBands)
     if (SameBandName(text, band.Name)) return band.Name;
   std::int64_t khz = 0;

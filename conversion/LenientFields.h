@@ -12,6 +12,18 @@ namespace kestrane {
 // contest programs.
 inline bool IsPadding(char c) { return c == ' ' || c == '\t'; }
 
+inline char LowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Equal but for the letter case of ASCII letters.
+inline bool EqualIgnoringCase(std::string_view text, std::string_view other) {
+  if (text.size() != other.size()) return false;
+  for (std::size_t at = 0; at < text.size(); ++at)
+    if (LowerCase(text[at]) != LowerCase(other[at])) return false;
+  return true;
+}
+
 inline std::string_view TrimPadding(std::string_view text) {
   while (!text.empty() && IsPadding(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsPadding(text.back())) text.remove_suffix(1);

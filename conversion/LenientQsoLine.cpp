@@ -18,7 +18,6 @@ constexpr int kCw = 2, kSsbTxCwRx = 3, kCwTxSsbRx = 4, kRtty = 7;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool AllDigits(std::string_view text) {
   for (const char c : text)
@@ -62,9 +61,7 @@ TMode ReadMode(std::string_view value, TLenientFields& fields) {
   for (int number = 0; number < kModeCodes; ++number) {
     const char digit = static_cast<char>('0' + number);
     const std::string_view name = ModeName({&digit, 1});
-    if (name.size() == text.size() &&
-        std::equal(name.begin(), name.end(), text.begin(),
-                   [](char a, char b) { return a == Upper(b); })) {
+    if (EqualIgnoringCase(name, text)) {
       fields.Warn(TLenientWarning::kMode, [&] {
         return "mode code '" + std::string(value) + "' read as " + std::string(name);
       });

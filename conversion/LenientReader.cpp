@@ -26,14 +26,6 @@ constexpr std::array<std::string_view, kHeaderKeys> kKeyNames{"TName", "TDate", 
 constexpr std::string_view kCenturyFromYear =
     "each QSO's century taken from its year (00-79: 20, 80-99: 19)";
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view text, std::string_view other) {
-  return text.size() == other.size() &&
-         std::equal(text.begin(), text.end(), other.begin(),
-                    [](char a, char b) { return Lower(a) == Lower(b); });
-}
-
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
