@@ -41,6 +41,8 @@ bool IsLocator(std::string_view text) {
   return text.size() == 4 || (IsLetter(text[4]) && IsLetter(text[5]));
 }
 
+// Years 80 to 99 are 19YY, the others 20YY: right for every log from 1980
+// to 2079.
 std::string_view CenturyOfYear(std::string_view date) {
   if (date.size() >= 2 && IsDigit(date[0]) && IsDigit(date[1]) && date[0] >= '8')
     return "19";
@@ -52,6 +54,8 @@ struct TMode {
   std::int32_t Code;  // -1 when not understood
 };
 
+// The mode of field 4: a code as the QSO line reader takes it, else the code
+// without blanks around it, else a mode name in any case.
 TMode ReadMode(std::string_view value, TLenientFields& fields) {
   if (value.size() == 1 && IsDigit(value[0])) return {ModeName(value), value[0] - '0'};
   std::int32_t code = 0;
