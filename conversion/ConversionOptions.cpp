@@ -5,15 +5,19 @@
 #include "Adif3Writer.h"
 #include "AdifWriter.h"
 #include "EdiReader.h"
+#include "LenientReader.h"
 #include "TextWriter.h"
 
 namespace kestrane {
 
 void ReadInput(const std::string& path, TContestLog& log, TCentury& century,
-               const TInvalidFileReport& report, TFileWarnings&,
-               TReadPlace& place, const TConversionOptions&) {
+               const TInvalidFileReport& report, TFileWarnings& warnings,
+               TReadPlace& place, const TConversionOptions& options) {
   place.Path = path;
-  ReadEdiFile(path, log, century, report, place);
+  if (options.Lenient)
+    ReadEdiFileLeniently(path, log, century, report, warnings, place);
+  else
+    ReadEdiFile(path, log, century, report, place);
 }
 
 void RunConversion(const std::vector<std::string>& inputs,

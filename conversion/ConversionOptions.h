@@ -25,6 +25,9 @@ struct TConversionOptions {
   // after a stop it names the input and the line being read. Owned by the
   // caller; it must outlive the run.
   TReadPlace* Place = nullptr;
+  // Read the inputs as contest programs write them (ReadEdiFileLeniently),
+  // warning of every departure from the layout that changes what is read.
+  bool Lenient = false;
 };
 
 // RunConversion as shaped by options: the same record, the same order of
