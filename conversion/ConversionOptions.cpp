@@ -7,13 +7,18 @@
 
 namespace kestrane {
 
+TPosixFile CreateRunOutput(const std::string& output) {
+  return output == kStandardOutput ? TPosixFile::StandardOutput()
+                                   : TPosixFile::CreateForWriting(output);
+}
+
 void RunConversion(const std::vector<std::string>& inputs,
                    const std::string& output, const TConversionOptions& options,
                    const TInvalidFileReport& report) {
-  CheckOutputIsNoInput(inputs, output);
+  if (output != kStandardOutput) CheckOutputIsNoInput(inputs, output);
   const TContestLogPtr log = NewContestLog();
   TCentury century;
-  TTextWriter out(output);
+  TTextWriter out(CreateRunOutput(output));
   TAdifWriter adif(out);
   for (const std::string& input : inputs) {
     TFileWarnings warnings(input, options.Warnings);

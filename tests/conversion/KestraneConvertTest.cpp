@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "TestFiles.h"
 
@@ -63,6 +65,53 @@ TEST_F(KestraneConvertTest, StoppedRunPrintsOneLineAndKeepsEarlierBlocks) {
   const TCommandResult missing = Convert({"-o", output_, dir_.Path("missing.edi")});
   EXPECT_EQ(missing.Status, 1);
   EXPECT_EQ(missing.Err, "File not found.\n");
+}
+
+// "-o -" as scripts use it: the ADIF read from a real pipe, every message on
+// standard error.
+TEST_F(KestraneConvertTest, DashWritesTheAdifToStandardOutput) {
+  const auto throughPipe = [this](const std::string& arguments) {
+    const std::string command = std::string("cd '") + dir_.Path("") + "' && '" +
+                                KESTRANE_CONVERT + "' " + arguments + " 2>stderr";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      out.append(buffer, got);
+    const int status = ::pclose(pipe);
+    return TCommandResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out,
+                          test::ReadBytes(dir_.Path("stderr"))};
+  };
+
+  const TCommandResult both =
+      throughPipe("-o - '" + Data("mac-23cm.edi") + "' '" + Data("iaru-144.edi") + "'");
+  EXPECT_EQ(both.Status, 0) << both.Err;
+  EXPECT_EQ(both.Err, "");
+  EXPECT_EQ(both.Out, test::ReadBytes(Data("mac-23cm.adi")) + test::ReadBytes(Data("iaru-144.adi")));
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path("-")));
+
+  const TCommandResult stopped =
+      throughPipe("--output - '" + Data("nac-432.edi") + "' '" + Data("broken-band.edi") + "'");
+  EXPECT_EQ(stopped.Status, 1);
+  EXPECT_EQ(stopped.Out, test::ReadBytes(Data("nac-432.adi")));
+  EXPECT_EQ(stopped.Err, "Error: file " + Data("broken-band.edi") +
+                             " is not an vaild edi file (line10 must be 'PBand=')\n");
+
+  // An input named "-" is a file, and the output "-" is not that file.
+  std::filesystem::copy_file(Data("iaru-144.edi"), dir_.Path("-"));
+  const TCommandResult dashFile = throughPipe("-o - -");
+  EXPECT_EQ(dashFile.Status, 0) << dashFile.Err;
+  EXPECT_EQ(dashFile.Out, test::ReadBytes(Data("iaru-144.adi")));
+  EXPECT_EQ(test::ReadBytes(dir_.Path("-")), test::ReadBytes(Data("iaru-144.edi")));
+}
+
+TEST_F(KestraneConvertTest, FailedWriteToStandardOutputStopsTheRun) {
+  const std::string command = std::string("'") + KESTRANE_CONVERT + "' -o - '" +
+                              Data("iaru-144.edi") + "' >/dev/full 2>'" + dir_.Path("stderr") + "'";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  const std::string err = test::ReadBytes(dir_.Path("stderr"));
+  EXPECT_TRUE(err.ends_with("I/O error 28.\n")) << err;
 }
 
 TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
