@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev fonts-liberation2
   libbenchmark-dev hyperfine
   clang libclang-rt-14-dev
+  scdoc
 )
 
 missing=()
