@@ -2,8 +2,9 @@
 # examples` converts the example logs with kestrane-convert, `make test` runs
 # every test, `make screenshots` draws the windows to PNG files, `make bench`
 # measures speed and memory, `make sanitize` runs every test under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and
-# `make fuzz` fuzzes the conversion for FUZZ_SECONDS. They install missing
+# AddressSanitizer and UndefinedBehaviorSanitizer,
+# `make fuzz` fuzzes the conversion for FUZZ_SECONDS, and `make package`
+# builds the Debian package and checks it with lintian. They install missing
 # packages first.
 
 BUILD ?= build
@@ -14,11 +15,13 @@ BENCH_ROUNDS ?= 15
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+PACKAGE_BUILD ?= build-package
+PACKAGE = $(PACKAGE_BUILD)/kestrane_1.0_amd64.deb
 # Any sanitizer report fails the test that caused it.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run examples screenshots test bench sanitize fuzz clean
+.PHONY: all deps configure build run examples screenshots test bench sanitize fuzz package clean
 
 all: build
 
@@ -66,5 +69,15 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) --target conversion_fuzzer
 	$(SANITIZER_ENV) fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# Built as Debian builds its packages: no tests, and the compiler and linker
+# flags of dpkg-buildflags, every hardening feature on.
+package: deps
+	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None -DKESTRANE_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) --target package
+	lintian --fail-on error,warning --display-info $(PACKAGE)
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev hyperfine
   clang libclang-rt-14-dev
   scdoc
+  dpkg-dev file lintian appstream
 )
 
 missing=()
