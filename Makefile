@@ -3,9 +3,10 @@
 # every test, `make screenshots` draws the windows to PNG files, `make bench`
 # measures speed and memory, `make sanitize` runs every test under
 # AddressSanitizer and UndefinedBehaviorSanitizer,
-# `make fuzz` fuzzes the conversion for FUZZ_SECONDS, and `make package`
-# builds the Debian package and checks it with lintian. They install missing
-# packages first.
+# `make fuzz` fuzzes the conversion for FUZZ_SECONDS, `make package`
+# builds the Debian package and checks it with lintian, and `make
+# check-package` installs it, starts both programs and purges it again. They
+# install missing packages first.
 
 BUILD ?= build
 CMAKE_FLAGS ?=
@@ -16,12 +17,13 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 PACKAGE_BUILD ?= build-package
-PACKAGE = $(PACKAGE_BUILD)/kestrane_1.0_amd64.deb
+PACKAGE = $(PACKAGE_BUILD)/kestrane_1.0_$(shell dpkg --print-architecture).deb
 # Any sanitizer report fails the test that caused it.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run examples screenshots test bench sanitize fuzz package clean
+.PHONY: all deps configure build run examples screenshots test bench sanitize fuzz package \
+  check-package clean
 
 all: build
 
@@ -78,6 +80,10 @@ package: deps
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_BUILD) --target package
 	lintian --fail-on error,warning --display-info $(PACKAGE)
+
+# Installs the package, starts both programs from /usr/bin, purges it.
+check-package: package
+	scripts/check-package.sh $(PACKAGE)
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

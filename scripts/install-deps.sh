@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   scdoc
   dpkg-dev file lintian appstream
+  xvfb xdotool man-db
 )
 
 missing=()
