@@ -25,16 +25,6 @@ fail() {
   exit 1
 }
 
-# Waits up to 10 s for process pid, sent SIGTERM, to end.
-end_process() {
-  kill -TERM "$1"
-  for _ in $(seq 100); do
-    kill -0 "$1" 2>/dev/null || { wait "$1" || true; return 0; }
-    sleep 0.1
-  done
-  fail "$2 did not end on SIGTERM"
-}
-
 echo "== install $package"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "./$package"
 dpkg-query -L kestrane >"$work/files"
@@ -57,7 +47,8 @@ QT_QPA_PLATFORM=offscreen timeout -k 5 3 /usr/bin/kestrane || status=$?
 [ "$status" -eq 124 ] || fail "kestrane on the offscreen platform ended with status $status before 3 s"
 
 # On a virtual X server the window itself can be seen: the main window, with
-# its caption, mapped and viewable.
+# its caption, mapped and viewable. Alt+F4, its File > Exit shortcut, then
+# ends the program normally.
 echo "== kestrane from /usr/bin, on Xvfb"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
@@ -73,7 +64,15 @@ pids+=("$app")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrane ver 1\.0  by ') ||
   fail "no main window shown within 20 s: $(cat "$work/kestrane.log")"
 echo "main window $window: $(xdotool getwindowname "$window")"
-end_process "$app" kestrane
+xdotool windowfocus --sync "$window" key alt+F4
+for _ in $(seq 100); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "kestrane did not end on Alt+F4"
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "kestrane ended with status $status on Alt+F4: $(cat "$work/kestrane.log")"
 unset DISPLAY
 
 echo "== purge"
@@ -87,4 +86,4 @@ while read -r path; do
   left+=("$path")
 done <"$work/files"
 [ ${#left[@]} -eq 0 ] || fail "left after purge: ${left[*]}"
-echo "check-package: installed, both programs started, removed without a trace"
+echo "check-package: installed, both programs started (and the desktop one ended), removed without a trace"
