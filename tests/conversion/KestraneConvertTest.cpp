@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 #include "TestFiles.h"
 
@@ -140,6 +141,22 @@ TEST_F(KestraneConvertTest, Adif3WritesOneFileAndPrintsWhatItLeftOut) {
   const TCommandResult noOutput = Convert({"--adif3", Data("iaru-144.edi")});
   EXPECT_EQ(noOutput.Status, 2);
   EXPECT_NE(noOutput.Err.find("Usage:"), std::string::npos);
+}
+
+// Every option that --help lists has its entry in the manual page.
+TEST_F(KestraneConvertTest, ManualPageDescribesEveryOptionOfHelp) {
+  const std::string help = Convert({"--help"}).Out;
+  const std::string page = test::ReadBytes(Data("../../doc/man/kestrane-convert.1.scd"));
+  ASSERT_FALSE(page.empty());
+  const std::regex option("(^|[ ,])(--?[a-z0-9][a-z0-9-]*)");
+  int options = 0;
+  for (auto match = std::sregex_iterator(help.begin(), help.end(), option);
+       match != std::sregex_iterator(); ++match) {
+    const std::string name = (*match)[2];
+    ++options;
+    EXPECT_NE(page.find("*" + name + "*"), std::string::npos) << name;
+  }
+  EXPECT_GE(options, 5);
 }
 
 TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
