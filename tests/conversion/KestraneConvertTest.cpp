@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <regex>
 
@@ -110,6 +112,58 @@ TEST_F(KestraneConvertTest, StoppedRunPrintsOneLineAndKeepsEarlierBlocks) {
   EXPECT_EQ(missing.Err, dir_.Path("missing.edi") + ": File not found.\n");
 }
 
+// "-o -" as scripts use it: the ADIF read from a real pipe, every message on
+// standard error.
+TEST_F(KestraneConvertTest, DashWritesTheAdifToStandardOutput) {
+  const auto throughPipe = [this](const std::string& arguments) {
+    const std::string command = std::string("cd '") + dir_.Path("") + "' && '" +
+                                KESTRANE_CONVERT + "' " + arguments + " 2>stderr";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      out.append(buffer, got);
+    const int status = ::pclose(pipe);
+    return TCommandResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out,
+                          test::ReadBytes(dir_.Path("stderr"))};
+  };
+
+  const TCommandResult both =
+      throughPipe("-o - '" + Data("mac-23cm.edi") + "' '" + Data("iaru-144.edi") + "'");
+  EXPECT_EQ(both.Status, 0) << both.Err;
+  EXPECT_EQ(both.Err, "");
+  EXPECT_EQ(both.Out, test::ReadBytes(Data("mac-23cm.adi")) + test::ReadBytes(Data("iaru-144.adi")));
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path("-")));
+
+  const TCommandResult stopped =
+      throughPipe("--output - '" + Data("nac-432.edi") + "' '" + Data("broken-band.edi") + "'");
+  EXPECT_EQ(stopped.Status, 1);
+  EXPECT_EQ(stopped.Out, test::ReadBytes(Data("nac-432.adi")));
+  EXPECT_EQ(stopped.Err, "Error: file " + Data("broken-band.edi") +
+                             " is not an vaild edi file (line10 must be 'PBand=')\n");
+
+  // An input named "-" is a file, and the output "-" is not that file.
+  std::filesystem::copy_file(Data("iaru-144.edi"), dir_.Path("-"));
+  const TCommandResult dashFile = throughPipe("-o - -");
+  EXPECT_EQ(dashFile.Status, 0) << dashFile.Err;
+  EXPECT_EQ(dashFile.Out, test::ReadBytes(Data("iaru-144.adi")));
+  EXPECT_EQ(test::ReadBytes(dir_.Path("-")), test::ReadBytes(Data("iaru-144.edi")));
+
+  const TCommandResult adif3 = throughPipe("--adif3 -o - '" + Data("iaru-144.edi") + "'");
+  EXPECT_EQ(adif3.Status, 0) << adif3.Err;
+  EXPECT_TRUE(adif3.Out.starts_with("ADIF 3.1.4 written by Kestrane")) << adif3.Out;
+  EXPECT_TRUE(adif3.Out.ends_with("<EOR>\r\n"));
+}
+
+TEST_F(KestraneConvertTest, FailedWriteToStandardOutputStopsTheRun) {
+  const std::string command = std::string("'") + KESTRANE_CONVERT + "' -o - '" +
+                              Data("iaru-144.edi") + "' >/dev/full 2>'" + dir_.Path("stderr") + "'";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  const std::string err = test::ReadBytes(dir_.Path("stderr"));
+  EXPECT_TRUE(err.ends_with("I/O error 28.\n")) << err;
+}
+
 TEST_F(KestraneConvertTest, Adif3WritesOneFileAndPrintsWhatItLeftOut) {
   const TCommandResult result =
       Convert({"--adif3", "-o", output_, Data("mac-23cm.edi"), Data("iaru-144.edi")});
@@ -132,6 +186,22 @@ TEST_F(KestraneConvertTest, Adif3WritesOneFileAndPrintsWhatItLeftOut) {
   EXPECT_EQ(noOutput.Status, 2);
   EXPECT_EQ(noOutput.Err, "kestrane-convert: no output file given (-o FILE)\n"
                           "Try 'kestrane-convert --help' for more information.\n");
+}
+
+// Every option that --help lists has its entry in the manual page.
+TEST_F(KestraneConvertTest, ManualPageDescribesEveryOptionOfHelp) {
+  const std::string help = Convert({"--help"}).Out;
+  const std::string page = test::ReadBytes(Data("../../doc/man/kestrane-convert.1.scd"));
+  ASSERT_FALSE(page.empty());
+  const std::regex option("(^|[ ,])(--?[a-z0-9][a-z0-9-]*)");
+  int options = 0;
+  for (auto match = std::sregex_iterator(help.begin(), help.end(), option);
+       match != std::sregex_iterator(); ++match) {
+    const std::string name = (*match)[2];
+    ++options;
+    EXPECT_NE(page.find("*" + name + "*"), std::string::npos) << name;
+  }
+  EXPECT_GE(options, 5);
 }
 
 TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
