@@ -2,9 +2,11 @@
 # examples` converts the example logs with kestrane-convert, `make test` runs
 # every test, `make screenshots` draws the windows to PNG files, `make bench`
 # measures speed and memory, `make sanitize` runs every test under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and
-# `make fuzz` fuzzes the conversion for FUZZ_SECONDS. They install missing
-# packages first.
+# AddressSanitizer and UndefinedBehaviorSanitizer,
+# `make fuzz` fuzzes the conversion for FUZZ_SECONDS, `make package`
+# builds the Debian package and checks it with lintian, and `make
+# check-package` installs it, starts both programs and purges it again. They
+# install missing packages first.
 
 BUILD ?= build
 CMAKE_FLAGS ?=
@@ -18,11 +20,14 @@ FUZZ_CORPUS ?= $(FUZZ_BUILD)/fuzz/corpus
 # Seconds for the in-memory target, and for the target on real files.
 FUZZ_SECONDS ?= 60
 FUZZ_FILE_SECONDS ?= $(FUZZ_SECONDS)
+PACKAGE_BUILD ?= build-package
+PACKAGE = $(PACKAGE_BUILD)/kestrane_1.0_$(shell dpkg --print-architecture).deb
 # Any sanitizer report fails the test that caused it.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run examples screenshots test bench sanitize fuzz clean
+.PHONY: all deps configure build run examples screenshots test bench sanitize fuzz package \
+  check-package clean
 
 all: build
 
@@ -77,5 +82,20 @@ fuzz: deps
 	$(SANITIZER_ENV) fuzz/replay.sh $(FUZZ_BUILD)/fuzz/memory_fuzzer $(FUZZ_CORPUS)
 	$(SANITIZER_ENV) fuzz/run.sh $(FUZZ_BUILD)/fuzz/conversion_fuzzer $(FUZZ_FILE_SECONDS) $(FUZZ_CORPUS)
 
+# Built as Debian builds its packages: no tests, and the compiler and linker
+# flags of dpkg-buildflags, every hardening feature on.
+package: deps
+	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None -DKESTRANE_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) --target package
+	lintian --fail-on error,warning --display-info $(PACKAGE)
+
+# Installs the package, starts both programs from /usr/bin, purges it.
+check-package: package
+	scripts/check-package.sh $(PACKAGE)
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(FUZZ_FAST_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(FUZZ_FAST_BUILD) \
+	  $(PACKAGE_BUILD)

@@ -18,6 +18,7 @@ enum TOptionId : int {
   kVersion = 256,
   kCheck,
   kAdif3,
+  kLenient,
 };
 
 struct TOptionSpec {
@@ -36,6 +37,7 @@ constexpr TOptionSpec kOptions[] = {
     {kVersion, "version", false, [](TCommandLine& l, const char*) { l.Action = TAction::Version; }},
     {kCheck, "check", false, [](TCommandLine& l, const char*) { l.Action = TAction::Check; }},
     {kAdif3, "adif3", false, [](TCommandLine& l, const char*) { l.Adif3 = true; }},
+    {kLenient, "lenient", false, [](TCommandLine& l, const char*) { l.Lenient = true; }},
 };
 
 // Options that cannot be given together.
@@ -46,12 +48,16 @@ constexpr std::pair<TOptionId, TOptionId> kConflicts[] = {
 
 constexpr std::string_view kUsage =
     "Usage: kestrane-convert -o OUTPUT INPUT...\n"
-    "       kestrane-convert --check INPUT...\n"
+    "       kestrane-convert --check [--lenient] INPUT...\n"
     "Converts EDI contest logs (REG1TEST) into one ADIF file, or checks them.\n"
     "\n"
-    "  -o, --output FILE  the ADIF file to write; an existing file is replaced\n"
+    "  -o, --output FILE  the ADIF file to write; an existing file is replaced;\n"
+    "                     - writes it to standard output\n"
     "      --adif3        write ADIF 3.1.4 for logging programs and upload\n"
     "                     services: one header, one record per QSO\n"
+    "      --lenient      also read logs that depart from the strict layout as\n"
+    "                     contest programs write them, with a warning for each\n"
+    "                     departure that changes what is read\n"
     "      --check        write nothing: read every input to its end, list every\n"
     "                     error of every file, then a summary\n"
     "  -h, --help         show this help and exit\n"

@@ -15,6 +15,7 @@ struct TCommandLine {
   TAction Action = TAction::Convert;
   std::string Output;               // -o: the ADIF file to write
   bool Adif3 = false;               // --adif3: write one ADIF 3.1.4 file
+  bool Lenient = false;             // --lenient: read logs as contest programs write them
   std::vector<std::string> Inputs;  // the EDI files, in the order given
 };
 

@@ -31,6 +31,7 @@ int Convert(const TCommandLine& line) {
   TConversionOptions options;
   options.Warnings = PrintWarning;
   options.Adif3 = line.Adif3;
+  options.Lenient = line.Lenient;
   options.Place = &place;
   try {
     RunConversion(line.Inputs, line.Output, options,
@@ -58,6 +59,7 @@ std::string Counted(int count, const char* one, const char* many) {
 int Check(const TCommandLine& line) {
   TConversionOptions options;
   options.Warnings = PrintWarning;
+  options.Lenient = line.Lenient;
   int converting = 0;
   int qsos = 0;
   try {

@@ -5,26 +5,35 @@
 #include "Adif3Writer.h"
 #include "AdifWriter.h"
 #include "EdiReader.h"
+#include "LenientReader.h"
 #include "TextWriter.h"
 
 namespace kestrane {
 
 void ReadInput(const std::string& path, TContestLog& log, TCentury& century,
-               const TInvalidFileReport& report, TFileWarnings&,
-               TReadPlace& place, const TConversionOptions&) {
+               const TInvalidFileReport& report, TFileWarnings& warnings,
+               TReadPlace& place, const TConversionOptions& options) {
   place.Path = path;
-  ReadEdiFile(path, log, century, report, place);
+  if (options.Lenient)
+    ReadEdiFileLeniently(path, log, century, report, warnings, place);
+  else
+    ReadEdiFile(path, log, century, report, place);
+}
+
+TPosixFile CreateRunOutput(const std::string& output) {
+  return output == kStandardOutput ? TPosixFile::StandardOutput()
+                                   : TPosixFile::CreateForWriting(output);
 }
 
 void RunConversion(const std::vector<std::string>& inputs,
                    const std::string& output, const TConversionOptions& options,
                    const TInvalidFileReport& report) {
-  CheckOutputIsNoInput(inputs, output);
+  if (output != kStandardOutput) CheckOutputIsNoInput(inputs, output);
   const TContestLogPtr log = NewContestLog();
   TCentury century;
   TReadPlace unwatched;
   TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
-  TTextWriter out(output);
+  TTextWriter out(CreateRunOutput(output));
   std::optional<TAdifWriter> adif;
   std::optional<TAdif3Writer> adif3;
   if (options.Adif3)

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ContestLog.h"
 #include "Conversion.h"
 #include "ReadPlace.h"
+#include "PosixFile.h"
 #include "Warnings.h"
 
 namespace kestrane {
@@ -25,11 +27,24 @@ struct TConversionOptions {
   // after a stop it names the input and the line being read. Owned by the
   // caller; it must outlive the run.
   TReadPlace* Place = nullptr;
+  // Read the inputs as contest programs write them (ReadEdiFileLeniently),
+  // warning of every departure from the layout that changes what is read.
+  bool Lenient = false;
 };
+
+// The output that stands for standard output, as command-line tools spell
+// it. A file of that name is written as ./- .
+inline constexpr std::string_view kStandardOutput = "-";
+
+// The output of a run shaped by options: standard output for
+// kStandardOutput, else the file at output, created or emptied.
+TPosixFile CreateRunOutput(const std::string& output);
 
 // RunConversion as shaped by options: the same record, the same order of
 // reading and writing and the same stops and errors as the run above. The
-// ADIF 3 header is written before the first input is read.
+// ADIF goes to standard output when output is kStandardOutput; the refusal
+// of an output that is one of the inputs does not apply to it. The ADIF 3
+// header is written before the first input is read.
 void RunConversion(const std::vector<std::string>& inputs,
                    const std::string& output, const TConversionOptions& options,
                    const TInvalidFileReport& report);

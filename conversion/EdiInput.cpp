@@ -16,6 +16,16 @@ TReadPlace& AtStart(TReadPlace& place) {
 
 }  // namespace
 
+void ReportInvalidFile(const std::string& path, int lineNumber,
+                       std::string_view expectedKey, const TInvalidFileReport& report,
+                       TReadPlace& place) {
+  place.Line = lineNumber;
+  place.Expected.assign(expectedKey);
+  report("Error: file " + path + " is not an vaild edi file (line" +
+         std::to_string(lineNumber) + " must be '" + std::string(expectedKey) + "')");
+  throw TSilentStop();
+}
+
 TEdiInput::TEdiInput(const std::string& path, const TInvalidFileReport& report,
                      TReadPlace& place)
     : path_(path), report_(report), place_(AtStart(place)), reader_(path) {}
@@ -34,12 +44,7 @@ std::pair<std::string_view, std::string_view> TEdiInput::ReadKeyLine() {
 
 void TEdiInput::EdiError(int lineNumber, std::string_view expectedKey) {
   reader_.Close();
-  place_.Line = lineNumber;
-  place_.Expected.assign(expectedKey);
-  report_("Error: file " + path_ + " is not an vaild edi file (line" +
-          std::to_string(lineNumber) + " must be '" + std::string(expectedKey) +
-          "')");
-  throw TSilentStop();
+  ReportInvalidFile(path_, lineNumber, expectedKey, report_, place_);
 }
 
 }  // namespace kestrane

@@ -10,6 +10,15 @@
 
 namespace kestrane {
 
+// Shows through report that line lineNumber of the EDI file at path is not
+// expectedKey:
+//   Error: file <path> is not an vaild edi file (line<n> must be '<key>')
+// and stops the run silently (throws TSilentStop); place then names that
+// line and the key. The caller closes the file first.
+[[noreturn]] void ReportInvalidFile(const std::string& path, int lineNumber,
+                                    std::string_view expectedKey,
+                                    const TInvalidFileReport& report, TReadPlace& place);
+
 // The EDI file being read, shared by the header and QSO section readers:
 // counts lines so that every report names the line's number in the file.
 // The count is kept in place, where a front end finds it after a stop.

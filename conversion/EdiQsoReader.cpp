@@ -1,21 +1,11 @@
 #include "EdiQsoReader.h"
 
 #include "EdiFields.h"
+#include "EdiLayout.h"
 
 namespace kestrane {
 
 namespace {
-
-constexpr std::string_view kRemarksLine = "[Remarks]";
-constexpr std::string_view kCountPrefix = "[QSORecords;";
-constexpr std::string_view kCountExpected = "[QSORecords;N]";
-constexpr std::string_view kCountTooLarge = "[QSORecords;N] with N at most 9999";
-constexpr std::string_view kQsoExpected = "a QSO line";
-constexpr std::string_view kUnknownSoftware =
-    "Unknown logging software! Converted to ADIF by Kestrane v1.0 by Ulvmark";
-constexpr std::string_view kCommentPrefix = "To EDI: ";
-constexpr std::string_view kCommentSuffix =
-    ". Converted to ADIF by Kestrane v1.0 by Ulvmark.";
 
 void ReadQsoFields(std::string_view line, const TCentury& century, TQsoEntry& qso) {
   std::string_view field;
@@ -52,10 +42,7 @@ void ReadClosingLine(TEdiInput& input, TContestLog& log) {
     return;
   }
   input.ReadLine();
-  const std::string_view line = input.Line();
-  log.Comment.Assign(kCommentPrefix);
-  if (line.size() > 6) log.Comment.Append(line.substr(5, line.size() - 6));
-  log.Comment.Append(kCommentSuffix);
+  AssignClosingComment(log.Comment, input.Line());
 }
 
 }  // namespace

@@ -68,11 +68,13 @@ TPosixFile TPosixFile::CreateForWriting(const std::string& path) {
   return TPosixFile(fd, path);
 }
 
+TPosixFile TPosixFile::StandardOutput() { return TPosixFile(STDOUT_FILENO, "-", false); }
+
 TPosixFile::TPosixFile(TPosixFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), owned_(other.owned_) {}
 
 TPosixFile::~TPosixFile() {
-  if (fd_ >= 0) SysCalls().Close(fd_);
+  if (fd_ >= 0 && owned_) SysCalls().Close(fd_);
 }
 
 std::size_t TPosixFile::Read(char* buffer, std::size_t size) {
@@ -99,7 +101,7 @@ void TPosixFile::Close() {
   // Linux releases the descriptor even when close fails, so it is never
   // closed twice, and EINTR is not retried.
   const int fd = std::exchange(fd_, -1);
-  if (fd >= 0 && SysCalls().Close(fd) != 0 && errno != EINTR)
+  if (fd >= 0 && owned_ && SysCalls().Close(fd) != 0 && errno != EINTR)
     throw IoErrorFromErrno(errno, path_);
 }
 

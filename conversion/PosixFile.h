@@ -34,6 +34,10 @@ class TPosixFile {
   static TPosixFile OpenForReading(const std::string& path);
   // Creates the file, or empties an existing one.
   static TPosixFile CreateForWriting(const std::string& path);
+  // The process's standard output, for writing. The descriptor stays the
+  // process's: Close and the destructor leave it open. Failures are reported
+  // as on any file.
+  static TPosixFile StandardOutput();
 
   TPosixFile(TPosixFile&& other) noexcept;
   TPosixFile& operator=(TPosixFile&&) = delete;
@@ -48,9 +52,11 @@ class TPosixFile {
   bool IsOpen() const { return fd_ >= 0; }
 
  private:
-  TPosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  TPosixFile(int fd, std::string path, bool owned = true)
+      : fd_(fd), path_(std::move(path)), owned_(owned) {}
   int fd_;
   std::string path_;
+  bool owned_;
 };
 
 // True when both paths name one existing file (same device and inode),

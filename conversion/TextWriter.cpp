@@ -1,6 +1,7 @@
 #include "TextWriter.h"
 
 #include <cstring>
+#include <utility>
 
 namespace kestrane {
 
@@ -9,8 +10,10 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 }  // namespace
 
 TTextWriter::TTextWriter(const std::string& path)
-    : file_(TPosixFile::CreateForWriting(path)),
-      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
+    : TTextWriter(TPosixFile::CreateForWriting(path)) {}
+
+TTextWriter::TTextWriter(TPosixFile file)
+    : file_(std::move(file)), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
 TTextWriter::~TTextWriter() {
   if (!file_.IsOpen() || failed_) return;

@@ -14,6 +14,8 @@ class TTextWriter {
  public:
   // Creates the file, or empties an existing one.
   explicit TTextWriter(const std::string& path);
+  // Writes to a file already open for writing, standard output for one.
+  explicit TTextWriter(TPosixFile file);
   // Writes out what is still buffered (unless a write failed) and closes the
   // file, ignoring failures: used when a run stops on another error.
   ~TTextWriter();
@@ -21,7 +23,8 @@ class TTextWriter {
   TTextWriter& operator=(const TTextWriter&) = delete;
 
   void WriteLine(std::string_view line);
-  // Writes out the buffer and closes the file; throws the first failure.
+  // Writes out the buffer and closes the file (standard output stays open);
+  // throws the first failure.
   void Close();
 
  private:

@@ -93,13 +93,20 @@ TOutcome RunDesign(const TInput& input, bool cut) {
   });
 }
 
+// What kestrane-convert's options ask of a run.
+struct TOptions {
+  bool Lenient = false;
+  bool Adif3 = false;
+};
+
 // kestrane-convert's run over paths with its options.
-TOutcome RunWithOptions(const TInput& input, const std::vector<std::string>& paths, bool adif3,
-                        bool cut) {
+TOutcome RunWithOptions(const TInput& input, const std::vector<std::string>& paths,
+                        TOptions asked, bool cut) {
   TReadPlace place;
   TOutcome outcome = Ended(input, cut, [&](const TInvalidFileReport& report, TOutcome& ended) {
     TConversionOptions options;
-    options.Adif3 = adif3;
+    options.Lenient = asked.Lenient;
+    options.Adif3 = asked.Adif3;
     options.Created = {};
     options.Place = &place;
     options.Warnings = [&](const TWarning& warning) { ended.Warnings.push_back(warning); };
@@ -138,10 +145,17 @@ TReportedLine ReadInvalidFileReport(std::string_view report, std::string_view pa
   return reported;
 }
 
+// What a lenient reading's invalid-file report may say a line must be: the
+// first line of a log, a count line, or a count line of at most 9999 QSOs.
+constexpr std::string_view kFirstLineKey = "[REG1TEST;1]";
+constexpr std::string_view kCountKey = "[QSORecords;N]";
+constexpr std::string_view kTooManyKey = "[QSORecords;N] with N at most 9999";
+
 // Checks that a run over paths, whose output holds whole output of the
-// first written files, ended as designed.
+// first written files, ended as designed; a lenient reading stops only at an
+// invalid file.
 void CheckEnd(const TOutcome& outcome, std::size_t written, const std::vector<std::string>& paths,
-              const TInput& input) {
+              const TInput& input, bool lenient) {
   if (outcome.Kind == TOutcome::kDone) {
     Check(written == paths.size(), "a run that ended normally missed files");
     return;
@@ -149,9 +163,12 @@ void CheckEnd(const TOutcome& outcome, std::size_t written, const std::vector<st
   Check(written < paths.size(), "output for the file that stopped the run");
   const std::string& path = paths[written];
   if (outcome.Kind == TOutcome::kInvalidFile) {
-    ReadInvalidFileReport(outcome.Message, path);
+    const std::string_view key = ReadInvalidFileReport(outcome.Message, path).Key;
+    Check(!lenient || key == kFirstLineKey || key == kCountKey || key == kTooManyKey,
+          "lenient reading refuses a file for something else", outcome.Message);
     return;
   }
+  Check(!lenient, "lenient reading stopped on a number", outcome.Message);
   // The message is a C string: a NUL byte in the rejected text ends it.
   const auto file = std::find(input.Paths.begin(), input.Paths.end(), path) - input.Paths.begin();
   Check(outcome.Message.starts_with("'") &&
@@ -162,14 +179,92 @@ void CheckEnd(const TOutcome& outcome, std::size_t written, const std::vector<st
         outcome.StopPath);
 }
 
-// --check of each file against converting it alone.
-void CheckFileChecks(const TInput& input, const std::vector<TOutcome>& alone) {
+// The files a run over every file read, up to the one that stopped it.
+std::size_t FilesRead(const TOutcome& outcome, std::size_t written) {
+  return written + (outcome.Kind == TOutcome::kDone ? 0 : 1);
+}
+
+// The warnings of the file at path, in the order given.
+std::vector<TWarning> WarningsOf(const std::vector<TWarning>& warnings, const std::string& path) {
+  std::vector<TWarning> own;
+  std::copy_if(warnings.begin(), warnings.end(), std::back_inserter(own),
+               [&](const TWarning& warning) { return warning.Path == path; });
+  return own;
+}
+
+bool SameWarning(const TWarning& a, const TWarning& b) {
+  return a.Path == b.Path && a.Line == b.Line && a.Text == b.Text;
+}
+
+// Checks that a run over every file warned only of the files it read, and
+// that first gives, for each file, the first of its warnings.
+void CheckWarnings(const TOutcome& outcome, std::size_t read, const TInput& input,
+                   const std::vector<TWarning>& first = {}) {
+  const auto readEnd = input.Paths.begin() + static_cast<std::ptrdiff_t>(read);
+  for (const TWarning& warning : outcome.Warnings)
+    Check(std::find(input.Paths.begin(), readEnd, warning.Path) != readEnd && warning.Line >= 0,
+          "a warning for a file not read", warning.Path);
+  for (const std::string& path : input.Paths) {
+    const std::vector<TWarning> all = WarningsOf(outcome.Warnings, path);
+    const std::vector<TWarning> head = WarningsOf(first, path);
+    Check(head.size() <= all.size() &&
+              std::equal(head.begin(), head.end(), all.begin(), SameWarning),
+          "a run gives another file's warnings", path);
+  }
+}
+
+// Each file of input alone, read whole, as kestrane-convert converts it.
+std::vector<TOutcome> RunAlone(const TInput& input, bool lenient) {
+  std::vector<TOutcome> alone;
+  for (const std::string& path : input.Paths) {
+    alone.push_back(RunWithOptions(input, {path}, {.Lenient = lenient}, false));
+    CheckEnd(alone.back(), ReadAdifBlocks(alone.back().Output).size(), {path}, input, lenient);
+    Check(lenient || alone.back().Warnings.empty(), "a warning of the design's reader", path);
+  }
+  return alone;
+}
+
+// A run over every file, its reads cut short so that line ends and Ctrl-Z
+// fall on every boundary, gives for each file the block and the warnings
+// that file gives alone, read whole: nothing of an earlier file or of how
+// the reads were cut shows in them. The file that stopped the run stops it
+// alone too, with the same error.
+void CheckAgainstAlone(const TInput& input, const TOutcome& run,
+                       const std::vector<TAdifBlock>& blocks, bool lenient) {
+  // One file read whole is its own run alone.
+  if (input.Paths.size() == 1 && input.ReadLimit == 0) return;
+  const std::vector<TOutcome> alone = RunAlone(input, lenient);
+  for (std::size_t k = 0; k < alone.size() && k <= blocks.size(); ++k) {
+    const std::string& path = input.Paths[k];
+    if (k < blocks.size()) {
+      Check(alone[k].Kind == TOutcome::kDone && alone[k].Output == blocks[k].Text,
+            "a block differs from that of its file alone", path);
+    } else {
+      Check(alone[k].Kind == run.Kind && alone[k].Message == run.Message,
+            "the failing file fails differently alone", alone[k].Message);
+    }
+    const std::vector<TWarning> own = WarningsOf(run.Warnings, path);
+    Check(std::equal(own.begin(), own.end(), alone[k].Warnings.begin(), alone[k].Warnings.end(),
+                     SameWarning),
+          "a file warns otherwise alone", path);
+  }
+}
+
+// --check of each file, its reads cut, against converting it alone: it says
+// the file converts exactly when that conversion reads it through, counts
+// its QSOs, gives its warnings and names the error that stops it.
+void CheckFileChecks(const TInput& input, bool lenient) {
+  const std::vector<TOutcome> alone = RunAlone(input, lenient);
   // One record serves every check, as in kestrane-convert.
   static const TContestLogPtr log = NewContestLog();
-  const TConversionOptions options;
+  std::vector<TWarning> warnings;
+  TConversionOptions options;
+  options.Lenient = lenient;
+  options.Warnings = [&](const TWarning& warning) { warnings.push_back(warning); };
   for (std::size_t k = 0; k < input.Paths.size(); ++k) {
     const std::string& path = input.Paths[k];
     std::vector<TCheckError> errors;
+    warnings.clear();
     input.Store.LimitReads(input.ReadLimit);
     const TFileCheck check =
         CheckFile(path, *log, options, [&](const TCheckError& error) { errors.push_back(error); });
@@ -179,6 +274,9 @@ void CheckFileChecks(const TInput& input, const std::vector<TOutcome>& alone) {
     const TOutcome& single = alone[k];
     Check(check.Converts == (single.Kind == TOutcome::kDone),
           "--check and converting the file alone disagree", path);
+    Check(std::equal(warnings.begin(), warnings.end(), single.Warnings.begin(),
+                     single.Warnings.end(), SameWarning),
+          "--check warns otherwise than converting the file alone", path);
     if (check.Converts) {
       Check(errors.empty(), "--check reports errors of a file that converts", path);
       Check(static_cast<std::size_t>(check.QsoCount) == CountRecords(ReadAdifBlocks(single.Output)),
@@ -200,10 +298,8 @@ void CheckFileChecks(const TInput& input, const std::vector<TOutcome>& alone) {
     }
     // The first number that stops the conversion, then every other QSO line
     // with one, and the end of the file should it come before the last QSO.
-    Check(errors[0].Text == ErrorBoxText(single.Message),
+    Check(errors[0].Text == ErrorBoxText(single.Message) && errors[0].Line == single.Line,
           "--check reports another error than converting", errors[0].Text);
-    Check(errors[0].Line == single.Line,
-          "--check reports the error on another line", errors[0].Text);
     for (std::size_t e = 1; e < errors.size(); ++e) {
       Check(errors[e].Line > errors[e - 1].Line, "--check's errors out of order");
       Check(errors[e].Text.starts_with("'") ||
@@ -214,72 +310,72 @@ void CheckFileChecks(const TInput& input, const std::vector<TOutcome>& alone) {
   }
 }
 
-// Each file of input alone, read whole, as kestrane-convert converts it.
-std::vector<TOutcome> RunAlone(const TInput& input) {
-  std::vector<TOutcome> alone;
-  for (const std::string& path : input.Paths) {
-    alone.push_back(RunWithOptions(input, {path}, false, false));
-    CheckEnd(alone.back(), ReadAdifBlocks(alone.back().Output).size(), {path}, input);
-    Check(alone.back().Warnings.empty(), "a warning of the design's reader", path);
-  }
-  return alone;
-}
-
-// The desktop program's run, its reads cut short so that line ends and
-// Ctrl-Z fall on every boundary, gives for each file the block that file
-// gives alone, read whole: nothing of an earlier file or of how the reads
-// were cut shows in it. The file that stopped the run stops it alone too,
-// with the same error.
+// The desktop program's run, its reads cut, against each file alone.
 void FuzzDefault(const TInput& input) {
   const TOutcome design = RunDesign(input, true);
   const std::vector<TAdifBlock> blocks = ReadAdifBlocks(design.Output);
-  CheckEnd(design, blocks.size(), input.Paths, input);
-  // One file read whole is its own run alone.
-  if (input.Paths.size() == 1 && input.ReadLimit == 0) return;
-  const std::vector<TOutcome> alone = RunAlone(input);
-  for (std::size_t k = 0; k < alone.size() && k <= blocks.size(); ++k) {
-    if (k < blocks.size()) {
-      Check(alone[k].Kind == TOutcome::kDone && alone[k].Output == blocks[k].Text,
-            "a block differs from that of its file alone", input.Paths[k]);
-    } else {
-      Check(alone[k].Kind == design.Kind && alone[k].Message == design.Message,
-            "the failing file fails differently alone", alone[k].Message);
-    }
-  }
+  CheckEnd(design, blocks.size(), input.Paths, input, false);
+  CheckAgainstAlone(input, design, blocks, false);
 }
 
-// The ADIF 3 run, its reads cut, ends as the desktop program's run over the
-// same files, after records of the same QSOs, in a well-formed file; it
-// warns only of the files it read.
-void FuzzAdif3(const TInput& input) {
+// --lenient, its reads cut: it refuses no file that the default reader
+// converts, unless the file holds more QSO lines than the record; a file it
+// reads without a warning gives the default reader's block. Then each file
+// alone.
+void FuzzLenient(const TInput& input) {
   const TOutcome design = RunDesign(input, false);
-  const std::vector<TAdifBlock> blocks = ReadAdifBlocks(design.Output);
-  CheckEnd(design, blocks.size(), input.Paths, input);
-  const TOutcome adif3 = RunWithOptions(input, input.Paths, true, true);
-  Check(adif3.Kind == design.Kind && adif3.Message == design.Message,
-        "the ADIF 3 run ends another way", adif3.Message);
-  CheckEnd(adif3, blocks.size(), input.Paths, input);
-  CheckAdif3File(adif3.Output, CountRecords(blocks));
-  const auto read = input.Paths.begin() + static_cast<std::ptrdiff_t>(
-                                              blocks.size() + (design.Kind == TOutcome::kDone ? 0 : 1));
-  for (const TWarning& warning : adif3.Warnings)
-    Check(std::find(input.Paths.begin(), read, warning.Path) != read && warning.Line >= 0,
-          "a warning for a file not read", warning.Path);
+  const std::vector<TAdifBlock> strict = ReadAdifBlocks(design.Output);
+  CheckEnd(design, strict.size(), input.Paths, input, false);
+  const TOutcome lenient = RunWithOptions(input, input.Paths, {.Lenient = true}, true);
+  const std::vector<TAdifBlock> blocks = ReadAdifBlocks(lenient.Output);
+  CheckEnd(lenient, blocks.size(), input.Paths, input, true);
+  CheckWarnings(lenient, FilesRead(lenient, blocks.size()), input);
+  if (blocks.size() < strict.size())
+    Check(ReadInvalidFileReport(lenient.Message, input.Paths[blocks.size()]).Key == kTooManyKey,
+          "lenient reading refuses a file that the default reader converts", lenient.Message);
+  for (std::size_t k = 0; k < strict.size() && k < blocks.size(); ++k)
+    Check(blocks[k].Text == strict[k].Text ||
+              !WarningsOf(lenient.Warnings, input.Paths[k]).empty(),
+          "lenient reading changed a block without a warning", input.Paths[k]);
+  CheckAgainstAlone(input, lenient, blocks, true);
 }
 
-// --check of each file, its reads cut, against converting it alone.
-void FuzzCheck(const TInput& input) { CheckFileChecks(input, RunAlone(input)); }
+// --adif3, with --lenient or without, its reads cut, ends as the ADIF 1.00
+// run of the same reader over the same files, after records of the same
+// QSOs, in a well-formed file; it warns only of the files it read, first as
+// the ADIF 1.00 run warns.
+void FuzzAdif3(const TInput& input, bool lenient) {
+  const TOutcome adif1 = lenient ? RunWithOptions(input, input.Paths, {.Lenient = true}, false)
+                                 : RunDesign(input, false);
+  const std::vector<TAdifBlock> blocks = ReadAdifBlocks(adif1.Output);
+  CheckEnd(adif1, blocks.size(), input.Paths, input, lenient);
+  const TOutcome adif3 =
+      RunWithOptions(input, input.Paths, {.Lenient = lenient, .Adif3 = true}, true);
+  Check(adif3.Kind == adif1.Kind && adif3.Message == adif1.Message,
+        "the ADIF 3 run ends another way", adif3.Message);
+  CheckEnd(adif3, blocks.size(), input.Paths, input, lenient);
+  CheckAdif3File(adif3.Output, CountRecords(blocks));
+  CheckWarnings(adif3, FilesRead(adif1, blocks.size()), input, adif1.Warnings);
+}
 
 // The modes, in the order of the byte that chooses them.
-constexpr void (*kModes[])(const TInput&) = {FuzzDefault, FuzzAdif3, FuzzCheck};
+constexpr void (*kModes[])(const TInput&) = {
+    FuzzDefault,
+    FuzzLenient,
+    [](const TInput& input) { FuzzAdif3(input, false); },
+    [](const TInput& input) { FuzzAdif3(input, true); },
+    [](const TInput& input) { CheckFileChecks(input, false); },
+    [](const TInput& input) { CheckFileChecks(input, true); },
+};
 
 }  // namespace
 
-// The first byte of an input chooses the mode it is converted in: running
-// every mode on every input would give the same conversions per mode and
-// second, but in executions several times as long. A mode's properties hold
-// it against the runs it must agree with (ADIF 3 against the ADIF 1.00 run,
-// --check against converting each file alone), so each execution still
+// The first byte of an input chooses the mode it is converted in: default,
+// --lenient, --adif3, both, --check, --check --lenient. Running every mode
+// on every input would give each mode the same conversions per second, but
+// in executions several times as long. A mode's properties hold it against
+// the runs it must agree with (--lenient and ADIF 3 against the ADIF 1.00
+// run, --check against converting each file alone), so each execution still
 // compares modes. Mutations rarely touch the first byte, so an input keeps
 // its mode as the fuzzer builds on it and the corpus of each mode grows on
 // its own; fuzz/run.sh puts each seed in every mode.

@@ -23,17 +23,21 @@ class TFileStore {
   virtual int OpenFileMark() = 0;
 };
 
-// Cuts data into up to eight EDI files and runs every mode of the converter
-// over them, checking each run and the modes against each other:
+// Runs the converter in the mode that data's first byte chooses over the EDI
+// files that the rest of data holds (up to eight, cut at "\n#next-file#\n"),
+// and checks the run against the runs it must agree with:
 // - every run ends normally or with a designed error, leaves whole output
 //   of the files before the stop and nothing else, leaves the inputs and
 //   the open files as they were;
-// - the desktop program's run, its reads cut short, gives for each file the
-//   block that file gives alone, read whole;
-// - the ADIF 3 run ends as the ADIF 1.00 run and writes a well-formed file
-//   of the same QSOs;
-// - --check says a file converts exactly when it converts alone, with its
-//   QSOs, and names the error that stops it.
+// - a run over several files, its reads cut short, gives for each file the
+//   output and warnings that file gives alone, read whole;
+// - --lenient refuses no file the default reader converts (but one of more
+//   than 9999 QSO lines) and gives its block for a file it reads without a
+//   warning;
+// - --adif3 ends as the ADIF 1.00 run of the same reader and writes a
+//   well-formed ADIF 3.1.4 file of the same QSOs;
+// - --check, with --lenient or without, says a file converts exactly when it
+//   converts alone, with its QSOs and warnings, and names what stops it.
 void CheckConversion(std::string_view data, TFileStore& store);
 
 }  // namespace kestrane::fuzz

@@ -13,7 +13,7 @@ work=$(dirname "$corpus")
 
 # An input's first byte chooses the mode it is converted in (see
 # fuzz/ConversionProperties.cpp): every seed log goes in once per mode.
-modes=5
+modes=6
 rm -rf "$work/seeds"
 mkdir -p "$corpus" "$work/seeds" "$work/artifacts"
 for seed in "$root"/fuzz/corpus/* "$root"/tests/data/*.edi; do

@@ -13,6 +13,8 @@ packages=(
   xvfb xdotool
   libbenchmark-dev hyperfine
   clang libclang-rt-14-dev
+  scdoc
+  dpkg-dev file lintian appstream man-db
 )
 # Node.js may come from elsewhere with its own npm; Debian's only when none is there.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then

@@ -62,16 +62,25 @@ TKestraneForm::TKestraneForm() {
   SaveDlg->SetFilter({{"Amateur Data Interchange Format", "*.ADI"}});
   SaveDlg->SetDefaultExt("*.ADI");
   SaveDlg->SetOptions(ofOverwritePrompt | ofHideReadOnly | ofEnableSizing);
+
+  SetOnDropFiles([this](QObject* sender, const QStringList& files) {
+    FormDropFiles(sender, files);
+  });
 }
 
 void TKestraneForm::Open1Click(QObject*) {
   OpenDlg->SetFileName("*.edi");
   if (!OpenDlg->Execute()) return;
-  ConvertFilesDlg->FileListBox->SetItems(OpenDlg->Files());
+  ConvertFiles(OpenDlg->Files());
+}
+
+void TKestraneForm::FormDropFiles(QObject*, const QStringList& files) { ConvertFiles(files); }
+
+void TKestraneForm::ConvertFiles(const QStringList& files) {
+  ConvertFilesDlg->FileListBox->SetItems(files);
   if (ConvertFilesDlg->ShowModal() != mrOk) return;
   if (!SaveDlg->Execute()) return;
-  RunConversion(NativePaths(OpenDlg->Files()), NativePath(SaveDlg->FileName()),
-                ShowInvalidFileBox);
+  RunConversion(NativePaths(files), NativePath(SaveDlg->FileName()), ShowInvalidFileBox);
 }
 
 void TKestraneForm::Exit1Click(QObject*) { close(); }

@@ -2,7 +2,9 @@
 
 // The main window: a title bar and a menu bar. File > Open... drives one
 // whole conversion through the open dialog, the confirmation dialog and the
-// save dialog.
+// save dialog. Files dropped on the window take the open dialog's place.
+
+#include <QStringList>
 
 #include "Form.h"
 
@@ -32,6 +34,12 @@ class TKestraneForm : public TForm {
   void Open1Click(QObject* sender);
   void Exit1Click(QObject* sender);
   void About1Click(QObject* sender);
+  void FormDropFiles(QObject* sender, const QStringList& files);
+
+ private:
+  // File > Open... from the confirmation on, for the files chosen: in the
+  // open dialog or by a drop.
+  void ConvertFiles(const QStringList& files);
 };
 
 extern TKestraneForm* KestraneForm;

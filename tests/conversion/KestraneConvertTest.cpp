@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <regex>
 
 #include "TestFiles.h"
@@ -109,6 +112,58 @@ TEST_F(KestraneConvertTest, StoppedRunPrintsOneLineAndKeepsEarlierBlocks) {
   EXPECT_EQ(missing.Err, dir_.Path("missing.edi") + ": File not found.\n");
 }
 
+// "-o -" as scripts use it: the ADIF read from a real pipe, every message on
+// standard error.
+TEST_F(KestraneConvertTest, DashWritesTheAdifToStandardOutput) {
+  const auto throughPipe = [this](const std::string& arguments) {
+    const std::string command = std::string("cd '") + dir_.Path("") + "' && '" +
+                                KESTRANE_CONVERT + "' " + arguments + " 2>stderr";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      out.append(buffer, got);
+    const int status = ::pclose(pipe);
+    return TCommandResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out,
+                          test::ReadBytes(dir_.Path("stderr"))};
+  };
+
+  const TCommandResult both =
+      throughPipe("-o - '" + Data("mac-23cm.edi") + "' '" + Data("iaru-144.edi") + "'");
+  EXPECT_EQ(both.Status, 0) << both.Err;
+  EXPECT_EQ(both.Err, "");
+  EXPECT_EQ(both.Out, test::ReadBytes(Data("mac-23cm.adi")) + test::ReadBytes(Data("iaru-144.adi")));
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path("-")));
+
+  const TCommandResult stopped =
+      throughPipe("--output - '" + Data("nac-432.edi") + "' '" + Data("broken-band.edi") + "'");
+  EXPECT_EQ(stopped.Status, 1);
+  EXPECT_EQ(stopped.Out, test::ReadBytes(Data("nac-432.adi")));
+  EXPECT_EQ(stopped.Err, "Error: file " + Data("broken-band.edi") +
+                             " is not an vaild edi file (line10 must be 'PBand=')\n");
+
+  // An input named "-" is a file, and the output "-" is not that file.
+  std::filesystem::copy_file(Data("iaru-144.edi"), dir_.Path("-"));
+  const TCommandResult dashFile = throughPipe("-o - -");
+  EXPECT_EQ(dashFile.Status, 0) << dashFile.Err;
+  EXPECT_EQ(dashFile.Out, test::ReadBytes(Data("iaru-144.adi")));
+  EXPECT_EQ(test::ReadBytes(dir_.Path("-")), test::ReadBytes(Data("iaru-144.edi")));
+
+  const TCommandResult adif3 = throughPipe("--adif3 -o - '" + Data("iaru-144.edi") + "'");
+  EXPECT_EQ(adif3.Status, 0) << adif3.Err;
+  EXPECT_TRUE(adif3.Out.starts_with("ADIF 3.1.4 written by Kestrane")) << adif3.Out;
+  EXPECT_TRUE(adif3.Out.ends_with("<EOR>\r\n"));
+}
+
+TEST_F(KestraneConvertTest, FailedWriteToStandardOutputStopsTheRun) {
+  const std::string command = std::string("'") + KESTRANE_CONVERT + "' -o - '" +
+                              Data("iaru-144.edi") + "' >/dev/full 2>'" + dir_.Path("stderr") + "'";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  const std::string err = test::ReadBytes(dir_.Path("stderr"));
+  EXPECT_TRUE(err.ends_with("I/O error 28.\n")) << err;
+}
+
 TEST_F(KestraneConvertTest, Adif3WritesOneFileAndPrintsWhatItLeftOut) {
   const TCommandResult result =
       Convert({"--adif3", "-o", output_, Data("mac-23cm.edi"), Data("iaru-144.edi")});
@@ -131,6 +186,22 @@ TEST_F(KestraneConvertTest, Adif3WritesOneFileAndPrintsWhatItLeftOut) {
   EXPECT_EQ(noOutput.Status, 2);
   EXPECT_EQ(noOutput.Err, "kestrane-convert: no output file given (-o FILE)\n"
                           "Try 'kestrane-convert --help' for more information.\n");
+}
+
+// Every option that --help lists has its entry in the manual page.
+TEST_F(KestraneConvertTest, ManualPageDescribesEveryOptionOfHelp) {
+  const std::string help = Convert({"--help"}).Out;
+  const std::string page = test::ReadBytes(Data("../../doc/man/kestrane-convert.1.scd"));
+  ASSERT_FALSE(page.empty());
+  const std::regex option("(^|[ ,])(--?[a-z0-9][a-z0-9-]*)");
+  int options = 0;
+  for (auto match = std::sregex_iterator(help.begin(), help.end(), option);
+       match != std::sregex_iterator(); ++match) {
+    const std::string name = (*match)[2];
+    ++options;
+    EXPECT_NE(page.find("*" + name + "*"), std::string::npos) << name;
+  }
+  EXPECT_GE(options, 5);
 }
 
 TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
@@ -315,6 +386,109 @@ TEST_F(KestraneConvertTest, CheckAgreesWithConvertingEachFileAlone) {
           << log;
     }
   }
+}
+
+// With --lenient, --check reads as a lenient conversion does: same verdict,
+// same warnings, and the invalid-file stop as an error at its line.
+TEST_F(KestraneConvertTest, LenientCheckAgreesWithLenientConversion) {
+  std::vector<std::string> logs = WriteFixtures();
+  for (const std::string name : {"iaru-144", "lenient-xlog", "broken-band"})
+    logs.push_back(Data(name + ".edi"));
+  for (const std::string& log : logs) {
+    std::filesystem::remove(output_);
+    const TCommandResult converted = Convert({"--lenient", "-o", output_, log});
+    const TCommandResult checked = Convert({"--check", "--lenient", log});
+    ASSERT_EQ(checked.Status == 0, converted.Status == 0) << log << converted.Err;
+    std::string warnings;
+    std::istringstream lines(converted.Err);
+    for (std::string line; std::getline(lines, line);)
+      if (line.find(": warning: ") != std::string::npos) warnings += line + "\n";
+    EXPECT_TRUE(checked.Err.starts_with(warnings)) << log << "\n" << checked.Err;
+    if (converted.Status != 0 && converted.Err.find("is not an vaild edi file") != std::string::npos)
+      EXPECT_NE(checked.Err.find(": error: not a valid EDI file: this line must be '"),
+                std::string::npos)
+          << checked.Err;
+  }
+}
+
+TEST_F(KestraneConvertTest, LenientReadsALogAsItsWriterMeantWithGroupedWarnings) {
+  const std::string log = Data("lenient-xlog.edi");
+  const TCommandResult refused = Convert({"-o", output_, log});
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_EQ(refused.Err,
+            "Error: file " + log + " is not an vaild edi file (line1 must be '[REG1TEST;1]')\n");
+
+  const TCommandResult mended = Convert({"-o", output_, Data("lenient-xlog-mended.edi")});
+  ASSERT_EQ(mended.Status, 0) << mended.Err;
+  const std::string expected = test::ReadBytes(output_);
+
+  const TCommandResult lenient = Convert({"--lenient", "-o", output_, log});
+  EXPECT_EQ(lenient.Status, 0);
+  EXPECT_EQ(lenient.Out, "");
+  EXPECT_EQ(lenient.Err,
+            log + ":8: warning: band '145 MHz' read as 2m\n" +
+            log + ":16: warning: sent serial number '001/' read as 1 (and 9 more lines like it)\n" +
+            log + ":19: warning: received serial number and locator '020 KN33GY' read as 20 "
+                  "and KN33GY\n" +
+            log + ":21: warning: blank line among the QSO lines skipped\n" +
+            log + ":15: warning: count line announces 11 QSOs but 10 follow; all 10 read\n");
+  EXPECT_EQ(test::ReadBytes(output_), expected);
+}
+
+// The ADIF 3 writer takes what lenient reading read, line numbers included.
+TEST_F(KestraneConvertTest, LenientReadingWritesAdif3Too) {
+  const auto withoutTimestamp = [](std::string text) {
+    const std::size_t at = text.find("<CREATED_TIMESTAMP:");
+    return at == std::string::npos ? text : text.erase(at, text.find('\n', at) - at);
+  };
+  const TCommandResult mended =
+      Convert({"--adif3", "-o", output_, Data("lenient-xlog-mended.edi")});
+  ASSERT_EQ(mended.Status, 0) << mended.Err;
+  const std::string expected = withoutTimestamp(test::ReadBytes(output_));
+
+  const std::string log = Data("lenient-xlog.edi");
+  const TCommandResult lenient = Convert({"--adif3", "--lenient", "-o", output_, log});
+  EXPECT_EQ(lenient.Status, 0);
+  EXPECT_NE(lenient.Err.find(log + ":8: warning: band '145 MHz' read as 2m\n"), std::string::npos);
+  EXPECT_NE(lenient.Err.find(log + ":19: warning: locator 'KN33GY'"), std::string::npos)
+      << lenient.Err;
+  EXPECT_EQ(withoutTimestamp(test::ReadBytes(output_)), expected);
+}
+
+TEST_F(KestraneConvertTest, LenientGivesTheDefaultBytesForValidLogs) {
+  const std::vector<std::string> names = {"iaru-144", "nac-432", "mac-23cm"};
+  std::vector<std::string> arguments = {"-o", output_, "--lenient"};
+  std::string expected;
+  for (const std::string& name : names) {
+    arguments.push_back(Data(name + ".edi"));
+    expected += test::ReadBytes(Data(name + ".adi"));
+  }
+  const TCommandResult result = Convert(arguments);
+  EXPECT_EQ(result.Status, 0);
+  EXPECT_EQ(result.Out + result.Err, "");
+  EXPECT_EQ(test::ReadBytes(output_), expected);
+}
+
+// A file lenient reading cannot make sense of stops the run as in the
+// default mode; the warnings of that file come first.
+TEST_F(KestraneConvertTest, LenientStopsAtAFileItCannotRead) {
+  const std::string binary = dir_.Write("photo.edi", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
+  const std::string noCount =
+      dir_.Write("no-count.edi", "[REG1TEST;1]\nTName=x\nPBand=145\n[Remarks]\n");
+  const TCommandResult first =
+      Convert({"--lenient", "-o", output_, Data("nac-432.edi"), binary, Data("iaru-144.edi")});
+  EXPECT_EQ(first.Status, 1);
+  EXPECT_EQ(first.Err,
+            "Error: file " + binary + " is not an vaild edi file (line1 must be '[REG1TEST;1]')\n");
+  EXPECT_EQ(test::ReadBytes(output_), test::ReadBytes(Data("nac-432.adi")));
+
+  const TCommandResult second = Convert({"--lenient", "-o", output_, noCount});
+  EXPECT_EQ(second.Status, 1);
+  EXPECT_EQ(second.Err, noCount + ":3: warning: band '145' read as 2m\n" + "Error: file " +
+                            noCount + " is not an vaild edi file (line5 must be '[QSORecords;N]')\n");
+  EXPECT_EQ(test::ReadBytes(output_), "");
+
+  EXPECT_NE(Convert({"--help"}).Out.find("--lenient"), std::string::npos);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "Form.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Application.h"
 #include "Buttons.h"
+#include "DroppedFiles.h"
 #include "Menus.h"
 #include "Placement.h"
 
@@ -76,6 +79,11 @@ void TForm::SetActiveControl(QWidget* control) { activeControl_ = control; }
 
 void TForm::SetOnShow(std::function<void(QObject*)> handler) { onShow_ = std::move(handler); }
 
+void TForm::SetOnDropFiles(std::function<void(QObject*, const QStringList&)> handler) {
+  onDropFiles_ = std::move(handler);
+  setAcceptDrops(static_cast<bool>(onDropFiles_));
+}
+
 TModalResult TForm::ShowModal() { return static_cast<TModalResult>(exec()); }
 
 int TForm::OuterWidth() const {
@@ -114,6 +122,29 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+bool TForm::AcceptFiles(QDropEvent& event) const {
+  // A move would let the program the files came from delete them.
+  if (!onDropFiles_ || !(event.possibleActions() & Qt::CopyAction) ||
+      DroppedFiles(*event.mimeData()).isEmpty()) {
+    event.ignore();
+    return false;
+  }
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+  return true;
+}
+
+void TForm::dragEnterEvent(QDragEnterEvent* event) { AcceptFiles(*event); }
+
+void TForm::dragMoveEvent(QDragMoveEvent* event) { AcceptFiles(*event); }
+
+void TForm::dropEvent(QDropEvent* event) {
+  if (!AcceptFiles(*event)) return;
+  QTimer::singleShot(0, this, [this, files = DroppedFiles(*event->mimeData())] {
+    RunHandler([&] { onDropFiles_(this, files); });
+  });
 }
 
 void TForm::reject() { done(mrCancel); }

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -68,6 +69,12 @@ class TForm : public QDialog {
   void SetActiveControl(QWidget* control);
   // Runs each time the form is about to appear, before it is placed.
   void SetOnShow(std::function<void(QObject* sender)> handler);
+  // Lets the user drop files on the form: local files only (DroppedFiles),
+  // always copied, never moved. The handler gets their paths in the order
+  // of the drag once the drop has ended, so the program they came from is
+  // not kept waiting while the handler shows its dialogs. An error leaving
+  // it is shown by the application's error box.
+  void SetOnDropFiles(std::function<void(QObject* sender, const QStringList& files)> handler);
 
   // Shows the form modally, all other windows disabled, until a button with
   // a modal result, Esc (with a cancel button), or the title bar's close
@@ -86,9 +93,14 @@ class TForm : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void ApplyBorder();
+  // Accepts event as a copy when it brings files and the handler is set.
+  bool AcceptFiles(QDropEvent& event) const;
 
   QWidget* client_;
   TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
@@ -96,6 +108,7 @@ class TForm : public QDialog {
   TPosition position_ = TPosition::poDesigned;
   QWidget* activeControl_ = nullptr;
   std::function<void(QObject*)> onShow_;
+  std::function<void(QObject*, const QStringList&)> onDropFiles_;
   std::optional<int> outerWidth_;
   bool shownBefore_ = false;
 };
