@@ -69,6 +69,12 @@ bool LooksLikeQso(std::string_view text) {
          text.find(';') != std::string_view::npos;
 }
 
+// The ten ';' between the eleven fields of a QSO line that the record
+// takes: a remark does not hold so many, whatever it begins with.
+bool HoldsQsoFields(std::string_view text) {
+  return std::count(text.begin(), text.end(), ';') >= 10;
+}
+
 std::string Quantity(std::int32_t number) {
   return std::to_string(number) + (number == 1 ? " QSO" : " QSOs");
 }
@@ -154,7 +160,8 @@ void TLenientReader::ReadHeader() {
 
   bool inHeader = true;
   // A count line in another form than the layout's might be a remark: the
-  // next line that is not blank tells. A QSO line confirms it, other text
+  // next line that is not blank tells. A QSO line confirms it (one that
+  // begins with its date's digits, or holds the fields of one), other text
   // makes it a remark. A "[" line might be the closing line of a log
   // without QSOs or another remark; the end of the file, before any other
   // count line, makes it the closing line.
@@ -181,7 +188,7 @@ void TLenientReader::ReadHeader() {
       continue;
     }
     if (candidateLine != 0) {
-      if (IsEmptyRecord(text) || LooksLikeQso(text)) {
+      if (IsEmptyRecord(text) || LooksLikeQso(text) || HoldsQsoFields(text)) {
         TakeCountLine(candidate, candidateLine);
         pending_ = true;
         break;

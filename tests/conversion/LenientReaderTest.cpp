@@ -181,6 +181,12 @@ TEST_F(LenientReaderTest, ReadsEachDeviationAsItsWriterMeant) {
   emptyRecord.CountLine = "[QSORecords;3]";
   emptyRecord.Qsos.insert(emptyRecord.Qsos.begin() + 1, " ;;;;;;;;;;;;;;");
   const TLog cw = WithField(WithField(WithField(valid, 2, 4, "2"), 2, 5, "599"), 2, 7, "579");
+  // The default reader keeps an LF in its count line and drops it as the
+  // line's last character; lenient reading ends the line there, so that its
+  // count line lacks the "]", and a first QSO line that does not begin with
+  // the digits of its date must still confirm it.
+  TLog cutCountLine = WithField(valid, 1, 1, "]40506");
+  cutCountLine.CountLine = "[QSORecords;3\n";
   TLog duplicateName = valid;
   duplicateName.Header.push_back("tname=Another Contest");
   duplicateName.Header.push_back("TName=Third Contest");
@@ -237,6 +243,10 @@ TEST_F(LenientReaderTest, ReadsEachDeviationAsItsWriterMeant) {
       {"count line in another form, no QSOs", otherCountNoQsos.Text(), noQsos,
        {"39: count line '[qsorecords;0]' read as 0"}},
       {"remarks that look like count lines", countRemark.Text(), valid, {}},
+      {"count line cut by an LF, a QSO line without its date's digits", cutCountLine.Text(),
+       WithField(valid, 1, 1, "]40506"),
+       {"39: line ends in LF alone, unlike the first line; read as a line end",
+        "39: count line '[QSORecords;3' read as 3"}},
       {"empty record", emptyRecord.Text(), valid, {"41: empty QSO record skipped"}},
       {"serial with a trailing character",
        WithField(WithField(valid, 1, 8, "001/"), 3, 6, "3a").Text(), valid,
