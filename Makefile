@@ -3,7 +3,8 @@
 # every test, `make screenshots` draws the windows to PNG files, `make bench`
 # measures speed and memory, `make sanitize` runs every test under
 # AddressSanitizer and UndefinedBehaviorSanitizer,
-# `make fuzz` fuzzes the conversion for FUZZ_SECONDS, `make package`
+# `make fuzz` fuzzes the conversion in every mode for FUZZ_SECONDS in memory
+# and FUZZ_FILE_SECONDS on real files, `make package`
 # builds the Debian package and checks it with lintian, and `make
 # check-package` installs it, starts both programs and purges it again. They
 # install missing packages first.
@@ -68,14 +69,16 @@ sanitize: deps
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
 	  ctest --output-on-failure
 
-# libFuzzer comes with clang. The fast build (UndefinedBehaviorSanitizer only)
-# runs the in-memory target for volume; the inputs it finds are replayed
-# under AddressSanitizer, which then fuzzes the real-file target too.
+# libFuzzer comes with clang. The fast build (UndefinedBehaviorSanitizer only,
+# comparisons not traced) runs the in-memory target for volume; the inputs it
+# finds are replayed under AddressSanitizer, which then fuzzes the real-file
+# target, its comparisons traced to steer the mutations.
+FUZZ_CONFIGURE = CC=clang CXX=clang++ cmake -S . -G Ninja -DKESTRANE_FUZZ=ON \
+  -DKESTRANE_BUILD_TESTS=OFF -DKESTRANE_BUILD_UI=OFF -DKESTRANE_BUILD_DOCS=OFF
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DKESTRANE_FUZZ=ON \
-	  -DKESTRANE_BUILD_TESTS=OFF -DKESTRANE_BUILD_UI=OFF
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_FAST_BUILD) -G Ninja -DKESTRANE_FUZZ=ON \
-	  -DKESTRANE_BUILD_TESTS=OFF -DKESTRANE_BUILD_UI=OFF -DKESTRANE_SANITIZERS=undefined
+	$(FUZZ_CONFIGURE) -B $(FUZZ_BUILD)
+	$(FUZZ_CONFIGURE) -B $(FUZZ_FAST_BUILD) -DKESTRANE_SANITIZERS=undefined \
+	  -DKESTRANE_FUZZ_TRACE_CMP=OFF
 	cmake --build $(FUZZ_BUILD) --target conversion_fuzzer memory_fuzzer
 	cmake --build $(FUZZ_FAST_BUILD) --target memory_fuzzer
 	$(SANITIZER_ENV) fuzz/run.sh $(FUZZ_FAST_BUILD)/fuzz/memory_fuzzer $(FUZZ_SECONDS) $(FUZZ_CORPUS)
