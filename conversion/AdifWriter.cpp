@@ -1,50 +1,50 @@
 #include "AdifWriter.h"
 
-#include <algorithm>
-
 namespace kestrane {
 
 void TAdifWriter::WriteBlock(const TContestLog& log) {
   out_.WriteLine(log.Comment.View());
   out_.WriteLine("<adif_ver:4>1.00");
   out_.WriteLine("<eoh>");
+  TLineEnds lineEnds;
   for (int number = 1; number <= log.QsoCount; ++number) {
     const TQsoEntry& qso = log.Qsos[number];
-    AddField("<Call:", qso.Call.View());
-    AddField("<QSO_Date:", qso.QsoDate.View());
-    AddField("<Time_On:", qso.QsoTime.View());
-    AddField("<Band:", log.Band.View());
-    AddField("<Mode:", qso.Mode.View());
-    EndLine();
-    AddField("<RST_SENT:", qso.SentRst.View());
-    AddField("<STX:", qso.SentNr.View());
-    AddField("<RST_RCVD:", qso.RcvdRst.View());
-    AddField("<SRX:", qso.RcvdNr.View());
-    EndLine();
-    AddField("<GRIDSQUARE:", qso.Locator.View());
-    AddField("<QRB:", qso.Points.View());
-    AddField("<CONTEST_ID:", log.ContestName.View());
-    EndLine();
-    out_.WriteLine("<eor>");
+    // The record goes into the output buffer as it is put together; near
+    // the end of the buffer it is handed over line by line, so that the
+    // buffer is written out between two lines as with any other line.
+    if (char* space = out_.Space(kRecordCapacity)) {
+      out_.Commit(PutRecord(space, log, qso, lineEnds));
+      continue;
+    }
+    PutRecord(record_.data(), log, qso, lineEnds);
+    const char* line = record_.data();
+    for (const char* end : lineEnds) {
+      out_.WriteLine({line, static_cast<std::size_t>(end - line) - 2});
+      line = end;
+    }
   }
 }
 
-void TAdifWriter::AddField(std::string_view opening, std::string_view value) {
-  char* out = line_.data() + lineLength_;
-  out = std::copy(opening.begin(), opening.end(), out);
-  // Values are at most 75 characters long: one or two digits, which
-  // std::to_chars would reach through a call per field.
-  const std::size_t length = value.size();
-  if (length >= 10) *out++ = static_cast<char>('0' + length / 10);
-  *out++ = static_cast<char>('0' + length % 10);
-  *out++ = '>';
-  out = std::copy(value.begin(), value.end(), out);
-  lineLength_ = static_cast<std::size_t>(out - line_.data());
-}
-
-void TAdifWriter::EndLine() {
-  out_.WriteLine({line_.data(), lineLength_});
-  lineLength_ = 0;
+char* TAdifWriter::PutRecord(char* out, const TContestLog& log, const TQsoEntry& qso,
+                             TLineEnds& lineEnds) {
+  out = AddField(out, "<Call:", qso.Call);
+  out = AddField(out, "<QSO_Date:", qso.QsoDate);
+  out = AddField(out, "<Time_On:", qso.QsoTime);
+  out = AddField(out, "<Band:", log.Band);
+  out = AddField(out, "<Mode:", qso.Mode);
+  lineEnds[0] = out = EndLine(out);
+  out = AddField(out, "<RST_SENT:", qso.SentRst);
+  out = AddField(out, "<STX:", qso.SentNr);
+  out = AddField(out, "<RST_RCVD:", qso.RcvdRst);
+  out = AddField(out, "<SRX:", qso.RcvdNr);
+  lineEnds[1] = out = EndLine(out);
+  out = AddField(out, "<GRIDSQUARE:", qso.Locator);
+  out = AddField(out, "<QRB:", qso.Points);
+  out = AddField(out, "<CONTEST_ID:", log.ContestName);
+  lineEnds[2] = out = EndLine(out);
+  out = AddText(out, "<eor>");
+  lineEnds[3] = out = EndLine(out);
+  return out;
 }
 
 }  // namespace kestrane

@@ -7,11 +7,7 @@
 
 namespace kestrane {
 
-std::size_t TQsoTable::Index(int number) {
-  if (number < 1 || number > kMaxQsos)
-    throw std::out_of_range("QSO number out of range");
-  return static_cast<std::size_t>(number - 1);
-}
+void TQsoTable::RejectNumber() { throw std::out_of_range("QSO number out of range"); }
 
 TContestLogPtr NewContestLog() {
   // Every text of a record whose bytes are all zero is empty and its count

@@ -37,7 +37,11 @@ class TQsoTable {
   }
 
  private:
-  static std::size_t Index(int number);
+  static std::size_t Index(int number) {
+    if (number < 1 || number > kMaxQsos) RejectNumber();
+    return static_cast<std::size_t>(number - 1);
+  }
+  [[noreturn]] static void RejectNumber();
   std::array<TQsoEntry, kMaxQsos> entries_{};
 };
 

@@ -2,10 +2,15 @@
 
 // Conversions of the fields of an EDI QSO line.
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "FixedText.h"
+#include "LineView.h"
 
 namespace kestrane {
 
@@ -18,11 +23,84 @@ std::int32_t ParseInteger(std::string_view text);
 // Takes the text before the first ';' of line as field and leaves line with
 // the text after it. Without a ';' the whole line is the field and line
 // becomes empty. Nothing is trimmed; field views line's characters.
-void NextField(std::string_view& line, std::string_view& field);
+// Inline, because a QSO line takes eleven of them and a field is a few
+// characters long: a call, or one to memchr, would cost more than the search.
+inline void NextField(std::string_view& line, std::string_view& field) {
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  const char* separator = begin;
+  while (separator != end && *separator != ';') ++separator;
+  field = std::string_view(begin, static_cast<std::size_t>(separator - begin));
+  line = separator == end
+             ? std::string_view(end, 0)
+             : std::string_view(separator + 1, static_cast<std::size_t>(end - separator - 1));
+}
+
+// The same on a line from the text reader: its padding lets the search look
+// at eight characters at a time, the last word of the line included.
+inline void NextField(TLineView& line, TLineView& field) {
+  const char* const end = line.end();
+  const char* separator = line.data();
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    while (separator < end) {
+      std::uint64_t word;
+      std::memcpy(&word, separator, sizeof word);
+      // A byte of word is ';' where a byte of this is 0. The lowest byte
+      // flagged is the first ';': flags err only above a true one.
+      const std::uint64_t x = word ^ (kOnes * ';');
+      if (const std::uint64_t found = (x - kOnes) & ~x & kHighBits) {
+        separator += std::countr_zero(found) / 8;
+        break;
+      }
+      separator += sizeof word;
+    }
+    // A ';' found in the padding is none.
+    separator = std::min(separator, end);
+  } else {
+    while (separator != end && *separator != ';') ++separator;
+  }
+  field = TLineView(line.data(), separator);
+  line = TLineView(separator + (separator != end), end);
+}
 
 // A serial number in plain decimal ("007" -> "7", "$1F" -> "31"); empty stays
 // empty. Throws TConvertError through ParseInteger.
 TFixedText<11> NormalizeNumber(std::string_view value);
+
+// The same for a field of a line. A serial number is nearly always one to
+// eight plain digits, such as "007": those only lose their leading zeros,
+// which the line's padding lets a few word operations do without a branch
+// per character.
+inline TFixedText<11> NormalizeNumber(TLineView value) {
+  const std::size_t size = value.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    if (size - 1 < 8) {
+      constexpr std::uint64_t kOnes = 0x0101010101010101;
+      std::uint64_t word;
+      std::memcpy(&word, value.data(), sizeof word);
+      // The value's bytes, and '0' in place of the padding after them.
+      const std::uint64_t valueBytes = ~std::uint64_t{0} >> (64 - 8 * size);
+      word = (word & valueBytes) | (kOnes * '0' & ~valueBytes);
+      // Every byte is a digit when its high half is 3 and adding 6 keeps it
+      // so. A carry out of a byte above '9' only fails the byte after it.
+      const std::uint64_t highHalves = kOnes * 0xF0;
+      if ((word & highHalves) == kOnes * 0x30 &&
+          ((word + kOnes * 0x06) & highHalves) == kOnes * 0x30) {
+        // Leading zeros, the last digit kept: the first byte that is not
+        // '0' has a bit set in notZero.
+        const std::uint64_t zeroBits = word ^ (kOnes * '0');
+        const std::uint64_t notZero =
+            (((zeroBits & (kOnes * 0x7F)) + kOnes * 0x7F) | zeroBits) & (kOnes * 0x80);
+        const std::size_t zeros =
+            std::countr_zero(notZero | std::uint64_t{0x80} << (8 * (size - 1))) / 8;
+        return TFixedText<11>::FromBytes(value.data() + zeros, size - zeros);
+      }
+    }
+  }
+  return NormalizeNumber(std::string_view(value));
+}
 
 // The mode name of an EDI mode code ("1" -> "SSB"); an empty code counts as
 // "0". A number outside 0 to 9 has no name and gives an empty text. Throws

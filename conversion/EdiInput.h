@@ -19,6 +19,8 @@ class TEdiInput {
   // false (and an empty line) once the input has ended.
   bool ReadLine();
   std::string_view Line() const { return line_; }
+  // The same line, with the padding that the text reader gives every line.
+  TLineView PaddedLine() const { return line_; }
   int LineNumber() const { return lineNumber_; }
 
   // Reads the next line as (key, value): its first six characters and the
@@ -36,7 +38,7 @@ class TEdiInput {
   const std::string& path_;
   const TInvalidFileReport& report_;
   TTextReader reader_;
-  std::string line_;
+  TLineView line_;
   int lineNumber_ = 0;
 };
 

@@ -17,8 +17,8 @@ constexpr std::string_view kCommentPrefix = "To EDI: ";
 constexpr std::string_view kCommentSuffix =
     ". Converted to ADIF by Kestrane v1.0 by Ulvmark.";
 
-void ReadQsoLine(std::string_view line, const TCentury& century, TQsoEntry& qso) {
-  std::string_view field;
+void ReadQsoLine(TLineView line, const TCentury& century, TQsoEntry& qso) {
+  TLineView field;
   NextField(line, field);
   qso.QsoDate.Assign(century.View());
   qso.QsoDate.Append(field);
@@ -31,11 +31,11 @@ void ReadQsoLine(std::string_view line, const TCentury& century, TQsoEntry& qso)
   NextField(line, field);
   qso.SentRst.Assign(field);
   NextField(line, field);
-  qso.SentNr.Assign(NormalizeNumber(field).View());
+  qso.SentNr.Assign(NormalizeNumber(field));
   NextField(line, field);
   qso.RcvdRst.Assign(field);
   NextField(line, field);
-  qso.RcvdNr.Assign(NormalizeNumber(field).View());
+  qso.RcvdNr.Assign(NormalizeNumber(field));
   NextField(line, field);
   qso.RcvdExchange.Assign(field);
   NextField(line, field);
@@ -84,7 +84,7 @@ void ReadQsoSection(TEdiInput& input, TContestLog& log, const TCentury& century)
   for (int number = 1; number <= log.QsoCount; ++number) {
     if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
     TQsoEntry& qso = log.Qsos[number];
-    ReadQsoLine(input.Line(), century, qso);
+    ReadQsoLine(input.PaddedLine(), century, qso);
     qso.LineNumber = input.LineNumber();
   }
 

@@ -4,10 +4,6 @@
 
 namespace kestrane {
 
-namespace {
-constexpr std::size_t kBufferSize = 64 * 1024;
-}  // namespace
-
 TTextWriter::TTextWriter(const std::string& path)
     : file_(TPosixFile::CreateForWriting(path)),
       buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
@@ -22,6 +18,12 @@ TTextWriter::~TTextWriter() {
 }
 
 void TTextWriter::WriteLine(std::string_view line) {
+  if (char* space = Space(line.size() + 2)) {
+    std::memcpy(space, line.data(), line.size());
+    std::memcpy(space + line.size(), "\r\n", 2);
+    Commit(space + line.size() + 2);
+    return;
+  }
   Write(line);
   Write("\r\n");
 }

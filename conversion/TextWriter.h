@@ -21,10 +21,22 @@ class TTextWriter {
   TTextWriter& operator=(const TTextWriter&) = delete;
 
   void WriteLine(std::string_view line);
+
+  // Lines may also be put together in the buffer itself, saving a copy.
+  // Space gives the place for lines of at most size characters in all, CR LF
+  // included, or nullptr when the buffer has less room left: then WriteLine
+  // takes them one by one, and the buffer is written out between two lines
+  // as always. Commit adds the lines put at Space up to end.
+  char* Space(std::size_t size) {
+    return size <= kBufferSize - used_ ? buffer_.get() + used_ : nullptr;
+  }
+  void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
   // Writes out the buffer and closes the file; throws the first failure.
   void Close();
 
  private:
+  static constexpr std::size_t kBufferSize = 64 * 1024;
+
   void Write(std::string_view text);
   void Flush();
 

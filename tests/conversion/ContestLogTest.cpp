@@ -28,6 +28,29 @@ TEST(FixedTextTest, AppendFillsOnlyTheRoomLeft) {
   EXPECT_EQ(date.View(), "20202405");
 }
 
+// A field from a line is copied with the whole capacity, padding included,
+// and a longer text with the capacity of the shorter: only the value's
+// characters may count.
+TEST(FixedTextTest, CopiesOfWholeCapacityKeepOnlyTheValue) {
+  const std::string bytes = "N0CALL;rest" + std::string(TLineView::kPadding, 'p');
+  TFixedText<14> call;
+  call.Assign(TLineView(bytes.data(), bytes.data() + 6));
+  EXPECT_EQ(call.View(), "N0CALL");
+  call.Assign(TLineView(bytes.data(), bytes.data() + 11));
+  EXPECT_EQ(call.View(), "N0CALL;rest");
+  TFixedText<4> shorter;
+  shorter.Assign(TLineView(bytes.data(), bytes.data() + 11));
+  EXPECT_EQ(shorter.View(), "N0CA");
+  shorter.Assign(TLineView(bytes.data(), bytes.data()));
+  EXPECT_TRUE(shorter.Empty());
+  shorter.Assign(call);
+  EXPECT_EQ(shorter.View(), "N0CA");
+  TFixedText<11> number;
+  number.Assign("12");
+  shorter.Assign(number);
+  EXPECT_EQ(shorter.View(), "12");
+}
+
 TEST(QsoTableTest, NumbersEntriesFromOneToMaximum) {
   auto log = std::make_unique<TContestLog>();
   log->Qsos[1].Call.Assign("FIRST");
