@@ -21,12 +21,8 @@ class TAdifWriter {
   void WriteBlock(const TContestLog& log);
 
  private:
-  // Where each line of a record ends, after its CR LF.
-  using TLineEnds = std::array<char*, 4>;
-
   // Puts the four lines of qso's record at out and returns their end.
-  static char* PutRecord(char* out, const TContestLog& log, const TQsoEntry& qso,
-                         TLineEnds& lineEnds);
+  static char* PutRecord(char* out, const TContestLog& log, const TQsoEntry& qso);
   // Each part of a line is put at out and returns the end of what it added.
   template <std::size_t OpeningSize, std::size_t Capacity>
   static char* AddField(char* out, const char (&opening)[OpeningSize],
@@ -49,7 +45,8 @@ class TAdifWriter {
   static constexpr std::size_t kRecordCapacity = 4 * (5 * (12 + 2 + 1 + kValueCapacity) + 2);
 
   TTextWriter& out_;
-  // A record near the end of the output buffer is put together here.
+  // A record that does not fit into the rest of the output buffer is put
+  // together here.
   std::array<char, kRecordCapacity> record_;
 };
 

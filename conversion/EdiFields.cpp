@@ -96,6 +96,10 @@ TFixedText<11> NormalizeNumber(std::string_view value) {
   return text;
 }
 
+void NormalizeNumberInto(std::string_view value, TFixedText<11>& text) {
+  text = NormalizeNumber(value);
+}
+
 std::string_view ModeName(std::string_view code) {
   static constexpr std::array<std::string_view, 10> kModes{
       "NONE", "SSB", "CW", "SSB/CW", "CW/SSB", "AM", "FM", "RTTY", "SSTV", "ATV"};

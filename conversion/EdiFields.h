@@ -69,11 +69,18 @@ inline void NextField(TLineView& line, TLineView& field) {
 // empty. Throws TConvertError through ParseInteger.
 TFixedText<11> NormalizeNumber(std::string_view value);
 
+// NormalizeNumber into text; out of line, so that text stays in memory.
+void NormalizeNumberInto(std::string_view value, TFixedText<11>& text);
+
 // The same for a field of a line. A serial number is nearly always one to
 // eight plain digits, such as "007": those only lose their leading zeros,
 // which the line's padding lets a few word operations do without a branch
 // per character.
 inline TFixedText<11> NormalizeNumber(TLineView value) {
+  // One text in memory for every way out: were it kept in registers, the
+  // ways would meet by reading it back in other pieces than it was stored
+  // in, which stalls the processor.
+  TFixedText<11> text;
   const std::size_t size = value.size();
   if constexpr (std::endian::native == std::endian::little) {
     if (size - 1 < 8) {
@@ -95,11 +102,13 @@ inline TFixedText<11> NormalizeNumber(TLineView value) {
             (((zeroBits & (kOnes * 0x7F)) + kOnes * 0x7F) | zeroBits) & (kOnes * 0x80);
         const std::size_t zeros =
             std::countr_zero(notZero | std::uint64_t{0x80} << (8 * (size - 1))) / 8;
-        return TFixedText<11>::FromBytes(value.data() + zeros, size - zeros);
+        text.AssignBytes(value.data() + zeros, size - zeros);
+        return text;
       }
     }
   }
-  return NormalizeNumber(std::string_view(value));
+  NormalizeNumberInto(value, text);
+  return text;
 }
 
 // The mode name of an EDI mode code ("1" -> "SSB"); an empty code counts as

@@ -94,13 +94,11 @@ class TFixedText {
     length_ = static_cast<unsigned char>(length_ + taken);
   }
 
-  // The text of the first size bytes at bytes, of which at least Capacity
-  // may be read.
-  static TFixedText FromBytes(const char* bytes, std::size_t size) {
-    TFixedText text;
-    std::memcpy(text.chars_.data(), bytes, Capacity);
-    text.length_ = static_cast<unsigned char>(std::min(Capacity, size));
-    return text;
+  // Stores the first size bytes at bytes, of which at least Capacity may be
+  // read.
+  void AssignBytes(const char* bytes, std::size_t size) {
+    std::memcpy(chars_.data(), bytes, Capacity);
+    length_ = static_cast<unsigned char>(std::min(Capacity, size));
   }
 
   void Clear() { length_ = 0; }

@@ -34,14 +34,12 @@ void TTextWriter::Close() {
 }
 
 void TTextWriter::Write(std::string_view text) {
-  if (text.size() > kBufferSize - used_) {
+  while (text.size() > kBufferSize - used_) {
+    const std::size_t part = kBufferSize - used_;
+    std::memcpy(buffer_.get() + used_, text.data(), part);
+    used_ = kBufferSize;
+    text.remove_prefix(part);
     Flush();
-    if (text.size() >= kBufferSize) {
-      failed_ = true;
-      file_.WriteAll(text.data(), text.size());
-      failed_ = false;
-      return;
-    }
   }
   std::memcpy(buffer_.get() + used_, text.data(), text.size());
   used_ += text.size();
