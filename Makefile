@@ -25,8 +25,10 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
+# The benchmarks' programs are built with everything else, so that they
+# cannot drift from the code they measure; only make bench runs them.
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DKESTRANE_BUILD_BENCH=ON $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD)

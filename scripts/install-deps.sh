@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libgmock-dev
   qt6-base-dev fonts-liberation2
-  libbenchmark-dev hyperfine
+  libbenchmark-dev hyperfine valgrind
   clang libclang-rt-14-dev
 )
 
