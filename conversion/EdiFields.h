@@ -36,11 +36,29 @@ inline void NextField(std::string_view& line, std::string_view& field) {
              : std::string_view(separator + 1, static_cast<std::size_t>(end - separator - 1));
 }
 
-// The same on a line from the text reader: its padding lets the search look
-// at eight characters at a time, the last word of the line included.
+// The same on a line from the text reader. Where the reader found the ';'
+// already, the next one is the lowest bit of its separators; elsewhere the
+// line's padding lets the search look at eight characters at a time, the
+// last word of the line included.
 inline void NextField(TLineView& line, TLineView& field) {
+  const char* const begin = line.data();
   const char* const end = line.end();
-  const char* separator = line.data();
+  const std::uint64_t separators = line.Separators();
+  const std::size_t known = line.SeparatorsKnown();
+  if (separators != 0) {
+    const int at = std::countr_zero(separators);
+    const char* const separator = begin + at;
+    field = TLineView(begin, separator, 0, static_cast<std::size_t>(at));
+    line = TLineView(separator + 1, end, separators >> at >> 1,
+                     known - static_cast<std::size_t>(at) - 1);
+    return;
+  }
+  const char* separator = begin + known;
+  if (separator >= end) {
+    field = TLineView(begin, end, 0, known);
+    line = TLineView(end, end, 0, 0);
+    return;
+  }
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighBits = 0x8080808080808080;
@@ -61,7 +79,7 @@ inline void NextField(TLineView& line, TLineView& field) {
   } else {
     while (separator != end && *separator != ';') ++separator;
   }
-  field = TLineView(line.data(), separator);
+  field = TLineView(begin, separator);
   line = TLineView(separator + (separator != end), end);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace kestrane {
@@ -9,14 +10,22 @@ namespace kestrane {
 // out: at least kPadding bytes that may be read, though they are no text,
 // follow its end. So the fields of a QSO line can be searched and copied a
 // word at a time, even at the end of the line, without a byte-wise tail.
+//
+// The reader may also hand out where the ';' of the line's first characters
+// stand, found while it looked for the line's end: then taking the fields
+// apart needs no search at all.
 class TLineView {
  public:
-  static constexpr std::size_t kPadding = 32;
+  static constexpr std::size_t kPadding = 64;
 
   TLineView() = default;
   // The text from begin to end, which must be followed by kPadding readable
   // bytes.
   TLineView(const char* begin, const char* end) : begin_(begin), end_(end) {}
+  // The same, with separators: bit i is set where the text's character i is
+  // ';', for every i below known and nowhere else.
+  TLineView(const char* begin, const char* end, std::uint64_t separators, std::size_t known)
+      : begin_(begin), end_(end), separators_(separators), known_(known) {}
 
   operator std::string_view() const { return {begin_, size()}; }
   const char* data() const { return begin_; }
@@ -24,10 +33,16 @@ class TLineView {
   std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
   bool empty() const { return begin_ == end_; }
 
+  std::uint64_t Separators() const { return separators_; }
+  // How many characters from the start Separators speaks for, at most 64.
+  std::size_t SeparatorsKnown() const { return known_; }
+
  private:
   // Kept as two pointers, which is what taking a line apart moves.
   const char* begin_ = nullptr;
   const char* end_ = nullptr;
+  std::uint64_t separators_ = 0;
+  std::size_t known_ = 0;
 };
 
 }  // namespace kestrane

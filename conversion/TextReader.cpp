@@ -1,12 +1,57 @@
 #include "TextReader.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kestrane {
 
 namespace {
+
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr char kCtrlZ = 0x1A;
+
+#if defined(__SSE2__)
+// Bit i is set where byte i of the 64 bytes at bytes is what.
+std::uint64_t BytesEqual(const __m128i (&chunks)[4], char what) {
+  const __m128i wanted = _mm_set1_epi8(what);
+  std::uint64_t bits = 0;
+  for (int chunk = 0; chunk < 4; ++chunk) {
+    const auto found = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(chunks[chunk], wanted)));
+    bits |= std::uint64_t{found} << (16 * chunk);
+  }
+  return bits;
+}
+#endif
+
+// A line that ends at a CR within the 64 bytes at begin, which may be read
+// whatever the line's length, with the places of its ';'. False when the
+// line is longer or the processor cannot look at 64 bytes at once.
+bool FindShortLine(const char* begin, const char* stop, TLineView& line) {
+#if defined(__SSE2__)
+  __m128i chunks[4];
+  for (int chunk = 0; chunk < 4; ++chunk)
+    chunks[chunk] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + 16 * chunk));
+  const std::uint64_t crs = BytesEqual(chunks, '\r');
+  if (crs == 0) return false;
+  const int length = std::countr_zero(crs);
+  const char* const end = begin + length;
+  if (end >= stop) return false;
+  const std::uint64_t before = (std::uint64_t{1} << length) - 1;
+  line = TLineView(begin, end, BytesEqual(chunks, ';') & before, static_cast<std::size_t>(length));
+  return true;
+#else
+  (void)begin;
+  (void)stop;
+  (void)line;
+  return false;
+#endif
+}
+
 }  // namespace
 
 TTextReader::TTextReader(const std::string& path)
@@ -40,10 +85,12 @@ bool TTextReader::ReadLine(TLineView& line) {
   }
   // Nearly every line lies whole in the buffer: it is handed out in place.
   const char* const begin = buffer_.get() + position_;
-  const std::size_t left = filled_ - position_;
-  const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', left));
-  if (cr == nullptr) return ReadLongLine(line);
-  line = TLineView(begin, cr);
+  const char* const stop = buffer_.get() + filled_;
+  if (!FindShortLine(begin, stop, line)) {
+    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', stop - begin));
+    if (cr == nullptr) return ReadLongLine(line);
+    line = TLineView(begin, cr);
+  }
   position_ += line.size() + 1;
   if (position_ < filled_ && buffer_[position_] == '\n')
     ++position_;

@@ -17,6 +17,14 @@ class TPaddedLine {
   TPaddedLine(const std::string& text, char padding)
       : bytes_(text + std::string(TLineView::kPadding, padding)), size_(text.size()) {}
   TLineView View() const { return {bytes_.data(), bytes_.data() + size_}; }
+  // The view with the places of the ';' among its first known characters,
+  // as the reader finds them.
+  TLineView ViewWithSeparators(std::size_t known) const {
+    std::uint64_t separators = 0;
+    for (std::size_t at = 0; at < known; ++at)
+      if (bytes_[at] == ';') separators |= std::uint64_t{1} << at;
+    return {bytes_.data(), bytes_.data() + size_, separators, known};
+  }
 
  private:
   std::string bytes_;
@@ -85,9 +93,10 @@ TEST(NextFieldTest, SplitsAtTheFirstSemicolon) {
   }
 }
 
-// Lines from the reader are searched a word at a time: a ';' at any place in
-// or after the word, or one in the padding, must split as a character search
-// does.
+// Lines from the reader are split by the places of their ';' where the
+// reader found them, and searched a word at a time beyond: a ';' at any place,
+// before or after the first 64 characters, or one in the padding, must split
+// as a character search does.
 TEST(NextFieldTest, SplitsLinesFromTheReaderLikeAnyText) {
   std::vector<std::string> lines = {"a;b;c", ";b", "a;", "abc", "", ";;", " a ; b",
                                     "240426;1400;OZ8SHA/P;1;59;001;59;224;;IO13BL;298;;;;"};
@@ -95,18 +104,27 @@ TEST(NextFieldTest, SplitsLinesFromTheReaderLikeAnyText) {
     lines.push_back(std::string(at, 'x') + ";" + std::string(20, 'y'));
     lines.push_back(std::string(at, 'x'));
   }
+  for (std::size_t at = 60; at <= 70; ++at) {
+    lines.push_back(std::string(at, 'x') + ";a;" + std::string(at, 'y') + ";b");
+    lines.push_back(std::string(at, ';'));
+  }
   for (const std::string& text : lines) {
     for (const char padding : kPaddings) {
       const TPaddedLine padded(text, padding);
-      TLineView line = padded.View();
-      std::string_view expectedLine = text;
-      for (int field = 1; field <= 12; ++field) {
-        TLineView got;
-        std::string_view expected;
-        NextField(line, got);
-        NextField(expectedLine, expected);
-        ASSERT_EQ(std::string_view(got), expected) << text << " field " << field;
-        ASSERT_EQ(std::string_view(line), expectedLine) << text << " field " << field;
+      for (const std::size_t known : {std::size_t{0}, std::min<std::size_t>(text.size(), 64),
+                                      std::min<std::size_t>(text.size(), 7)}) {
+        TLineView line = padded.ViewWithSeparators(known);
+        std::string_view expectedLine = text;
+        for (int field = 1; field <= 12; ++field) {
+          TLineView got;
+          std::string_view expected;
+          NextField(line, got);
+          NextField(expectedLine, expected);
+          ASSERT_EQ(std::string_view(got), expected)
+              << text << " field " << field << " known " << known;
+          ASSERT_EQ(std::string_view(line), expectedLine)
+              << text << " field " << field << " known " << known;
+        }
       }
     }
   }
