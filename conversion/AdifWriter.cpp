@@ -6,24 +6,27 @@ void TAdifWriter::WriteBlock(const TContestLog& log) {
   out_.WriteLine(log.Comment.View());
   out_.WriteLine("<adif_ver:4>1.00");
   out_.WriteLine("<eoh>");
+  const TBandField band = BlockField("<Band:", log.Band);
+  const TContestField contest = BlockField("<CONTEST_ID:", log.ContestName);
   for (int number = 1; number <= log.QsoCount; ++number) {
     const TQsoEntry& qso = log.Qsos[number];
     // Lines are put together in memory and then written: here in the
     // output buffer itself, unless its rest is too small.
     if (char* space = out_.Space(kRecordCapacity)) {
-      out_.Commit(PutRecord(space, log, qso));
+      out_.Commit(PutRecord(space, qso, band, contest));
     } else {
-      const char* end = PutRecord(record_.data(), log, qso);
+      const char* end = PutRecord(record_.data(), qso, band, contest);
       out_.Write({record_.data(), static_cast<std::size_t>(end - record_.data())});
     }
   }
 }
 
-char* TAdifWriter::PutRecord(char* out, const TContestLog& log, const TQsoEntry& qso) {
+char* TAdifWriter::PutRecord(char* out, const TQsoEntry& qso, const TBandField& band,
+                             const TContestField& contest) {
   out = AddField(out, "<Call:", qso.Call);
   out = AddField(out, "<QSO_Date:", qso.QsoDate);
   out = AddField(out, "<Time_On:", qso.QsoTime);
-  out = AddField(out, "<Band:", log.Band);
+  out = AddText(out, band);
   out = AddField(out, "<Mode:", qso.Mode);
   out = EndLine(out);
   out = AddField(out, "<RST_SENT:", qso.SentRst);
@@ -33,7 +36,7 @@ char* TAdifWriter::PutRecord(char* out, const TContestLog& log, const TQsoEntry&
   out = EndLine(out);
   out = AddField(out, "<GRIDSQUARE:", qso.Locator);
   out = AddField(out, "<QRB:", qso.Points);
-  out = AddField(out, "<CONTEST_ID:", log.ContestName);
+  out = AddText(out, contest);
   out = EndLine(out);
   out = AddText(out, "<eor>");
   out = EndLine(out);

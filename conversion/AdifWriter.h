@@ -21,8 +21,20 @@ class TAdifWriter {
   void WriteBlock(const TContestLog& log);
 
  private:
+  // A field of the file rather than the QSO, the same in every record of a
+  // block, put together once per block.
+  template <std::size_t OpeningSize, std::size_t Capacity>
+  using TBlockField = TFixedText<OpeningSize - 1 + 3 + Capacity>;
+  template <std::size_t OpeningSize, std::size_t Capacity>
+  static TBlockField<OpeningSize, Capacity> BlockField(const char (&opening)[OpeningSize],
+                                                       const TFixedText<Capacity>& value);
+  using TBandField = TBlockField<sizeof "<Band:", decltype(TContestLog::Band)::kCapacity>;
+  using TContestField =
+      TBlockField<sizeof "<CONTEST_ID:", decltype(TContestLog::ContestName)::kCapacity>;
+
   // Puts the four lines of qso's record at out and returns their end.
-  static char* PutRecord(char* out, const TContestLog& log, const TQsoEntry& qso);
+  static char* PutRecord(char* out, const TQsoEntry& qso, const TBandField& band,
+                         const TContestField& contest);
   // Each part of a line is put at out and returns the end of what it added.
   template <std::size_t OpeningSize, std::size_t Capacity>
   static char* AddField(char* out, const char (&opening)[OpeningSize],
@@ -31,6 +43,12 @@ class TAdifWriter {
   static char* AddText(char* out, const char (&text)[Size]) {
     std::memcpy(out, text, Size - 1);
     return out + Size - 1;
+  }
+  // Copies the text's whole storage, of which only its length is kept.
+  template <std::size_t Capacity>
+  static char* AddText(char* out, const TFixedText<Capacity>& text) {
+    std::memcpy(out, text.Storage(), Capacity);
+    return out + text.Size();
   }
   static char* EndLine(char* out) { return AddText(out, "\r\n"); }
 
@@ -73,6 +91,16 @@ char* TAdifWriter::AddField(char* out, const char (&opening)[OpeningSize],
   *out++ = '>';
   std::memcpy(out, value.Storage(), Capacity);
   return out + length;
+}
+
+template <std::size_t OpeningSize, std::size_t Capacity>
+TAdifWriter::TBlockField<OpeningSize, Capacity> TAdifWriter::BlockField(
+    const char (&opening)[OpeningSize], const TFixedText<Capacity>& value) {
+  std::array<char, TBlockField<OpeningSize, Capacity>::kCapacity> text;
+  const char* end = AddField(text.data(), opening, value);
+  TBlockField<OpeningSize, Capacity> field;
+  field.Assign({text.data(), static_cast<std::size_t>(end - text.data())});
+  return field;
 }
 
 }  // namespace kestrane

@@ -64,8 +64,7 @@ struct TContestLogDeleter {
 };
 using TContestLogPtr = std::unique_ptr<TContestLog, TContestLogDeleter>;
 
-// A new, empty record. The system maps its memory only as QSOs are stored,
-// so a run over small logs does not pay for the whole table.
+// A new, empty record, in memory that the system maps whole at once.
 TContestLogPtr NewContestLog();
 
 // The first two characters of the "TDate=" value, put in front of every QSO

@@ -100,15 +100,10 @@ void NormalizeNumberInto(std::string_view value, TFixedText<11>& text) {
   text = NormalizeNumber(value);
 }
 
-std::string_view ModeName(std::string_view code) {
-  static constexpr std::array<std::string_view, 10> kModes{
-      "NONE", "SSB", "CW", "SSB/CW", "CW/SSB", "AM", "FM", "RTTY", "SSTV", "ATV"};
-  // Nearly every code is one digit, which needs no parsing.
-  if (code.size() == 1 && IsDecimalDigit(code.front()))
-    return kModes[static_cast<std::size_t>(code.front() - '0')];
+std::string_view ModeNameOfNumber(std::string_view code) {
   const std::int32_t number = code.empty() ? 0 : ParseInteger(code);
-  if (number < 0 || number >= static_cast<std::int32_t>(kModes.size())) return {};
-  return kModes[static_cast<std::size_t>(number)];
+  if (number < 0 || number >= static_cast<std::int32_t>(kModeNames.size())) return {};
+  return kModeNames[static_cast<std::size_t>(number)];
 }
 
 }  // namespace kestrane

@@ -3,6 +3,7 @@
 // Conversions of the fields of an EDI QSO line.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -36,29 +37,27 @@ inline void NextField(std::string_view& line, std::string_view& field) {
              : std::string_view(separator + 1, static_cast<std::size_t>(end - separator - 1));
 }
 
-// The same on a line from the text reader. Where the reader found the ';'
+// The same on a line from the text reader. Where the reader found every ';'
 // already, the next one is the lowest bit of its separators; elsewhere the
 // line's padding lets the search look at eight characters at a time, the
 // last word of the line included.
 inline void NextField(TLineView& line, TLineView& field) {
   const char* const begin = line.data();
   const char* const end = line.end();
-  const std::uint64_t separators = line.Separators();
-  const std::size_t known = line.SeparatorsKnown();
-  if (separators != 0) {
-    const int at = std::countr_zero(separators);
-    const char* const separator = begin + at;
-    field = TLineView(begin, separator, 0, static_cast<std::size_t>(at));
-    line = TLineView(separator + 1, end, separators >> at >> 1,
-                     known - static_cast<std::size_t>(at) - 1);
+  if (line.SeparatorsKnown()) {
+    const char* const base = line.SeparatorBase();
+    const std::uint64_t separators = line.Separators();
+    if (separators == 0) {
+      field = TLineView(begin, end, base, 0);
+      line = TLineView(end, end, base, 0);
+      return;
+    }
+    const char* const separator = base + std::countr_zero(separators);
+    field = TLineView(begin, separator, base, 0);
+    line = TLineView(separator + 1, end, base, separators & (separators - 1));
     return;
   }
-  const char* separator = begin + known;
-  if (separator >= end) {
-    field = TLineView(begin, end, 0, known);
-    line = TLineView(end, end, 0, 0);
-    return;
-  }
+  const char* separator = begin;
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighBits = 0x8080808080808080;
@@ -129,9 +128,20 @@ inline TFixedText<11> NormalizeNumber(TLineView value) {
   return text;
 }
 
+inline constexpr std::array<std::string_view, 10> kModeNames{
+    "NONE", "SSB", "CW", "SSB/CW", "CW/SSB", "AM", "FM", "RTTY", "SSTV", "ATV"};
+
+// The mode name of a code that is a number: "" for one outside 0 to 9.
+std::string_view ModeNameOfNumber(std::string_view code);
+
 // The mode name of an EDI mode code ("1" -> "SSB"); an empty code counts as
 // "0". A number outside 0 to 9 has no name and gives an empty text. Throws
 // TConvertError through ParseInteger.
-std::string_view ModeName(std::string_view code);
+inline std::string_view ModeName(std::string_view code) {
+  // Nearly every code is one digit, which needs no parsing.
+  if (code.size() == 1 && code.front() >= '0' && code.front() <= '9')
+    return kModeNames[static_cast<std::size_t>(code.front() - '0')];
+  return ModeNameOfNumber(code);
+}
 
 }  // namespace kestrane

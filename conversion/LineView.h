@@ -11,9 +11,9 @@ namespace kestrane {
 // follow its end. So the fields of a QSO line can be searched and copied a
 // word at a time, even at the end of the line, without a byte-wise tail.
 //
-// The reader may also hand out where the ';' of the line's first characters
-// stand, found while it looked for the line's end: then taking the fields
-// apart needs no search at all.
+// The reader may also hand out where every ';' of a short line stands, found
+// while it looked for the line's end: then taking the fields apart needs no
+// search at all.
 class TLineView {
  public:
   static constexpr std::size_t kPadding = 64;
@@ -22,10 +22,11 @@ class TLineView {
   // The text from begin to end, which must be followed by kPadding readable
   // bytes.
   TLineView(const char* begin, const char* end) : begin_(begin), end_(end) {}
-  // The same, with separators: bit i is set where the text's character i is
-  // ';', for every i below known and nowhere else.
-  TLineView(const char* begin, const char* end, std::uint64_t separators, std::size_t known)
-      : begin_(begin), end_(end), separators_(separators), known_(known) {}
+  // The same, with the places of all its ';': bit i of separators is set
+  // where base[i] is a ';' of the text, and nowhere else. The text lies
+  // within the 64 characters from base.
+  TLineView(const char* begin, const char* end, const char* base, std::uint64_t separators)
+      : begin_(begin), end_(end), base_(base), separators_(separators) {}
 
   operator std::string_view() const { return {begin_, size()}; }
   const char* data() const { return begin_; }
@@ -33,16 +34,18 @@ class TLineView {
   std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
   bool empty() const { return begin_ == end_; }
 
+  // Whether the places of the ';' are known, and where they are counted
+  // from.
+  bool SeparatorsKnown() const { return base_ != nullptr; }
+  const char* SeparatorBase() const { return base_; }
   std::uint64_t Separators() const { return separators_; }
-  // How many characters from the start Separators speaks for, at most 64.
-  std::size_t SeparatorsKnown() const { return known_; }
 
  private:
-  // Kept as two pointers, which is what taking a line apart moves.
+  // Kept as pointers, which is what taking a line apart moves.
   const char* begin_ = nullptr;
   const char* end_ = nullptr;
+  const char* base_ = nullptr;
   std::uint64_t separators_ = 0;
-  std::size_t known_ = 0;
 };
 
 }  // namespace kestrane

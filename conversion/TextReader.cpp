@@ -29,8 +29,8 @@ std::uint64_t BytesEqual(const __m128i (&chunks)[4], char what) {
 #endif
 
 // A line that ends at a CR within the 64 bytes at begin, which may be read
-// whatever the line's length, with the places of its ';'. False when the
-// line is longer or the processor cannot look at 64 bytes at once.
+// whatever the line's length, with the places of all its ';'. False when
+// the line is longer or the processor cannot look at 64 bytes at once.
 bool FindShortLine(const char* begin, const char* stop, TLineView& line) {
 #if defined(__SSE2__)
   __m128i chunks[4];
@@ -42,7 +42,7 @@ bool FindShortLine(const char* begin, const char* stop, TLineView& line) {
   const char* const end = begin + length;
   if (end >= stop) return false;
   const std::uint64_t before = (std::uint64_t{1} << length) - 1;
-  line = TLineView(begin, end, BytesEqual(chunks, ';') & before, static_cast<std::size_t>(length));
+  line = TLineView(begin, end, begin, BytesEqual(chunks, ';') & before);
   return true;
 #else
   (void)begin;

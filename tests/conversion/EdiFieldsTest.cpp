@@ -17,14 +17,15 @@ class TPaddedLine {
   TPaddedLine(const std::string& text, char padding)
       : bytes_(text + std::string(TLineView::kPadding, padding)), size_(text.size()) {}
   TLineView View() const { return {bytes_.data(), bytes_.data() + size_}; }
-  // The view with the places of the ';' among its first known characters,
-  // as the reader finds them.
-  TLineView ViewWithSeparators(std::size_t known) const {
+  // The view with the places of all its ';', as the reader finds them in a
+  // line of at most 64 characters.
+  TLineView ViewWithSeparators() const {
     std::uint64_t separators = 0;
-    for (std::size_t at = 0; at < known; ++at)
+    for (std::size_t at = 0; at < size_; ++at)
       if (bytes_[at] == ';') separators |= std::uint64_t{1} << at;
-    return {bytes_.data(), bytes_.data() + size_, separators, known};
+    return {bytes_.data(), bytes_.data() + size_, bytes_.data(), separators};
   }
+  bool Short() const { return size_ <= 64; }
 
  private:
   std::string bytes_;
@@ -93,10 +94,9 @@ TEST(NextFieldTest, SplitsAtTheFirstSemicolon) {
   }
 }
 
-// Lines from the reader are split by the places of their ';' where the
-// reader found them, and searched a word at a time beyond: a ';' at any place,
-// before or after the first 64 characters, or one in the padding, must split
-// as a character search does.
+// Short lines from the reader are split by the places of their ';', which the
+// reader found, and others searched a word at a time: a ';' at any place, or
+// one in the padding, must split as a character search does.
 TEST(NextFieldTest, SplitsLinesFromTheReaderLikeAnyText) {
   std::vector<std::string> lines = {"a;b;c", ";b", "a;", "abc", "", ";;", " a ; b",
                                     "240426;1400;OZ8SHA/P;1;59;001;59;224;;IO13BL;298;;;;"};
@@ -111,9 +111,9 @@ TEST(NextFieldTest, SplitsLinesFromTheReaderLikeAnyText) {
   for (const std::string& text : lines) {
     for (const char padding : kPaddings) {
       const TPaddedLine padded(text, padding);
-      for (const std::size_t known : {std::size_t{0}, std::min<std::size_t>(text.size(), 64),
-                                      std::min<std::size_t>(text.size(), 7)}) {
-        TLineView line = padded.ViewWithSeparators(known);
+      for (const bool known : {false, true}) {
+        if (known && !padded.Short()) continue;
+        TLineView line = known ? padded.ViewWithSeparators() : padded.View();
         std::string_view expectedLine = text;
         for (int field = 1; field <= 12; ++field) {
           TLineView got;
