@@ -20,7 +20,7 @@ constexpr std::string_view kCommentSuffix =
 void ReadQsoLine(TLineView line, const TCentury& century, TQsoEntry& qso) {
   TLineView field;
   NextField(line, field);
-  qso.QsoDate.Assign(century.View());
+  qso.QsoDate.Assign(century);
   qso.QsoDate.Append(field);
   NextField(line, field);
   qso.QsoTime.Assign(field);

@@ -69,15 +69,12 @@ class TFixedText {
     }
   }
 
-  // The same for a text of at least this capacity.
+  // The same for another text: the copy takes the whole storage of the
+  // shorter of the two.
   template <std::size_t OtherCapacity>
   void Assign(const TFixedText<OtherCapacity>& value) {
-    if constexpr (OtherCapacity >= Capacity) {
-      std::memcpy(chars_.data(), value.Storage(), Capacity);
-      length_ = static_cast<unsigned char>(std::min(Capacity, value.Size()));
-    } else {
-      Assign(value.View());
-    }
+    std::memcpy(chars_.data(), value.Storage(), std::min(Capacity, OtherCapacity));
+    length_ = static_cast<unsigned char>(std::min(Capacity, value.Size()));
   }
 
   // Appends as much of value as still fits.
@@ -99,6 +96,18 @@ class TFixedText {
   void AssignBytes(const char* bytes, std::size_t size) {
     std::memcpy(chars_.data(), bytes, Capacity);
     length_ = static_cast<unsigned char>(std::min(Capacity, size));
+  }
+
+  // The same for a field of a line: the copy fills the room left, from the
+  // field and the padding after it, and keeps only what the value has.
+  void Append(TLineView value) {
+    if constexpr (Capacity <= 32 && Capacity <= TLineView::kPadding) {
+      const std::size_t room = Capacity - length_;
+      CopyShortText<Capacity>(chars_.data() + length_, value.data(), room);
+      length_ = static_cast<unsigned char>(length_ + std::min(room, value.size()));
+    } else {
+      Append(std::string_view(value));
+    }
   }
 
   void Clear() { length_ = 0; }

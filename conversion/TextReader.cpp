@@ -15,16 +15,14 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr char kCtrlZ = 0x1A;
 
 #if defined(__SSE2__)
-// Bit i is set where byte i of the 64 bytes at bytes is what.
-std::uint64_t BytesEqual(const __m128i (&chunks)[4], char what) {
+// Bit i is set where byte i of the 64 bytes in the four chunks is what.
+std::uint64_t BytesEqual(__m128i chunk0, __m128i chunk1, __m128i chunk2, __m128i chunk3,
+                         char what) {
   const __m128i wanted = _mm_set1_epi8(what);
-  std::uint64_t bits = 0;
-  for (int chunk = 0; chunk < 4; ++chunk) {
-    const auto found = static_cast<std::uint32_t>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(chunks[chunk], wanted)));
-    bits |= std::uint64_t{found} << (16 * chunk);
-  }
-  return bits;
+  const auto bits = [&](__m128i chunk) {
+    return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)))};
+  };
+  return bits(chunk0) | bits(chunk1) << 16 | bits(chunk2) << 32 | bits(chunk3) << 48;
 }
 #endif
 
@@ -33,16 +31,18 @@ std::uint64_t BytesEqual(const __m128i (&chunks)[4], char what) {
 // the line is longer or the processor cannot look at 64 bytes at once.
 bool FindShortLine(const char* begin, const char* stop, TLineView& line) {
 #if defined(__SSE2__)
-  __m128i chunks[4];
-  for (int chunk = 0; chunk < 4; ++chunk)
-    chunks[chunk] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + 16 * chunk));
-  const std::uint64_t crs = BytesEqual(chunks, '\r');
+  const auto load = [begin](int chunk) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + 16 * chunk));
+  };
+  const __m128i chunk0 = load(0), chunk1 = load(1), chunk2 = load(2), chunk3 = load(3);
+  const std::uint64_t crs = BytesEqual(chunk0, chunk1, chunk2, chunk3, '\r');
   if (crs == 0) return false;
   const int length = std::countr_zero(crs);
   const char* const end = begin + length;
   if (end >= stop) return false;
   const std::uint64_t before = (std::uint64_t{1} << length) - 1;
-  line = TLineView(begin, end, begin, BytesEqual(chunks, ';') & before);
+  line = TLineView(begin, end, begin,
+                   BytesEqual(chunk0, chunk1, chunk2, chunk3, ';') & before);
   return true;
 #else
   (void)begin;

@@ -51,6 +51,29 @@ TEST(FixedTextTest, CopiesOfWholeCapacityKeepOnlyTheValue) {
   EXPECT_EQ(shorter.View(), "12");
 }
 
+// A date is the century, then the field: the field fills the room left and no
+// more, from a field of any length.
+TEST(FixedTextTest, FieldOfALineAppendsIntoTheRoomLeft) {
+  const struct {
+    const char* century;
+    std::string field;
+    const char* date;
+  } cases[] = {
+      {"20", "240506", "20240506"}, {"20", "20240506", "20202405"}, {"2", "240506", "2240506"},
+      {"", "240506", "240506"},     {"20", "", "20"},               {"20", "24", "2024"},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes = c.field + ";1400" + std::string(TLineView::kPadding, '9');
+    TCentury century;
+    century.Assign(c.century);
+    TFixedText<8> date;
+    date.Assign("XXXXXXXX");
+    date.Assign(century);
+    date.Append(TLineView(bytes.data(), bytes.data() + c.field.size()));
+    EXPECT_EQ(date.View(), c.date) << c.century << " " << c.field;
+  }
+}
+
 TEST(QsoTableTest, NumbersEntriesFromOneToMaximum) {
   auto log = std::make_unique<TContestLog>();
   log->Qsos[1].Call.Assign("FIRST");
