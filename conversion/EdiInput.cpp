@@ -7,11 +7,6 @@ namespace kestrane {
 TEdiInput::TEdiInput(const std::string& path, const TInvalidFileReport& report)
     : path_(path), report_(report), reader_(path) {}
 
-bool TEdiInput::ReadLine() {
-  ++lineNumber_;
-  return reader_.ReadLine(line_);
-}
-
 std::pair<std::string_view, std::string_view> TEdiInput::ReadKeyLine() {
   ReadLine();
   const std::string_view line = line_;

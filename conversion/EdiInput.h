@@ -17,7 +17,10 @@ class TEdiInput {
 
   // Reads the next line; its text stays valid until the next read. Returns
   // false (and an empty line) once the input has ended.
-  bool ReadLine();
+  bool ReadLine() {
+    ++lineNumber_;
+    return reader_.ReadLine(line_);
+  }
   std::string_view Line() const { return line_; }
   // The same line, with the padding that the text reader gives every line.
   TLineView PaddedLine() const { return line_; }

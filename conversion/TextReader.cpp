@@ -1,11 +1,6 @@
 #include "TextReader.h"
 
-#include <bit>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace kestrane {
 
@@ -14,49 +9,14 @@ namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr char kCtrlZ = 0x1A;
 
-#if defined(__SSE2__)
-// Bit i is set where byte i of the 64 bytes in the four chunks is what.
-std::uint64_t BytesEqual(__m128i chunk0, __m128i chunk1, __m128i chunk2, __m128i chunk3,
-                         char what) {
-  const __m128i wanted = _mm_set1_epi8(what);
-  const auto bits = [&](__m128i chunk) {
-    return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)))};
-  };
-  return bits(chunk0) | bits(chunk1) << 16 | bits(chunk2) << 32 | bits(chunk3) << 48;
-}
-#endif
-
-// A line that ends at a CR within the 64 bytes at begin, which may be read
-// whatever the line's length, with the places of all its ';'. False when
-// the line is longer or the processor cannot look at 64 bytes at once.
-bool FindShortLine(const char* begin, const char* stop, TLineView& line) {
-#if defined(__SSE2__)
-  const auto load = [begin](int chunk) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + 16 * chunk));
-  };
-  const __m128i chunk0 = load(0), chunk1 = load(1), chunk2 = load(2), chunk3 = load(3);
-  const std::uint64_t crs = BytesEqual(chunk0, chunk1, chunk2, chunk3, '\r');
-  if (crs == 0) return false;
-  const int length = std::countr_zero(crs);
-  const char* const end = begin + length;
-  if (end >= stop) return false;
-  const std::uint64_t before = (std::uint64_t{1} << length) - 1;
-  line = TLineView(begin, end, begin,
-                   BytesEqual(chunk0, chunk1, chunk2, chunk3, ';') & before);
-  return true;
-#else
-  (void)begin;
-  (void)stop;
-  (void)line;
-  return false;
-#endif
-}
-
 }  // namespace
 
 TTextReader::TTextReader(const std::string& path)
     : file_(TPosixFile::OpenForReading(path)),
-      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize + TLineView::kPadding)) {}
+      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize + TLineView::kPadding)) {
+  // The line search looks at the buffer before anything was read into it.
+  std::memset(buffer_.get(), 0, TLineView::kPadding);
+}
 
 bool TTextReader::HasByte() {
   if (position_ < filled_) return true;
@@ -78,12 +38,11 @@ void TTextReader::Refill() {
   std::memset(buffer_.get() + filled_, 0, TLineView::kPadding);
 }
 
-bool TTextReader::ReadLine(TLineView& line) {
+bool TTextReader::ReadOtherLine(TLineView& line) {
   if (skipLf_) {
     skipLf_ = false;
     if (HasByte() && buffer_[position_] == '\n') ++position_;
   }
-  // Nearly every line lies whole in the buffer: it is handed out in place.
   const char* const begin = buffer_.get() + position_;
   const char* const stop = buffer_.get() + filled_;
   if (!FindShortLine(begin, stop, line)) {
@@ -91,11 +50,7 @@ bool TTextReader::ReadLine(TLineView& line) {
     if (cr == nullptr) return ReadLongLine(line);
     line = TLineView(begin, cr);
   }
-  position_ += line.size() + 1;
-  if (position_ < filled_ && buffer_[position_] == '\n')
-    ++position_;
-  else
-    skipLf_ = true;
+  PassLine(line);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "LineSearch.h"
 #include "LineView.h"
 #include "PosixFile.h"
 
@@ -20,7 +21,15 @@ class TTextReader {
   // Reads the next line, whatever its length; line views its text until the
   // next call. Returns false, with line empty, when the input has already
   // ended; reading on past the end gives any number of such empty lines.
-  bool ReadLine(TLineView& line);
+  bool ReadLine(TLineView& line) {
+    // Nearly every line is short and lies whole in the buffer: it is handed
+    // out in place.
+    if (!skipLf_ && FindShortLine(buffer_.get() + position_, buffer_.get() + filled_, line)) {
+      PassLine(line);
+      return true;
+    }
+    return ReadOtherLine(line);
+  }
   // The same, copying the line's text into line.
   bool ReadLine(std::string& line);
 
@@ -33,6 +42,15 @@ class TTextReader {
  private:
   // Makes at least one unread byte available unless the input has ended.
   bool HasByte();
+  // Moves past line, which ended at a CR in the buffer, and an LF after it.
+  void PassLine(const TLineView& line) {
+    position_ += line.size() + 1;
+    if (position_ < filled_ && buffer_[position_] == '\n')
+      ++position_;
+    else
+      skipLf_ = true;
+  }
+  bool ReadOtherLine(TLineView& line);
   // The rest of a line that runs past the end of the buffer, gathered in
   // longLine_.
   bool ReadLongLine(TLineView& line);
