@@ -13,7 +13,11 @@ BENCH_BUILD ?= build-release
 BENCH_ROUNDS ?= 15
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+FUZZ_FAST_BUILD ?= build-fuzz-fast
+FUZZ_CORPUS ?= $(FUZZ_BUILD)/fuzz/corpus
+# Seconds for the in-memory target, and for the target on real files.
 FUZZ_SECONDS ?= 60
+FUZZ_FILE_SECONDS ?= $(FUZZ_SECONDS)
 # Any sanitizer report fails the test that caused it.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -61,12 +65,19 @@ sanitize: deps
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
 	  ctest --output-on-failure
 
-# libFuzzer comes with clang; the fuzz build holds the core and the target.
+# libFuzzer comes with clang. The fast build (UndefinedBehaviorSanitizer only)
+# runs the in-memory target for volume; the inputs it finds are replayed
+# under AddressSanitizer, which then fuzzes the real-file target too.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DKESTRANE_FUZZ=ON \
 	  -DKESTRANE_BUILD_TESTS=OFF -DKESTRANE_BUILD_UI=OFF
-	cmake --build $(FUZZ_BUILD) --target conversion_fuzzer
-	$(SANITIZER_ENV) fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_FAST_BUILD) -G Ninja -DKESTRANE_FUZZ=ON \
+	  -DKESTRANE_BUILD_TESTS=OFF -DKESTRANE_BUILD_UI=OFF -DKESTRANE_SANITIZERS=undefined
+	cmake --build $(FUZZ_BUILD) --target conversion_fuzzer memory_fuzzer
+	cmake --build $(FUZZ_FAST_BUILD) --target memory_fuzzer
+	$(SANITIZER_ENV) fuzz/run.sh $(FUZZ_FAST_BUILD)/fuzz/memory_fuzzer $(FUZZ_SECONDS) $(FUZZ_CORPUS)
+	$(SANITIZER_ENV) fuzz/replay.sh $(FUZZ_BUILD)/fuzz/memory_fuzzer $(FUZZ_CORPUS)
+	$(SANITIZER_ENV) fuzz/run.sh $(FUZZ_BUILD)/fuzz/conversion_fuzzer $(FUZZ_FILE_SECONDS) $(FUZZ_CORPUS)
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(FUZZ_FAST_BUILD)

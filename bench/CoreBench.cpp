@@ -16,9 +16,11 @@
 #include <utility>
 #include <vector>
 
+#include "Adif3Writer.h"
 #include "AdifWriter.h"
 #include "ContestLog.h"
 #include "Conversion.h"
+#include "ConversionOptions.h"
 #include "CountingAllocator.h"
 #include "EdiGenerator.h"
 #include "EdiReader.h"
@@ -65,22 +67,32 @@ void RejectInvalid(std::string_view message) {
   throw std::runtime_error("generated log rejected: " + std::string(message));
 }
 
+// The run as kestrane-convert makes it: with options, or without them as the
+// desktop program does.
+void Run(const std::vector<std::string>& inputs, const kestrane::TConversionOptions* options) {
+  if (options != nullptr)
+    kestrane::RunConversion(inputs, OutputPath(), *options, RejectInvalid);
+  else
+    kestrane::RunConversion(inputs, OutputPath(), RejectInvalid);
+}
+
 // Allocations are counted on runs of their own, outside the timed loops,
 // which the benchmark library itself allocates in.
-std::uint64_t AllocationsOfRun(const std::vector<std::string>& inputs) {
+std::uint64_t AllocationsOfRun(const std::vector<std::string>& inputs,
+                               const kestrane::TConversionOptions* options) {
   const std::uint64_t before = AllocationCount();
-  kestrane::RunConversion(inputs, OutputPath(), RejectInvalid);
+  Run(inputs, options);
   return AllocationCount() - before;
 }
 
-void BM_RunConversion(benchmark::State& state) {
+void RunConversionCase(benchmark::State& state, const kestrane::TConversionOptions* options) {
   const int logs = static_cast<int>(state.range(0));
   const int qsosPerLog = static_cast<int>(state.range(1));
   const TLogSet& set = Logs(logs, qsosPerLog);
-  const auto perRun = static_cast<double>(AllocationsOfRun(set.Paths));
-  const auto withoutQsos = static_cast<double>(AllocationsOfRun(Logs(logs, 0).Paths));
+  const auto perRun = static_cast<double>(AllocationsOfRun(set.Paths, options));
+  const auto withoutQsos = static_cast<double>(AllocationsOfRun(Logs(logs, 0).Paths, options));
 
-  for (auto _ : state) kestrane::RunConversion(set.Paths, OutputPath(), RejectInvalid);
+  for (auto _ : state) Run(set.Paths, options);
 
   const std::int64_t qsos = static_cast<std::int64_t>(logs) * qsosPerLog;
   state.SetItemsProcessed(state.iterations() * qsos);
@@ -89,6 +101,8 @@ void BM_RunConversion(benchmark::State& state) {
   state.counters["allocs/log"] = perRun / logs;
   state.counters["allocs/QSO"] = (perRun - withoutQsos) / static_cast<double>(qsos);
 }
+
+void BM_RunConversion(benchmark::State& state) { RunConversionCase(state, nullptr); }
 BENCHMARK(BM_RunConversion)
     ->ArgNames({"logs", "QSOs"})
     ->Args({1, 9999})
@@ -115,6 +129,18 @@ void BM_ReadEdiFile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * qsos);
   state.SetBytesProcessed(state.iterations() * set.Bytes);
 }
+// kestrane-convert --adif3.
+void BM_RunConversionAdif3(benchmark::State& state) {
+  kestrane::TConversionOptions options;
+  options.Adif3 = true;
+  RunConversionCase(state, &options);
+}
+BENCHMARK(BM_RunConversionAdif3)
+    ->ArgNames({"logs", "QSOs"})
+    ->Args({1, 9999})
+    ->Args({200, 1500})
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ReadEdiFile)->ArgName("QSOs")->Arg(9999)->Unit(benchmark::kMillisecond);
 
 // Writing only, to /dev/null, so that the file system does not count.
@@ -134,6 +160,27 @@ void BM_WriteBlock(benchmark::State& state) {
   out.Close();
 }
 BENCHMARK(BM_WriteBlock)->ArgName("QSOs")->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// The ADIF 3 writer alone, to /dev/null; its warnings are dropped.
+void BM_WriteLogAdif3(benchmark::State& state) {
+  const int qsos = static_cast<int>(state.range(0));
+  const kestrane::TContestLogPtr log = kestrane::NewContestLog();
+  kestrane::TCentury century;
+  kestrane::ReadEdiFile(Logs(1, qsos).Paths[0], *log, century, RejectInvalid);
+  kestrane::TTextWriter out("/dev/null");
+  kestrane::TAdif3Writer adif(out, {});
+  const kestrane::TWarningReport dropped;
+  kestrane::TFileWarnings warnings("bench.edi", dropped);
+  adif.WriteLog(*log, warnings);
+  const std::uint64_t before = AllocationCount();
+  adif.WriteLog(*log, warnings);
+  state.counters["allocs/log"] = static_cast<double>(AllocationCount() - before);
+
+  for (auto _ : state) adif.WriteLog(*log, warnings);
+  state.SetItemsProcessed(state.iterations() * qsos);
+  out.Close();
+}
+BENCHMARK(BM_WriteLogAdif3)->ArgName("QSOs")->Arg(9999)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Runs the conversion fuzzer for a number of seconds, starting from our seed
-# logs and the corpus of earlier runs in the build folder. Exits non-zero on
-# any crash, timeout, leak or sanitizer report; the input that caused it is
-# kept in <build>/fuzz/artifacts.
-#   fuzz/run.sh BUILD_DIR [SECONDS]
+# Runs one fuzz target for a number of seconds, starting from our seed logs
+# and the corpus that earlier runs of any target left in the corpus folder.
+# Exits non-zero on any crash, timeout, leak or sanitizer report; the input
+# that caused it is kept in CORPUS/../artifacts.
+#   fuzz/run.sh TARGET SECONDS CORPUS
 set -euo pipefail
-build=$1
-seconds=${2:-60}
+fuzzer=$1
+seconds=$2
+corpus=$3
 root=$(cd "$(dirname "$0")/.." && pwd)
-fuzzer=$build/fuzz/conversion_fuzzer
-work=$build/fuzz
+work=$(dirname "$corpus")
 
-mkdir -p "$work/corpus" "$work/seeds" "$work/artifacts"
+mkdir -p "$corpus" "$work/seeds" "$work/artifacts"
 cp "$root"/fuzz/corpus/* "$work/seeds/"
 cp "$root"/tests/data/*.edi "$work/seeds/" 2>/dev/null || true
 
@@ -19,4 +19,4 @@ cp "$root"/tests/data/*.edi "$work/seeds/" 2>/dev/null || true
 "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -max_len=131072 -len_control=200 -dict="$root/fuzz/edi.dict" \
   -artifact_prefix="$work/artifacts/" -print_final_stats=1 \
-  "$work/corpus" "$work/seeds"
+  "$corpus" "$work/seeds"

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the tools need,
 # skipping those already present. Runs apt-get as root, else through sudo.
+# Then installs the npm package the tests read ADIF back with.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ make pkg-config
+  libicu-dev
   libgtest-dev libgmock-dev
   qt6-base-dev fonts-liberation2
   libbenchmark-dev hyperfine valgrind
   clang libclang-rt-14-dev
 )
+# Node.js may come from elsewhere with its own npm; Debian's only when none is there.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -17,10 +24,19 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The independent ADIF reader of the ADIF 3 tests (tests/adif-reader), at the
+# version its lock file names; installed again when the lock file changes.
+reader=tests/adif-reader
+if ! cmp -s "$reader/package-lock.json" "$reader/node_modules/.installed-lock.json"; then
+  echo "Installing the npm packages of $reader"
+  npm ci --prefix "$reader" --no-audit --no-fund --loglevel=error
+  cp "$reader/package-lock.json" "$reader/node_modules/.installed-lock.json"
+fi

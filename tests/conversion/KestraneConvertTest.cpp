@@ -65,6 +65,29 @@ TEST_F(KestraneConvertTest, StoppedRunPrintsOneLineAndKeepsEarlierBlocks) {
   EXPECT_EQ(missing.Err, "File not found.\n");
 }
 
+TEST_F(KestraneConvertTest, Adif3WritesOneFileAndPrintsWhatItLeftOut) {
+  const TCommandResult result =
+      Convert({"--adif3", "-o", output_, Data("mac-23cm.edi"), Data("iaru-144.edi")});
+  EXPECT_EQ(result.Status, 0) << result.Err;
+  EXPECT_EQ(result.Out, "");
+  // Both logs have the locator JP79XY, on their line 42.
+  const std::string leftOut =
+      ":42: warning: locator 'JP79XY' is not a Maidenhead locator of 4, 6 or 8 characters; "
+      "GRIDSQUARE and DISTANCE left out\n";
+  EXPECT_EQ(result.Err, Data("mac-23cm.edi") + leftOut + Data("iaru-144.edi") + leftOut);
+  const std::string text = test::ReadBytes(output_);
+  EXPECT_TRUE(text.starts_with("ADIF 3.1.4 written by Kestrane 1.0 from EDI contest logs\r\n"
+                               "<ADIF_VER:5>3.1.4\r\n"));
+  std::size_t records = 0;
+  for (std::size_t at = 0; (at = text.find(" <EOR>\r\n", at)) != std::string::npos; ++at) ++records;
+  EXPECT_EQ(records, 10u + 24u);
+  EXPECT_EQ(text.find("<eoh>"), std::string::npos);
+
+  const TCommandResult noOutput = Convert({"--adif3", Data("iaru-144.edi")});
+  EXPECT_EQ(noOutput.Status, 2);
+  EXPECT_NE(noOutput.Err.find("Usage:"), std::string::npos);
+}
+
 TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
   const std::vector<std::string> wrong[] = {
       {Data("iaru-144.edi")}, {"-o", output_}, {"--bogus", "-o", output_, Data("iaru-144.edi")}, {}};
@@ -78,6 +101,7 @@ TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
   const TCommandResult help = Convert({"--help"});
   EXPECT_EQ(help.Status, 0);
   EXPECT_NE(help.Out.find("Usage:"), std::string::npos);
+  EXPECT_NE(help.Out.find("--adif3"), std::string::npos);
   EXPECT_EQ(Convert({"--version"}).Out, "kestrane-convert 1.0\n");
 }
 

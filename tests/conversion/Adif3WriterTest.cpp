@@ -1,0 +1,220 @@
+// The ADIF 3.1.4 file: its header, the fields of each record, and what is
+// left out with a warning.
+
+#include "Adif3Writer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "TestFiles.h"
+
+namespace kestrane {
+namespace {
+
+using namespace std::chrono;
+
+// 2024-05-06 07:08:09 UTC.
+const sys_seconds kCreated = sys_days{year{2024} / 5 / 6} + hours{7} + minutes{8} + seconds{9};
+
+const std::string kHeader =
+    "ADIF 3.1.4 written by Kestrane 1.0 from EDI contest logs\r\n"
+    "<ADIF_VER:5>3.1.4\r\n"
+    "<PROGRAMID:8>Kestrane\r\n"
+    "<PROGRAMVERSION:3>1.0\r\n"
+    "<CREATED_TIMESTAMP:15>20240506 070809\r\n"
+    "<EOH>\r\n";
+
+void SetExample(TContestLog& log) {
+  log.ContestName.Assign("TEST CONTEST");
+  log.Band.Assign("2m");
+  log.StationCall.Assign("sm5xyz/p");
+  log.StationLocator.Assign("jo89ab");
+  log.QsoCount = 1;
+  TQsoEntry& qso = log.Qsos[1];
+  qso.Call.Assign("n0call");
+  qso.QsoDate.Assign("20030906");
+  qso.QsoTime.Assign("1432");
+  qso.Mode.Assign("SSB");
+  qso.SentRst.Assign("59 ");
+  qso.SentNr.Assign("12");
+  qso.RcvdRst.Assign(" 57");
+  qso.RcvdNr.Assign("3");
+  qso.RcvdExchange.Assign("EX");
+  qso.Locator.Assign("jo31aa");
+  qso.Points.Assign("312");
+  qso.LineNumber = 41;
+}
+
+// The record of the example QSO. JO89AB (centre 59.0625 N 16.0417 E) to
+// JO31AA (51.0208 N 6.0417 E) is 1095.47 km by the haversine formula,
+// worked out apart from this program.
+const std::string kExampleRecord =
+    "<CALL:6>N0CALL <QSO_DATE:8>20030906 <TIME_ON:4>1432 <BAND:2>2m <MODE:3>SSB "
+    "<RST_SENT:2>59 <STX:2>12 <RST_RCVD:2>57 <SRX:1>3 <SRX_STRING:2>EX "
+    "<GRIDSQUARE:6>JO31AA <MY_GRIDSQUARE:6>JO89AB <STATION_CALLSIGN:8>SM5XYZ/P "
+    "<CONTEST_ID:12>TEST CONTEST <DISTANCE:4>1095 <APP_KESTRANE_QSO_PTS:3>312 <EOR>\r\n";
+
+class Adif3WriterTest : public ::testing::Test {
+ protected:
+  Adif3WriterTest() { SetExample(*log_); }
+
+  // The file written for logs, one after the other; the warnings, as the
+  // command-line converter prints them, in warnings_.
+  std::string Written(const std::vector<const TContestLog*>& logs) {
+    warnings_.clear();
+    const TWarningReport report = [&](const TWarning& w) {
+      warnings_ += w.Path + ":" + std::to_string(w.Line) + ": " + w.Text + "\n";
+    };
+    const std::string path = dir_.Path("out.adi");
+    {
+      TTextWriter out(path);
+      TAdif3Writer adif(out, kCreated);
+      for (const TContestLog* log : logs) {
+        TFileWarnings warnings("log.edi", report);
+        adif.WriteLog(*log, warnings);
+      }
+      out.Close();
+    }
+    return test::ReadBytes(path);
+  }
+
+  // The record of the example QSO after change.
+  std::string RecordWith(const std::function<void(TContestLog&, TQsoEntry&)>& change) {
+    SetExample(*log_);
+    change(*log_, log_->Qsos[1]);
+    const std::string text = Written({log_.get()});
+    EXPECT_TRUE(text.starts_with(kHeader));
+    return text.substr(kHeader.size());
+  }
+
+  test::TTempDir dir_;
+  std::unique_ptr<TContestLog> log_ = std::make_unique<TContestLog>();
+  std::string warnings_;
+};
+
+TEST_F(Adif3WriterTest, WritesOneHeaderThenOneLinePerQso) {
+  EXPECT_EQ(Written({log_.get()}), kHeader + kExampleRecord);
+  EXPECT_EQ(warnings_, "");
+}
+
+TEST_F(Adif3WriterTest, EachFieldFromItsSourceOrLeftOut) {
+  // A row changes the example QSO; its field is then written as Field, or,
+  // with Field empty, left out (the record has no Absent tag) with Warning.
+  struct TCase {
+    std::string_view Name;
+    std::function<void(TContestLog&, TQsoEntry&)> Change;
+    std::string Field, Absent = {}, Warning = {};
+  } const cases[] = {
+      {"call in capitals", [](auto&, auto& q) { q.Call.Assign("dl1abc/p"); }, "<CALL:8>DL1ABC/P "},
+      {"empty call", [](auto&, auto& q) { q.Call.Assign(""); }, "", "<CALL:"},
+      {"leap day", [](auto&, auto& q) { q.QsoDate.Assign("20240229"); }, "<QSO_DATE:8>20240229 "},
+      {"no such day", [](auto&, auto& q) { q.QsoDate.Assign("20160231"); }, "", "<QSO_DATE:",
+       "log.edi:41: QSO date '20160231' is not a real date; QSO_DATE left out\n"},
+      {"century alone", [](auto&, auto& q) { q.QsoDate.Assign("20"); }, "", "<QSO_DATE:",
+       "log.edi:41: QSO date '20' is not a real date; QSO_DATE left out\n"},
+      {"no such time", [](auto&, auto& q) { q.QsoTime.Assign("2475"); }, "", "<TIME_ON:",
+       "log.edi:41: QSO time '2475' is not a real time HHMM; TIME_ON left out\n"},
+      {"empty time", [](auto&, auto& q) { q.QsoTime.Assign(""); }, "", "<TIME_ON:"},
+      {"microwave band", [](auto& l, auto&) { l.Band.Assign("1.25cm"); }, "<BAND:6>1.25cm "},
+      {"unknown band", [](auto& l, auto&) { l.Band.Assign("?"); }, "", "<BAND:"},
+      {"empty band", [](auto& l, auto&) { l.Band.Assign(""); }, "", "<BAND:"},
+      {"band outside ADIF", [](auto& l, auto&) { l.Band.Assign("12cm"); }, "", "<BAND:",
+       "log.edi:0: band '12cm' is not an ADIF band; BAND left out\n"},
+      {"mixed mode sent SSB", [](auto&, auto& q) { q.Mode.Assign("SSB/CW"); }, "<MODE:3>SSB "},
+      {"mixed mode sent CW", [](auto&, auto& q) { q.Mode.Assign("CW/SSB"); }, "<MODE:2>CW "},
+      {"ATV", [](auto&, auto& q) { q.Mode.Assign("ATV"); }, "<MODE:3>ATV "},
+      {"no mode", [](auto&, auto& q) { q.Mode.Assign("NONE"); }, "", "<MODE:"},
+      {"mode out of range", [](auto&, auto& q) { q.Mode.Assign(""); }, "", "<MODE:"},
+      {"report blanks", [](auto&, auto& q) { q.SentRst.Assign(" 5 "); }, "<RST_SENT:1>5 "},
+      {"blank report", [](auto&, auto& q) { q.RcvdRst.Assign("   "); }, "", "<RST_RCVD:"},
+      {"serial zero", [](auto&, auto& q) { q.SentNr.Assign("0"); }, "<STX:1>0 "},
+      {"negative serial", [](auto&, auto& q) { q.RcvdNr.Assign("-5"); }, "", "<SRX:",
+       "log.edi:41: serial number '-5' is not a non-negative integer; SRX left out\n"},
+      {"empty serial", [](auto&, auto& q) { q.SentNr.Assign(""); }, "", "<STX:"},
+      {"no exchange", [](auto&, auto& q) { q.RcvdExchange.Assign(""); }, "", "<SRX_STRING:"},
+      {"long exchange", [](auto&, auto& q) { q.RcvdExchange.Assign("A <B> C;D"); },
+       "<SRX_STRING:9>A <B> C;D "},
+      {"square only", [](auto&, auto& q) { q.Locator.Assign("jo31"); }, "<GRIDSQUARE:4>JO31 "},
+      {"short locator", [](auto&, auto& q) { q.Locator.Assign("KN2"); }, "", "<DISTANCE:",
+       "log.edi:41: locator 'KN2' is not a Maidenhead locator of 4, 6 or 8 characters; "
+       "GRIDSQUARE and DISTANCE left out\n"},
+      {"subsquare past X", [](auto&, auto& q) { q.Locator.Assign("JP79XY"); }, "", "<GRIDSQUARE:",
+       "log.edi:41: locator 'JP79XY' is not a Maidenhead locator of 4, 6 or 8 characters; "
+       "GRIDSQUARE and DISTANCE left out\n"},
+      {"no locator", [](auto&, auto& q) { q.Locator.Assign(""); }, "", "<DISTANCE:"},
+      {"station locator bad", [](auto& l, auto&) { l.StationLocator.Assign("JO8"); }, "",
+       "<MY_GRIDSQUARE:",
+       "log.edi:0: PWWLo= locator 'JO8' is not a Maidenhead locator of 4, 6 or 8 characters; "
+       "MY_GRIDSQUARE and DISTANCE left out\n"},
+      {"no station locator", [](auto& l, auto&) { l.StationLocator.Assign(""); }, "",
+       "<DISTANCE:"},
+      // JO89AB to JO89AB: one square.
+      {"same square", [](auto&, auto& q) { q.Locator.Assign("JO89AB"); }, "<DISTANCE:1>0 "},
+      {"no station call", [](auto& l, auto&) { l.StationCall.Assign(""); }, "",
+       "<STATION_CALLSIGN:"},
+      {"no contest name", [](auto& l, auto&) { l.ContestName.Assign(""); }, "", "<CONTEST_ID:"},
+      {"points with blanks", [](auto&, auto& q) { q.Points.Assign(" 012 "); },
+       "<APP_KESTRANE_QSO_PTS:3>012 "},
+      {"negative points", [](auto&, auto& q) { q.Points.Assign("-4"); },
+       "<APP_KESTRANE_QSO_PTS:2>-4 "},
+      {"points not a number", [](auto&, auto& q) { q.Points.Assign("12a"); }, "",
+       "<APP_KESTRANE_QSO_PTS:",
+       "log.edi:41: QSO points '12a' are not an integer; APP_KESTRANE_QSO_PTS left out\n"},
+      {"no points", [](auto&, auto& q) { q.Points.Assign(""); }, "", "<APP_KESTRANE_QSO_PTS:"},
+  };
+  for (const TCase& c : cases) {
+    const std::string record = RecordWith(c.Change);
+    EXPECT_TRUE(record.ends_with(" <EOR>\r\n")) << c.Name << ": " << record;
+    if (!c.Field.empty()) {
+      EXPECT_NE(record.find(c.Field), std::string::npos) << c.Name << ": " << record;
+    }
+    if (!c.Absent.empty()) {
+      EXPECT_EQ(record.find(c.Absent), std::string::npos) << c.Name << ": " << record;
+    }
+    EXPECT_EQ(record.find(":0>"), std::string::npos) << c.Name << ": " << record;
+    EXPECT_EQ(warnings_, c.Warning) << c.Name;
+  }
+}
+
+TEST_F(Adif3WriterTest, TextsThatAreNotAsciiAreTransliteratedWithOneWarningPerFile) {
+  const std::string record = RecordWith([](TContestLog& log, TQsoEntry& qso) {
+    log.ContestName.Assign("Tr\xC3\xA9" "fle \xC5\xBDilina");
+    qso.Call.Assign("oh\xE9zz");
+    qso.RcvdExchange.Assign("K\xC3\xB8" "ge");
+  });
+  EXPECT_NE(record.find("<CONTEST_ID:13>Trefle Zilina "), std::string::npos) << record;
+  EXPECT_NE(record.find("<CALL:5>OH?ZZ "), std::string::npos) << record;
+  EXPECT_NE(record.find("<SRX_STRING:4>Koge "), std::string::npos) << record;
+  EXPECT_EQ(warnings_,
+            "log.edi:0: text that is not plain ASCII written as 'Trefle Zilina' (letters "
+            "transliterated; bytes that are not UTF-8 and control characters as '?') "
+            "(and 2 more lines like it)\n");
+}
+
+TEST_F(Adif3WriterTest, SeveralLogsShareTheHeaderAndKeepTheirOwnStationValues) {
+  auto second = std::make_unique<TContestLog>();
+  SetExample(*second);
+  second->ContestName.Assign("NAC UHF");
+  second->Band.Assign("70cm");
+  second->StationCall.Assign("OZ1XYZ");
+  second->StationLocator.Assign("JO31AA");
+  second->QsoCount = 2;
+  second->Qsos[2] = second->Qsos[1];
+  second->Qsos[2].Call.Assign("SM4ABC");
+  auto empty = std::make_unique<TContestLog>();
+  SetExample(*empty);
+  empty->QsoCount = 0;
+
+  const std::string text = Written({log_.get(), empty.get(), second.get()});
+  const std::string secondRecord =
+      "<QSO_DATE:8>20030906 <TIME_ON:4>1432 <BAND:4>70cm <MODE:3>SSB "
+      "<RST_SENT:2>59 <STX:2>12 <RST_RCVD:2>57 <SRX:1>3 <SRX_STRING:2>EX "
+      "<GRIDSQUARE:6>JO31AA <MY_GRIDSQUARE:6>JO31AA <STATION_CALLSIGN:6>OZ1XYZ "
+      "<CONTEST_ID:7>NAC UHF <DISTANCE:1>0 <APP_KESTRANE_QSO_PTS:3>312 <EOR>\r\n";
+  EXPECT_EQ(text, kHeader + kExampleRecord + "<CALL:6>N0CALL " + secondRecord +
+                      "<CALL:6>SM4ABC " + secondRecord);
+}
+
+}  // namespace
+}  // namespace kestrane
