@@ -16,6 +16,9 @@ TTextReader::TTextReader(const std::string& path)
       buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize + TLineView::kPadding)) {
   // The line search looks at the buffer before anything was read into it.
   std::memset(buffer_.get(), 0, TLineView::kPadding);
+  // Room for a QSO line that lies across the end of the buffer, so that
+  // reading QSOs allocates nothing.
+  longLine_.reserve(256);
 }
 
 bool TTextReader::HasByte() {
