@@ -104,21 +104,18 @@ inline TFixedText<11> NormalizeNumber(TLineView value) {
       constexpr std::uint64_t kOnes = 0x0101010101010101;
       std::uint64_t word;
       std::memcpy(&word, value.data(), sizeof word);
-      // The value's bytes, and '0' in place of the padding after them.
-      const std::uint64_t valueBytes = ~std::uint64_t{0} >> (64 - 8 * size);
-      word = (word & valueBytes) | (kOnes * '0' & ~valueBytes);
-      // Every byte is a digit when its high half is 3 and adding 6 keeps it
-      // so. A carry out of a byte above '9' only fails the byte after it.
+      // A byte is a digit when its high half is 3 and adding 6 keeps it so;
+      // a carry out of a byte above '9' only fails the byte after it. The
+      // padding after the value does not count.
       const std::uint64_t highHalves = kOnes * 0xF0;
-      if ((word & highHalves) == kOnes * 0x30 &&
-          ((word + kOnes * 0x06) & highHalves) == kOnes * 0x30) {
-        // Leading zeros, the last digit kept: the first byte that is not
-        // '0' has a bit set in notZero.
-        const std::uint64_t zeroBits = word ^ (kOnes * '0');
-        const std::uint64_t notZero =
-            (((zeroBits & (kOnes * 0x7F)) + kOnes * 0x7F) | zeroBits) & (kOnes * 0x80);
-        const std::size_t zeros =
-            std::countr_zero(notZero | std::uint64_t{0x80} << (8 * (size - 1))) / 8;
+      const std::uint64_t notDigits = ((word & highHalves) ^ kOnes * 0x30) |
+                                      (((word + kOnes * 0x06) & highHalves) ^ kOnes * 0x30);
+      const std::uint64_t valueBytes = ~std::uint64_t{0} >> (64 - 8 * size);
+      if ((notDigits & valueBytes) == 0) {
+        // The first byte that is not '0' holds the lowest bit set of
+        // notZeros; the last digit stays, zero or not.
+        const std::uint64_t notZeros = (word ^ kOnes * '0') | std::uint64_t{1} << (8 * (size - 1));
+        const std::size_t zeros = static_cast<std::size_t>(std::countr_zero(notZeros)) / 8;
         text.AssignBytes(value.data() + zeros, size - zeros);
         return text;
       }
