@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +26,7 @@
 #include "CountingAllocator.h"
 #include "EdiGenerator.h"
 #include "EdiReader.h"
+#include "LenientReader.h"
 #include "ScratchFolder.h"
 #include "TextWriter.h"
 
@@ -142,6 +145,64 @@ BENCHMARK(BM_RunConversionAdif3)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ReadEdiFile)->ArgName("QSOs")->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// Lenient reading of the same log, and of that log as a program on Linux
+// might write it: LF line ends and a '/' after every serial number sent, so
+// that every QSO gives a warning.
+const std::string& DepartingLog(int qsos) {
+  static std::map<int, std::string> paths;
+  std::string& path = paths[qsos];
+  if (path.empty()) {
+    std::ifstream in(Logs(1, qsos).Paths[0], std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t qsoLines = text.find('\n', text.find("[QSORecords;")) + 1;
+    std::string changed;
+    int separators = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const char c = text[at];
+      if (c == '\r') continue;
+      if (c == '\n') separators = 0;
+      if (c == ';' && at > qsoLines && ++separators == 6) changed += '/';
+      changed += c;
+    }
+    path = Scratch().File("departing-" + std::to_string(qsos) + ".edi");
+    std::ofstream(path, std::ios::binary) << changed;
+  }
+  return path;
+}
+
+void BM_ReadEdiFileLeniently(benchmark::State& state) {
+  const int qsos = static_cast<int>(state.range(0));
+  const std::string& path = state.range(1) == 0 ? Logs(1, qsos).Paths[0] : DepartingLog(qsos);
+  const kestrane::TContestLogPtr log = kestrane::NewContestLog();
+  kestrane::TCentury century;
+  int warnings = 0;
+  const kestrane::TWarningReport report = [&](const kestrane::TWarning&) { ++warnings; };
+  const auto read = [&] {
+    kestrane::TFileWarnings fileWarnings(path, report);
+    kestrane::TReadPlace place;
+    kestrane::ReadEdiFileLeniently(path, *log, century, RejectInvalid, fileWarnings, place);
+  };
+
+  read();
+  if (state.range(1) != 0 && warnings == 0) state.SkipWithError("no warning from the departing log");
+  const std::uint64_t before = AllocationCount();
+  read();
+  state.counters["allocs/file"] = static_cast<double>(AllocationCount() - before);
+
+  for (auto _ : state) {
+    read();
+    benchmark::DoNotOptimize(log->QsoCount);
+  }
+  state.SetItemsProcessed(state.iterations() * qsos);
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
+BENCHMARK(BM_ReadEdiFileLeniently)
+    ->ArgNames({"QSOs", "departing"})
+    ->Args({9999, 0})
+    ->Args({9999, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // Writing only, to /dev/null, so that the file system does not count.
 void BM_WriteBlock(benchmark::State& state) {

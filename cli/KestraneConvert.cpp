@@ -1,92 +1,110 @@
-// kestrane-convert: converts EDI contest logs into one ADIF file, for batch
-// use and scripts.
+// kestrane-convert: converts EDI contest logs into one ADIF file, or checks
+// them, for batch use and scripts.
 
-#include <getopt.h>
-
-#include <cstdio>
 #include <iostream>
 #include <string>
-#include <vector>
 
+#include "CommandLine.h"
 #include "ConversionOptions.h"
 #include "Errors.h"
+#include "FileCheck.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: kestrane-convert -o OUTPUT INPUT...\n"
-    "Converts EDI contest logs (REG1TEST) into one ADIF file.\n"
-    "\n"
-    "  -o, --output FILE  the ADIF file to write; an existing file is replaced\n"
-    "      --adif3        write ADIF 3.1.4 for logging programs and upload\n"
-    "                     services: one header, one record per QSO\n"
-    "  -h, --help         show this help and exit\n"
-    "      --version      show the version and exit\n"
-    "\n"
-    "The inputs are converted in the order given, one ADIF block each;\n"
-    "with --adif3 their records follow one header, and values ADIF would reject\n"
-    "are left out with a warning on stderr (PATH:LINE: warning: TEXT).\n"
-    "Exit status: 0 all converted, 1 the run stopped (the reason on stderr),\n"
-    "2 wrong usage.\n";
+using namespace kestrane;
 
-int UsageError() {
-  std::cerr << kUsage;
-  return 2;
+// How a message names where it comes from: "PATH:LINE: ", or "PATH: " when
+// no line applies.
+std::string Origin(const std::string& path, int line) {
+  if (path.empty()) return {};
+  return line > 0 ? path + ':' + std::to_string(line) + ": " : path + ": ";
+}
+
+void PrintWarning(const TWarning& warning) {
+  std::cerr << Origin(warning.Path, warning.Line) << "warning: " << warning.Text << '\n';
+}
+
+// Prints the one line of the error that stopped a run, naming its file and,
+// for a number that does not convert, its line.
+int Convert(const TCommandLine& line) {
+  TReadPlace place;
+  TConversionOptions options;
+  options.Warnings = PrintWarning;
+  options.Adif3 = line.Adif3;
+  options.Lenient = line.Lenient;
+  options.Place = &place;
+  try {
+    RunConversion(line.Inputs, line.Output, options,
+                  [](std::string_view message) { std::cerr << message << '\n'; });
+  } catch (const TSilentStop&) {
+    return 1;
+  } catch (const TConvertError& error) {
+    std::cerr << Origin(place.Path, place.Line) << ErrorBoxText(error.what()) << '\n';
+    return 1;
+  } catch (const TIoError& error) {
+    std::cerr << Origin(error.Path(), 0) << ErrorBoxText(error.what()) << '\n';
+    return 1;
+  } catch (const std::exception& error) {
+    std::cerr << ErrorBoxText(error.what()) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+std::string Counted(int count, const char* one, const char* many) {
+  return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
+// Checks every input, prints every error, then one summary line.
+int Check(const TCommandLine& line) {
+  TConversionOptions options;
+  options.Warnings = PrintWarning;
+  options.Lenient = line.Lenient;
+  int converting = 0;
+  int qsos = 0;
+  try {
+    const TContestLogPtr log = NewContestLog();
+    for (const std::string& input : line.Inputs) {
+      const TFileCheck check = CheckFile(input, *log, options, [](const TCheckError& error) {
+        std::cerr << Origin(error.Path, error.Line) << "error: " << error.Text << '\n';
+      });
+      converting += check.Converts ? 1 : 0;
+      qsos += check.QsoCount;
+    }
+  } catch (const std::exception& error) {
+    std::cerr << ErrorBoxText(error.what()) << '\n';
+    return 1;
+  }
+  const int files = static_cast<int>(line.Inputs.size());
+  std::cout << Counted(files, "file", "files") << " checked: "
+            << Counted(converting, "converts", "convert") << ", "
+            << Counted(files - converting, "does not", "do not") << "; "
+            << Counted(qsos, "QSO", "QSOs") << ".\n";
+  return converting == files ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  enum { kVersionOption = 256, kAdif3Option };
-  const option options[] = {
-      {"output", required_argument, nullptr, 'o'},
-      {"help", no_argument, nullptr, 'h'},
-      {"version", no_argument, nullptr, kVersionOption},
-      {"adif3", no_argument, nullptr, kAdif3Option},
-      {nullptr, 0, nullptr, 0},
-  };
-  std::string output;
-  bool haveOutput = false;
-  bool adif3 = false;
-  opterr = 0;
-  for (int option; (option = getopt_long(argc, argv, "o:h", options, nullptr)) != -1;) {
-    switch (option) {
-      case 'o':
-        output = optarg;
-        haveOutput = true;
-        break;
-      case 'h':
-        std::cout << kUsage;
-        return 0;
-      case kAdif3Option:
-        adif3 = true;
-        break;
-      case kVersionOption:
-        std::cout << "kestrane-convert 1.0\n";
-        return 0;
-      default:
-        return UsageError();
-    }
-  }
-  const std::vector<std::string> inputs(argv + optind, argv + argc);
-  if (!haveOutput || inputs.empty()) return UsageError();
-
+  TCommandLine line;
   try {
-    kestrane::TConversionOptions options;
-    options.Adif3 = adif3;
-    options.Warnings = [](const kestrane::TWarning& warning) {
-      std::cerr << warning.Path;
-      if (warning.Line > 0) std::cerr << ':' << warning.Line;
-      std::cerr << ": warning: " << warning.Text << '\n';
-    };
-    kestrane::RunConversion(inputs, output, options, [](std::string_view message) {
-      std::cerr << message << '\n';
-    });
-  } catch (const kestrane::TSilentStop&) {
-    return 1;
-  } catch (const std::exception& error) {
-    std::cerr << kestrane::ErrorBoxText(error.what()) << '\n';
-    return 1;
+    line = ParseCommandLine(argc, argv);
+  } catch (const TUsageError& error) {
+    std::cerr << "kestrane-convert: " << error.what() << '\n'
+              << "Try 'kestrane-convert --help' for more information.\n";
+    return 2;
   }
-  return 0;
+  switch (line.Action) {
+    case TCommandLine::TAction::Help:
+      std::cout << UsageText();
+      return 0;
+    case TCommandLine::TAction::Version:
+      std::cout << "kestrane-convert 1.0\n";
+      return 0;
+    case TCommandLine::TAction::Check:
+      return Check(line);
+    case TCommandLine::TAction::Convert:
+      break;
+  }
+  return Convert(line);
 }

@@ -4,11 +4,21 @@
 
 #include "Adif3Writer.h"
 #include "AdifWriter.h"
-#include "ContestLog.h"
 #include "EdiReader.h"
+#include "LenientReader.h"
 #include "TextWriter.h"
 
 namespace kestrane {
+
+void ReadInput(const std::string& path, TContestLog& log, TCentury& century,
+               const TInvalidFileReport& report, TFileWarnings& warnings,
+               TReadPlace& place, const TConversionOptions& options) {
+  place.Path = path;
+  if (options.Lenient)
+    ReadEdiFileLeniently(path, log, century, report, warnings, place);
+  else
+    ReadEdiFile(path, log, century, report, place);
+}
 
 void RunConversion(const std::vector<std::string>& inputs,
                    const std::string& output, const TConversionOptions& options,
@@ -16,6 +26,8 @@ void RunConversion(const std::vector<std::string>& inputs,
   CheckOutputIsNoInput(inputs, output);
   const TContestLogPtr log = NewContestLog();
   TCentury century;
+  TReadPlace unwatched;
+  TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
   TTextWriter out(output);
   std::optional<TAdifWriter> adif;
   std::optional<TAdif3Writer> adif3;
@@ -25,7 +37,7 @@ void RunConversion(const std::vector<std::string>& inputs,
     adif.emplace(out);
   for (const std::string& input : inputs) {
     TFileWarnings warnings(input, options.Warnings);
-    ReadEdiFile(input, *log, century, report);
+    ReadInput(input, *log, century, report, warnings, place, options);
     if (adif3)
       adif3->WriteLog(*log, warnings);
     else

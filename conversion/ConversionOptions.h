@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ContestLog.h"
 #include "Conversion.h"
+#include "ReadPlace.h"
 #include "Warnings.h"
 
 namespace kestrane {
@@ -19,6 +21,13 @@ struct TConversionOptions {
   // The ADIF 3 header's CREATED_TIMESTAMP: when the options were made.
   std::chrono::sys_seconds Created =
       std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  // When set, the run keeps it up to date as it reads each input, so that
+  // after a stop it names the input and the line being read. Owned by the
+  // caller; it must outlive the run.
+  TReadPlace* Place = nullptr;
+  // Read the inputs as contest programs write them (ReadEdiFileLeniently),
+  // warning of every departure from the layout that changes what is read.
+  bool Lenient = false;
 };
 
 // RunConversion as shaped by options: the same record, the same order of
@@ -27,5 +36,13 @@ struct TConversionOptions {
 void RunConversion(const std::vector<std::string>& inputs,
                    const std::string& output, const TConversionOptions& options,
                    const TInvalidFileReport& report);
+
+// Reads one input into log as the options say: the one step of a run that
+// reads, shared with the file check so that both read alike. Warnings of the
+// reading go to warnings (the strict reader gives none). Sets place's Path
+// to path and keeps its line up to date. Throws as ReadEdiFile does.
+void ReadInput(const std::string& path, TContestLog& log, TCentury& century,
+               const TInvalidFileReport& report, TFileWarnings& warnings,
+               TReadPlace& place, const TConversionOptions& options);
 
 }  // namespace kestrane

@@ -58,19 +58,18 @@ bool ParseDecimal(std::string_view text, std::int32_t& value) {
 
 }  // namespace
 
-std::int32_t ParseInteger(std::string_view text) {
+bool TryParseInteger(std::string_view text, std::int32_t& value) {
   std::string_view rest = text;
   while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  if (rest.starts_with("0x") || rest.starts_with("0X")) return ParseHex(rest.substr(2), value);
+  if (!rest.empty() && (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X'))
+    return ParseHex(rest.substr(1), value);
+  return !rest.empty() && ParseDecimal(rest, value);
+}
+
+std::int32_t ParseInteger(std::string_view text) {
   std::int32_t value = 0;
-  bool valid = false;
-  if (rest.starts_with("0x") || rest.starts_with("0X"))
-    valid = ParseHex(rest.substr(2), value);
-  else if (!rest.empty() &&
-           (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X'))
-    valid = ParseHex(rest.substr(1), value);
-  else if (!rest.empty())
-    valid = ParseDecimal(rest, value);
-  if (!valid) RejectInteger(text);
+  if (!TryParseInteger(text, value)) RejectInteger(text);
   return value;
 }
 

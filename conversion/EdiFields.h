@@ -21,6 +21,10 @@ namespace kestrane {
 // TConvertError "'<text>' is not a valid integer value".
 std::int32_t ParseInteger(std::string_view text);
 
+// ParseInteger for text that may hold anything: true, with value set, when
+// ParseInteger accepts text; false where it would throw.
+bool TryParseInteger(std::string_view text, std::int32_t& value);
+
 // Takes the text before the first ';' of line as field and leaves line with
 // the text after it. Without a ';' the whole line is the field and line
 // becomes empty. Nothing is trimmed; field views line's characters.

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "EdiInput.h"
+#include "EdiLayout.h"
 #include "EdiQsoReader.h"
 #include "EdiReader.h"
 
@@ -17,7 +18,6 @@ constexpr std::array<std::string_view, 36> kHeaderKeys{
     "SAnte=", "SAntH=", "CQSOs=", "CQSOP=", "CWWLs=", "CWWLB=",
     "CExcs=", "CExcB=", "CDXCs=", "CDXCB=", "CToSc=", "CODXC="};
 
-constexpr std::string_view kFirstLine = "[REG1TEST;1]";
 constexpr int kNameLine = 2;
 constexpr int kDateLine = 3;
 constexpr int kCallLine = 4;
@@ -46,7 +46,13 @@ std::string_view BandName(std::string_view value) {
 
 void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
                  const TInvalidFileReport& report) {
-  TEdiInput input(path, report);
+  TReadPlace place;
+  ReadEdiFile(path, log, century, report, place);
+}
+
+void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
+                 const TInvalidFileReport& report, TReadPlace& place) {
+  TEdiInput input(path, report, place);
 
   input.ReadLine();
   log.Comment.Clear();

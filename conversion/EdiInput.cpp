@@ -4,8 +4,31 @@
 
 namespace kestrane {
 
-TEdiInput::TEdiInput(const std::string& path, const TInvalidFileReport& report)
-    : path_(path), report_(report), reader_(path) {}
+namespace {
+
+// Set before the file is opened, so that a failure to open it leaves no line
+// of an earlier file in place.
+TReadPlace& AtStart(TReadPlace& place) {
+  place.Line = 0;
+  place.Expected.clear();
+  return place;
+}
+
+}  // namespace
+
+void ReportInvalidFile(const std::string& path, int lineNumber,
+                       std::string_view expectedKey, const TInvalidFileReport& report,
+                       TReadPlace& place) {
+  place.Line = lineNumber;
+  place.Expected.assign(expectedKey);
+  report("Error: file " + path + " is not an vaild edi file (line" +
+         std::to_string(lineNumber) + " must be '" + std::string(expectedKey) + "')");
+  throw TSilentStop();
+}
+
+TEdiInput::TEdiInput(const std::string& path, const TInvalidFileReport& report,
+                     TReadPlace& place)
+    : path_(path), report_(report), place_(AtStart(place)), reader_(path) {}
 
 std::pair<std::string_view, std::string_view> TEdiInput::ReadKeyLine() {
   ReadLine();
@@ -16,10 +39,7 @@ std::pair<std::string_view, std::string_view> TEdiInput::ReadKeyLine() {
 
 void TEdiInput::EdiError(int lineNumber, std::string_view expectedKey) {
   reader_.Close();
-  report_("Error: file " + path_ + " is not an vaild edi file (line" +
-          std::to_string(lineNumber) + " must be '" + std::string(expectedKey) +
-          "')");
-  throw TSilentStop();
+  ReportInvalidFile(path_, lineNumber, expectedKey, report_, place_);
 }
 
 }  // namespace kestrane

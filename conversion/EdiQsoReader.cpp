@@ -1,23 +1,13 @@
 #include "EdiQsoReader.h"
 
 #include "EdiFields.h"
+#include "EdiLayout.h"
 
 namespace kestrane {
 
 namespace {
 
-constexpr std::string_view kRemarksLine = "[Remarks]";
-constexpr std::string_view kCountPrefix = "[QSORecords;";
-constexpr std::string_view kCountExpected = "[QSORecords;N]";
-constexpr std::string_view kCountTooLarge = "[QSORecords;N] with N at most 9999";
-constexpr std::string_view kQsoExpected = "a QSO line";
-constexpr std::string_view kUnknownSoftware =
-    "Unknown logging software! Converted to ADIF by Kestrane v1.0 by Ulvmark";
-constexpr std::string_view kCommentPrefix = "To EDI: ";
-constexpr std::string_view kCommentSuffix =
-    ". Converted to ADIF by Kestrane v1.0 by Ulvmark.";
-
-void ReadQsoLine(TLineView line, const TCentury& century, TQsoEntry& qso) {
+void ReadQsoFields(TLineView line, const TCentury& century, TQsoEntry& qso) {
   TLineView field;
   NextField(line, field);
   qso.QsoDate.Assign(century);
@@ -44,7 +34,19 @@ void ReadQsoLine(TLineView line, const TCentury& century, TQsoEntry& qso) {
   qso.Points.Assign(field);
 }
 
-// Passes over the remark lines to the count line and returns its count.
+// The comment of the ADIF block, taken from the first non-blank line after
+// the QSOs: the part between its first five characters and its last one.
+void ReadClosingLine(TEdiInput& input, TContestLog& log) {
+  if (!input.Reader().SkipBlanks()) {
+    log.Comment.Assign(kUnknownSoftware);
+    return;
+  }
+  input.ReadLine();
+  AssignClosingComment(log.Comment, input.Line());
+}
+
+}  // namespace
+
 std::int32_t ReadCountLine(TEdiInput& input) {
   do {
     if (!input.ReadLine()) input.EdiError(input.LineNumber(), kCountExpected);
@@ -60,33 +62,19 @@ std::int32_t ReadCountLine(TEdiInput& input) {
   return count;
 }
 
-// The comment of the ADIF block, taken from the first non-blank line after
-// the QSOs: the part between its first five characters and its last one.
-void ReadClosingLine(TEdiInput& input, TContestLog& log) {
-  if (!input.Reader().SkipBlanks()) {
-    log.Comment.Assign(kUnknownSoftware);
-    return;
-  }
-  input.ReadLine();
-  const std::string_view line = input.Line();
-  log.Comment.Assign(kCommentPrefix);
-  if (line.size() > 6) log.Comment.Append(line.substr(5, line.size() - 6));
-  log.Comment.Append(kCommentSuffix);
+void ReadQsoLine(TEdiInput& input, const TCentury& century, TQsoEntry& qso) {
+  if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
+  ReadQsoFields(input.PaddedLine(), century, qso);
+  qso.LineNumber = input.LineNumber();
 }
-
-}  // namespace
 
 void ReadQsoSection(TEdiInput& input, TContestLog& log, const TCentury& century) {
   input.ReadLine();
   if (input.Line() != kRemarksLine) input.EdiError(input.LineNumber(), kRemarksLine);
 
   log.QsoCount = ReadCountLine(input);
-  for (int number = 1; number <= log.QsoCount; ++number) {
-    if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
-    TQsoEntry& qso = log.Qsos[number];
-    ReadQsoLine(input.PaddedLine(), century, qso);
-    qso.LineNumber = input.LineNumber();
-  }
+  for (int number = 1; number <= log.QsoCount; ++number)
+    ReadQsoLine(input, century, log.Qsos[number]);
 
   ReadClosingLine(input, log);
   input.Close();

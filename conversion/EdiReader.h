@@ -5,6 +5,7 @@
 
 #include "ContestLog.h"
 #include "Conversion.h"
+#include "ReadPlace.h"
 
 namespace kestrane {
 
@@ -19,6 +20,12 @@ namespace kestrane {
 // a bad number TConvertError; the file is closed either way.
 void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
                  const TInvalidFileReport& report);
+
+// The same, keeping place's Line and Expected up to date as it reads, so
+// that after a stop place names the line of a number that does not convert
+// or of a line that breaks the layout. place's Path is the caller's to set.
+void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
+                 const TInvalidFileReport& report, TReadPlace& place);
 
 // The band name of a "PBand=" value: "144 MHz" -> "2m", empty -> "?", a value
 // not in the table -> empty.

@@ -15,14 +15,14 @@ int SysOpen(const char* path, int flags, mode_t mode) {
   return ::open(path, flags, mode);
 }
 
-TIoError IoErrorWithCode(int code) {
+TIoError IoErrorWithCode(int code, const std::string& path) {
   switch (code) {
-    case 2: return TIoError(2, "File not found");
-    case 3: return TIoError(3, "Invalid filename");
-    case 4: return TIoError(4, "Too many open files");
-    case 5: return TIoError(5, "File access denied");
+    case 2: return TIoError(2, "File not found", path);
+    case 3: return TIoError(3, "Invalid filename", path);
+    case 4: return TIoError(4, "Too many open files", path);
+    case 5: return TIoError(5, "File access denied", path);
   }
-  return TIoError(code, "I/O error " + std::to_string(code));
+  return TIoError(code, "I/O error " + std::to_string(code), path);
 }
 
 bool FolderOfPathExists(const std::string& path) {
@@ -42,17 +42,17 @@ TSysCalls& SysCalls() {
 
 TIoError IoErrorFromErrno(int error, const std::string& path) {
   switch (error) {
-    case ENOENT: return IoErrorWithCode(FolderOfPathExists(path) ? 2 : 3);
-    case ENOTDIR: return IoErrorWithCode(3);
+    case ENOENT: return IoErrorWithCode(FolderOfPathExists(path) ? 2 : 3, path);
+    case ENOTDIR: return IoErrorWithCode(3, path);
     case EMFILE:
-    case ENFILE: return IoErrorWithCode(4);
+    case ENFILE: return IoErrorWithCode(4, path);
     case EACCES:
     case EPERM:
-    case EROFS: return IoErrorWithCode(5);
+    case EROFS: return IoErrorWithCode(5, path);
   }
   // The errno stands in the message as it is, even where its number equals
   // one of the codes above (EIO is 5): the message must say what happened.
-  return TIoError(error, "I/O error " + std::to_string(error));
+  return TIoError(error, "I/O error " + std::to_string(error), path);
 }
 
 TPosixFile TPosixFile::OpenForReading(const std::string& path) {

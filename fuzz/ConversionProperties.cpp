@@ -7,6 +7,7 @@
 #include "ConversionOptions.h"
 #include "Errors.h"
 #include "FuzzCheck.h"
+#include "Warnings.h"
 
 namespace kestrane::fuzz {
 
@@ -62,6 +63,25 @@ std::vector<std::string_view> SplitFiles(std::string_view data) {
     files.push_back(data.substr(0, separator));
     data.remove_prefix(separator + kFileSeparator.size());
   }
+}
+
+// The ADIF 1.00 blocks of text, each from its comment line to its last
+// "<eor>" line. A block's second and third lines are fixed, and no value
+// holds a CR, so they mark where each block begins.
+std::vector<std::string_view> SplitAdifBlocks(std::string_view text) {
+  constexpr std::string_view kHeadTail = "\r\n<adif_ver:4>1.00\r\n<eoh>\r\n";
+  std::vector<std::size_t> starts;
+  for (std::size_t at = text.find(kHeadTail); at != std::string_view::npos;
+       at = text.find(kHeadTail, at + 1)) {
+    const std::size_t lineEnd = at == 0 ? std::string_view::npos : text.rfind("\r\n", at - 1);
+    starts.push_back(lineEnd == std::string_view::npos ? 0 : lineEnd + 2);
+  }
+  std::vector<std::string_view> blocks;
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : text.size();
+    blocks.push_back(text.substr(starts[k], end - starts[k]));
+  }
+  return blocks;
 }
 
 // "Error: file PATH is not an vaild edi file (lineN must be 'KEY')".
@@ -125,6 +145,37 @@ void CheckConversion(std::string_view data, TFileStore& store) {
   Check(asAdif3.Kind == outcome.Kind && asAdif3.Message == outcome.Message,
         "the ADIF 3 run ends another way");
   CheckAdif3File(asAdif3.Output, CountRecords(outcome.Output));
+
+  // Lenient reading of the same files, its reads cut alike, stops on nothing
+  // but an invalid file, and converts every file that the default reader
+  // converts unless it holds more QSO lines than the record. A file it reads
+  // without a warning gives the default reader's block.
+  TConversionOptions lenient;
+  lenient.Lenient = true;
+  std::vector<bool> warned(files.size());
+  lenient.Warnings = [&](const TWarning& warning) {
+    for (std::size_t k = 0; k < files.size(); ++k)
+      if (warning.Path == inputs[k]) warned[k] = true;
+  };
+  store.LimitReads(readLimit);
+  const TOutcome leniently = Convert(inputs, output, store, &lenient);
+  store.LimitReads(0);
+  Check(store.OpenFileMark() == openFiles, "lenient reading left a file open");
+  Check(leniently.Kind != TOutcome::kConvertError,
+        "lenient reading stopped on a number: " + leniently.Message);
+  const std::size_t lenientBlocks = CountAdifBlocks(leniently.Output);
+  if (leniently.Kind == TOutcome::kInvalidFile)
+    CheckInvalidFileReport(leniently.Message, inputs[lenientBlocks]);
+  if (leniently.Kind != TOutcome::kDone && lenientBlocks < blocks)
+    Check(leniently.Message.ends_with("with N at most 9999')"),
+          "lenient reading refused a file the default reader read: " + leniently.Message);
+  const auto defaultBlocks = SplitAdifBlocks(outcome.Output);
+  const auto lenientSplit = SplitAdifBlocks(leniently.Output);
+  Check(defaultBlocks.size() == blocks && lenientSplit.size() == lenientBlocks,
+        "blocks split wrongly");
+  for (std::size_t k = 0; k < blocks && k < lenientBlocks; ++k)
+    Check(warned[k] || lenientSplit[k] == defaultBlocks[k],
+          "lenient reading changed file " + std::to_string(k) + " without a warning");
 
   // Each block is the one its file gives alone, read in one piece: nothing
   // of an earlier file or of how the reads were cut shows in it. The file

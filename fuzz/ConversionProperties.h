@@ -26,7 +26,9 @@ class TFileStore {
 // Cuts data into up to eight EDI files, converts them, and checks that the
 // run ends normally or with a designed error, leaves whole ADIF blocks of the
 // files before the stop and nothing else, leaves the inputs and the open
-// files as they were, and gives for each file the block it gives alone.
+// files as they were, and gives for each file the block it gives alone; and
+// that lenient reading of the same files stops on nothing but an invalid
+// file and gives, for every file it reads without a warning, the same block.
 void CheckConversion(std::string_view data, TFileStore& store);
 
 }  // namespace kestrane::fuzz

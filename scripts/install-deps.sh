@@ -10,6 +10,7 @@ packages=(
   libicu-dev
   libgtest-dev libgmock-dev
   qt6-base-dev fonts-liberation2
+  xvfb xdotool
   libbenchmark-dev hyperfine valgrind
   clang libclang-rt-14-dev
 )

@@ -152,6 +152,8 @@ TEST_P(EveryCallFails, StopsWithItsErrorAndKeepsWhatWasWrittenBefore) {
       ASSERT_TRUE(error) << "the run did not stop";
       EXPECT_EQ(error->Code(), EIO);
       EXPECT_STREQ(error->what(), "I/O error 5");
+      // The file whose step failed, as the run was given it.
+      EXPECT_EQ(error->Path(), reference_[ReferenceIndex(step, number)].Path);
       EXPECT_TRUE(SameText(ReadBytes(output_), ExpectedOutput(step, number)));
       EXPECT_EQ(spy.OpenedPaths(), ExpectedOpened(step, number));
       for (const TSysCall& call : spy.Calls()) {

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <sstream>
+#include <regex>
 
 #include "TestFiles.h"
 
@@ -29,6 +31,49 @@ class KestraneConvertTest : public ::testing::Test {
   static std::string Data(const std::string& name) {
     return std::string(KESTRANE_TEST_DATA) + "/" + name;
   }
+
+  std::string Write(const std::string& name, const std::vector<std::string>& lines) {
+    return dir_.Write(name, test::JoinLines(lines));
+  }
+
+  // Small logs in a folder of their own, one for each way a log can fail to
+  // convert, and two that convert. Line 39 is the count line, QSO lines
+  // follow from line 40.
+  std::vector<std::string> WriteFixtures() {
+    std::filesystem::create_directory(dir_.Path("logs"));
+    auto layout = test::EdiLinesWithQsos(2);
+    layout[9] = "PBAND=144 MHz";
+    auto count = test::EdiLinesWithQsos(3);
+    count[38] = "[QSORecords;3] ";
+    auto tooMany = test::EdiLinesWithQsos(1);
+    tooMany[38] = "[QSORecords;10000]";
+    auto noCount = test::HeaderLines();
+    noCount.insert(noCount.end(), {"[Remarks]", "a remark"});
+    // The count line announces four QSOs; the file ends after two.
+    auto shortLog = test::EdiLines({test::QsoLine(1), kBadSerial}, "");
+    shortLog[38] = "[QSORecords;4]";
+    std::filesystem::create_directory(dir_.Path("logs/folder.edi"));
+    return {
+        Write("logs/valid.edi", test::EdiLinesWithQsos(3)),
+        Write("logs/no-qsos.edi", test::EdiLinesWithQsos(0)),
+        Write("logs/layout.edi", layout),
+        dir_.Write("logs/lf.edi", test::JoinLines(test::EdiLinesWithQsos(1), "\n")),
+        dir_.Write("logs/empty.edi", ""),
+        // Bad numbers on lines 41, 43 (two bad fields: the first counts) and 44.
+        Write("logs/numbers.edi",
+              test::EdiLines({test::QsoLine(1), kBadSerial, test::QsoLine(3),
+                              "240506;1203;C3;1;59;4a;57;4b;;JO31AA;1",
+                              "240506;1204;C4;SSB;59;4;57;4;;JO31AA;1", test::QsoLine(6)})),
+        Write("logs/count.edi", count),
+        Write("logs/too-many.edi", tooMany),
+        Write("logs/no-count.edi", noCount),
+        Write("logs/short.edi", shortLog),
+        dir_.Path("logs/missing.edi"),
+        dir_.Path("logs/folder.edi"),
+    };
+  }
+
+  static constexpr const char* kBadSerial = "240506;1201;C2;1;59;2;57;010/;;JO31AA;1";
 
   test::TTempDir dir_;
   std::string output_ = dir_.Path("out.adi");
@@ -62,7 +107,7 @@ TEST_F(KestraneConvertTest, StoppedRunPrintsOneLineAndKeepsEarlierBlocks) {
 
   const TCommandResult missing = Convert({"-o", output_, dir_.Path("missing.edi")});
   EXPECT_EQ(missing.Status, 1);
-  EXPECT_EQ(missing.Err, "File not found.\n");
+  EXPECT_EQ(missing.Err, dir_.Path("missing.edi") + ": File not found.\n");
 }
 
 TEST_F(KestraneConvertTest, Adif3WritesOneFileAndPrintsWhatItLeftOut) {
@@ -85,24 +130,295 @@ TEST_F(KestraneConvertTest, Adif3WritesOneFileAndPrintsWhatItLeftOut) {
 
   const TCommandResult noOutput = Convert({"--adif3", Data("iaru-144.edi")});
   EXPECT_EQ(noOutput.Status, 2);
-  EXPECT_NE(noOutput.Err.find("Usage:"), std::string::npos);
+  EXPECT_EQ(noOutput.Err, "kestrane-convert: no output file given (-o FILE)\n"
+                          "Try 'kestrane-convert --help' for more information.\n");
 }
 
 TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
-  const std::vector<std::string> wrong[] = {
-      {Data("iaru-144.edi")}, {"-o", output_}, {"--bogus", "-o", output_, Data("iaru-144.edi")}, {}};
-  for (const auto& arguments : wrong) {
-    const TCommandResult result = Convert(arguments);
-    EXPECT_EQ(result.Status, 2);
-    EXPECT_EQ(result.Out, "");
-    EXPECT_NE(result.Err.find("Usage: kestrane-convert -o OUTPUT INPUT..."), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(output_));
+  const std::string input = Data("iaru-144.edi");
+  const std::string second = dir_.Path("second.adi");
+  struct TCase {
+    std::vector<std::string> Arguments;
+    std::string Problem;
+  };
+  const TCase wrong[] = {
+      {{input}, "no output file given (-o FILE)"},
+      {{}, "no output file given (-o FILE)"},
+      {{"-o", output_}, "no input file given"},
+      {{"--bogus", "-o", output_, input}, "unknown option '--bogus'"},
+      {{"-o", output_, input, "--bogus=1"}, "unknown option '--bogus'"},
+      {{"-x", "-o", output_, input}, "unknown option '-x'"},
+      {{input, "-o"}, "option '-o' needs a value"},
+      {{input, "--output"}, "option '--output' needs a value"},
+      {{"-o", "", input}, "option '-o' has an empty value"},
+      {{"--output=", input}, "option '-o' has an empty value"},
+      {{"-o", output_, "-o", second, input}, "option '-o' given more than once"},
+      {{"--check", "-o", output_, input}, "--check and -o cannot be used together"},
+      {{input, "--output", output_, "--check"}, "--check and -o cannot be used together"},
+      {{"--check", "--adif3", input}, "--check and --adif3 cannot be used together"},
+      {{"--check"}, "no input file given"},
+      {{"--check=yes", input}, "option '--check' takes no value"},
+      {{"--help=yes"}, "option '--help' takes no value"},
+  };
+  for (const TCase& test : wrong) {
+    const TCommandResult result = Convert(test.Arguments);
+    EXPECT_EQ(result.Status, 2) << test.Problem;
+    EXPECT_EQ(result.Out, "") << test.Problem;
+    EXPECT_EQ(result.Err, "kestrane-convert: " + test.Problem +
+                              "\nTry 'kestrane-convert --help' for more information.\n");
+    EXPECT_FALSE(std::filesystem::exists(output_)) << test.Problem;
+    EXPECT_FALSE(std::filesystem::exists(second)) << test.Problem;
   }
   const TCommandResult help = Convert({"--help"});
   EXPECT_EQ(help.Status, 0);
-  EXPECT_NE(help.Out.find("Usage:"), std::string::npos);
+  EXPECT_EQ(help.Err, "");
+  EXPECT_TRUE(help.Out.starts_with("Usage: kestrane-convert -o OUTPUT INPUT...\n"));
+  EXPECT_NE(help.Out.find("--check"), std::string::npos);
+  EXPECT_EQ(Convert({"-o", output_, "--help", input}).Out, help.Out);
+  EXPECT_FALSE(std::filesystem::exists(output_));
   EXPECT_NE(help.Out.find("--adif3"), std::string::npos);
   EXPECT_EQ(Convert({"--version"}).Out, "kestrane-convert 1.0\n");
+}
+
+TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
+  const std::string good = Data("nac-432.edi");
+  const std::string serial =
+      Write("serial.edi", test::EdiLines({test::QsoLine(1), kBadSerial, test::QsoLine(3)}));
+  auto countLines = test::EdiLinesWithQsos(2);
+  countLines[38] = "[QSORecords;2] ";
+  const std::string count = Write("count.edi", countLines);
+  const std::string mode = Write("mode.edi", test::EdiLines({test::QsoLine(1), test::QsoLine(2),
+                                                             "240506;1200;X;SSB"}));
+  // The path is printed as it was given, not as the system would spell it.
+  const std::string spelt = dir_.Path("./serial.edi");
+  struct TCase {
+    std::vector<std::string> Arguments;
+    std::string Err;
+    bool KeepsEarlierBlock;
+  };
+  const TCase cases[] = {
+      {{"-o", output_, good, serial}, serial + ":41: '010/' is not a valid integer value.\n", true},
+      {{"-o", output_, good, spelt}, spelt + ":41: '010/' is not a valid integer value.\n", true},
+      {{"-o", output_, good, count}, count + ":39: '2]' is not a valid integer value.\n", true},
+      {{"-o", output_, good, mode}, mode + ":42: 'SSB' is not a valid integer value.\n", true},
+      {{"-o", output_, good, dir_.Path("missing.edi")},
+       dir_.Path("missing.edi") + ": File not found.\n", true},
+      {{"-o", output_, good, dir_.Path("no/log.edi")},
+       dir_.Path("no/log.edi") + ": Invalid filename.\n", true},
+      // A folder opens, but reading it fails.
+      {{"-o", output_, good, dir_.Path("")}, dir_.Path("") + ": I/O error 21.\n", true},
+      {{"-o", dir_.Path("no/out.adi"), good}, dir_.Path("no/out.adi") + ": Invalid filename.\n", false},
+      {{"-o", dir_.Path(""), good}, dir_.Path("") + ": I/O error 21.\n", false},
+      {{"-o", "/dev/full", good}, "/dev/full: I/O error 28.\n", false},
+      // The refusal of an output that is an input keeps its text.
+      {{"-o", serial, good, serial},
+       "The output file " + serial + " is also one of the input files; choose another output file.\n",
+       false},
+  };
+  for (const TCase& test : cases) {
+    std::filesystem::remove(output_);
+    const TCommandResult result = Convert(test.Arguments);
+    EXPECT_EQ(result.Status, 1) << test.Err;
+    EXPECT_EQ(result.Out, "") << test.Err;
+    EXPECT_EQ(result.Err, test.Err);
+    if (test.KeepsEarlierBlock) {
+      EXPECT_EQ(test::ReadBytes(output_), test::ReadBytes(Data("nac-432.adi"))) << test.Err;
+    }
+  }
+}
+
+TEST_F(KestraneConvertTest, CheckListsEveryErrorOfEveryFileAndWritesNothing) {
+  const std::vector<std::string> logs = WriteFixtures();
+  const auto listing = [&] {
+    std::string text;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.Path("logs")))
+      text += entry.path().string() + "|" +
+              (entry.is_regular_file() ? test::ReadBytes(entry.path()) : "") + "\n";
+    return text;
+  };
+  const std::string before = listing();
+  const std::string path = dir_.Path("logs/");
+
+  const TCommandResult result = Convert([&] {
+    std::vector<std::string> arguments{"--check"};
+    arguments.insert(arguments.end(), logs.begin(), logs.end());
+    return arguments;
+  }());
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Err,
+            path + "layout.edi:10: error: not a valid EDI file: this line must be 'PBand='\n" +
+            path + "lf.edi:1: error: not a valid EDI file: this line must be '[REG1TEST;1]'\n" +
+            path + "empty.edi:1: error: not a valid EDI file: this line must be '[REG1TEST;1]'\n" +
+            path + "numbers.edi:41: error: '010/' is not a valid integer value.\n" +
+            path + "numbers.edi:43: error: '4a' is not a valid integer value.\n" +
+            path + "numbers.edi:44: error: 'SSB' is not a valid integer value.\n" +
+            path + "count.edi:39: error: '3]' is not a valid integer value.\n" +
+            path + "too-many.edi:39: error: not a valid EDI file: this line must be "
+                   "'[QSORecords;N] with N at most 9999'\n" +
+            path + "no-count.edi:40: error: not a valid EDI file: this line must be '[QSORecords;N]'\n" +
+            path + "short.edi:41: error: '010/' is not a valid integer value.\n" +
+            path + "short.edi:42: error: not a valid EDI file: this line must be 'a QSO line'\n" +
+            path + "missing.edi: error: File not found.\n" +
+            path + "folder.edi: error: I/O error 21.\n");
+  EXPECT_EQ(result.Out, "12 files checked: 2 convert, 10 do not; 3 QSOs.\n");
+  EXPECT_EQ(listing(), before);
+
+  const std::string iaru = Data("iaru-144.adi");
+  const std::string iaruBlock = test::ReadBytes(iaru);
+  int iaruQsos = 0;
+  for (std::size_t at = 0; (at = iaruBlock.find("<eor>", at)) != std::string::npos; ++at) ++iaruQsos;
+  const TCommandResult good = Convert({"--check", logs[0], Data("iaru-144.edi"), logs[1]});
+  EXPECT_EQ(good.Status, 0);
+  EXPECT_EQ(good.Err, "");
+  EXPECT_EQ(good.Out,
+            "3 files checked: 3 convert, 0 do not; " + std::to_string(3 + iaruQsos) + " QSOs.\n");
+  EXPECT_EQ(Convert({"--check", logs[1]}).Out, "1 file checked: 1 converts, 0 do not; 0 QSOs.\n");
+  EXPECT_EQ(Convert({"--check", logs.back()}).Out, "1 file checked: 0 convert, 1 does not; 0 QSOs.\n");
+}
+
+// --check says that a file converts exactly when converting it alone
+// succeeds; then it counts the QSOs that conversion writes, and otherwise its
+// first error is the one that stops that conversion.
+TEST_F(KestraneConvertTest, CheckAgreesWithConvertingEachFileAlone) {
+  std::vector<std::string> logs = WriteFixtures();
+  for (const std::string name : {"iaru-144", "nac-432", "mac-23cm", "broken-band"})
+    logs.push_back(Data(name + ".edi"));
+  const std::regex invalidFile(
+      R"(Error: file (.*) is not an vaild edi file \(line(\d+) must be '(.*)'\)\n)");
+  for (const std::string& log : logs) {
+    std::filesystem::remove(output_);
+    const TCommandResult converted = Convert({"-o", output_, log});
+    const TCommandResult checked = Convert({"--check", log});
+    ASSERT_EQ(checked.Status == 0, converted.Status == 0) << log;
+    if (converted.Status == 0) {
+      const std::string adif = test::ReadBytes(output_);
+      int qsos = 0;
+      for (std::size_t at = 0; (at = adif.find("<eor>", at)) != std::string::npos; ++at) ++qsos;
+      EXPECT_EQ(checked.Out, "1 file checked: 1 converts, 0 do not; " + std::to_string(qsos) +
+                                 (qsos == 1 ? " QSO.\n" : " QSOs.\n"))
+          << log;
+      EXPECT_EQ(checked.Err, "") << log;
+      continue;
+    }
+    EXPECT_EQ(checked.Out, "1 file checked: 0 convert, 1 does not; 0 QSOs.\n") << log;
+    const std::string firstChecked = checked.Err.substr(0, checked.Err.find('\n') + 1);
+    std::smatch design;
+    if (std::regex_match(converted.Err, design, invalidFile)) {
+      EXPECT_EQ(firstChecked, design[1].str() + ":" + design[2].str() +
+                                  ": error: not a valid EDI file: this line must be '" +
+                                  design[3].str() + "'\n");
+    } else {
+      // "PATH:LINE: MESSAGE" or "PATH: MESSAGE" gains "error: " after the place.
+      ASSERT_TRUE(converted.Err.starts_with(log + ":")) << converted.Err;
+      const std::size_t place = converted.Err.find(": ", log.size()) + 2;
+      EXPECT_EQ(firstChecked, converted.Err.substr(0, place) + "error: " +
+                                  converted.Err.substr(place))
+          << log;
+    }
+  }
+}
+
+// With --lenient, --check reads as a lenient conversion does: same verdict,
+// same warnings, and the invalid-file stop as an error at its line.
+TEST_F(KestraneConvertTest, LenientCheckAgreesWithLenientConversion) {
+  std::vector<std::string> logs = WriteFixtures();
+  for (const std::string name : {"iaru-144", "lenient-xlog", "broken-band"})
+    logs.push_back(Data(name + ".edi"));
+  for (const std::string& log : logs) {
+    std::filesystem::remove(output_);
+    const TCommandResult converted = Convert({"--lenient", "-o", output_, log});
+    const TCommandResult checked = Convert({"--check", "--lenient", log});
+    ASSERT_EQ(checked.Status == 0, converted.Status == 0) << log << converted.Err;
+    std::string warnings;
+    std::istringstream lines(converted.Err);
+    for (std::string line; std::getline(lines, line);)
+      if (line.find(": warning: ") != std::string::npos) warnings += line + "\n";
+    EXPECT_TRUE(checked.Err.starts_with(warnings)) << log << "\n" << checked.Err;
+    if (converted.Status != 0 && converted.Err.find("is not an vaild edi file") != std::string::npos)
+      EXPECT_NE(checked.Err.find(": error: not a valid EDI file: this line must be '"),
+                std::string::npos)
+          << checked.Err;
+  }
+}
+
+TEST_F(KestraneConvertTest, LenientReadsALogAsItsWriterMeantWithGroupedWarnings) {
+  const std::string log = Data("lenient-xlog.edi");
+  const TCommandResult refused = Convert({"-o", output_, log});
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_EQ(refused.Err,
+            "Error: file " + log + " is not an vaild edi file (line1 must be '[REG1TEST;1]')\n");
+
+  const TCommandResult mended = Convert({"-o", output_, Data("lenient-xlog-mended.edi")});
+  ASSERT_EQ(mended.Status, 0) << mended.Err;
+  const std::string expected = test::ReadBytes(output_);
+
+  const TCommandResult lenient = Convert({"--lenient", "-o", output_, log});
+  EXPECT_EQ(lenient.Status, 0);
+  EXPECT_EQ(lenient.Out, "");
+  EXPECT_EQ(lenient.Err,
+            log + ":8: warning: band '145 MHz' read as 2m\n" +
+            log + ":16: warning: sent serial number '001/' read as 1 (and 9 more lines like it)\n" +
+            log + ":19: warning: received serial number and locator '020 KN33GY' read as 20 "
+                  "and KN33GY\n" +
+            log + ":21: warning: blank line among the QSO lines skipped\n" +
+            log + ":15: warning: count line announces 11 QSOs but 10 follow; all 10 read\n");
+  EXPECT_EQ(test::ReadBytes(output_), expected);
+}
+
+// The ADIF 3 writer takes what lenient reading read, line numbers included.
+TEST_F(KestraneConvertTest, LenientReadingWritesAdif3Too) {
+  const auto withoutTimestamp = [](std::string text) {
+    const std::size_t at = text.find("<CREATED_TIMESTAMP:");
+    return at == std::string::npos ? text : text.erase(at, text.find('\n', at) - at);
+  };
+  const TCommandResult mended =
+      Convert({"--adif3", "-o", output_, Data("lenient-xlog-mended.edi")});
+  ASSERT_EQ(mended.Status, 0) << mended.Err;
+  const std::string expected = withoutTimestamp(test::ReadBytes(output_));
+
+  const std::string log = Data("lenient-xlog.edi");
+  const TCommandResult lenient = Convert({"--adif3", "--lenient", "-o", output_, log});
+  EXPECT_EQ(lenient.Status, 0);
+  EXPECT_NE(lenient.Err.find(log + ":8: warning: band '145 MHz' read as 2m\n"), std::string::npos);
+  EXPECT_NE(lenient.Err.find(log + ":19: warning: locator 'KN33GY'"), std::string::npos)
+      << lenient.Err;
+  EXPECT_EQ(withoutTimestamp(test::ReadBytes(output_)), expected);
+}
+
+TEST_F(KestraneConvertTest, LenientGivesTheDefaultBytesForValidLogs) {
+  const std::vector<std::string> names = {"iaru-144", "nac-432", "mac-23cm"};
+  std::vector<std::string> arguments = {"-o", output_, "--lenient"};
+  std::string expected;
+  for (const std::string& name : names) {
+    arguments.push_back(Data(name + ".edi"));
+    expected += test::ReadBytes(Data(name + ".adi"));
+  }
+  const TCommandResult result = Convert(arguments);
+  EXPECT_EQ(result.Status, 0);
+  EXPECT_EQ(result.Out + result.Err, "");
+  EXPECT_EQ(test::ReadBytes(output_), expected);
+}
+
+// A file lenient reading cannot make sense of stops the run as in the
+// default mode; the warnings of that file come first.
+TEST_F(KestraneConvertTest, LenientStopsAtAFileItCannotRead) {
+  const std::string binary = dir_.Write("photo.edi", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
+  const std::string noCount =
+      dir_.Write("no-count.edi", "[REG1TEST;1]\nTName=x\nPBand=145\n[Remarks]\n");
+  const TCommandResult first =
+      Convert({"--lenient", "-o", output_, Data("nac-432.edi"), binary, Data("iaru-144.edi")});
+  EXPECT_EQ(first.Status, 1);
+  EXPECT_EQ(first.Err,
+            "Error: file " + binary + " is not an vaild edi file (line1 must be '[REG1TEST;1]')\n");
+  EXPECT_EQ(test::ReadBytes(output_), test::ReadBytes(Data("nac-432.adi")));
+
+  const TCommandResult second = Convert({"--lenient", "-o", output_, noCount});
+  EXPECT_EQ(second.Status, 1);
+  EXPECT_EQ(second.Err, noCount + ":3: warning: band '145' read as 2m\n" + "Error: file " +
+                            noCount + " is not an vaild edi file (line5 must be '[QSORecords;N]')\n");
+  EXPECT_EQ(test::ReadBytes(output_), "");
+
+  EXPECT_NE(Convert({"--help"}).Out.find("--lenient"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // settings as Qt gets them, and how forms end their modal showing.
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -36,6 +38,7 @@ class TToolkitTest : public QObject {
   void InvalidFileBoxClosesWithEnterAndEsc();
   void OpenDialogAsQtShowsIt();
   void SaveDialogAsQtShowsIt();
+  void PlatformDialogRunsAndKeepsNothing();
   void ExecuteEmptiesTheListAndConfirmSetsTheName();
   void ModalResults_data();
   void ModalResults();
@@ -220,6 +223,36 @@ void TToolkitTest::SaveDialogAsQtShowsIt() {
   QVERIFY(dialog.MakeQtDialog(nullptr)->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
+void TToolkitTest::PlatformDialogRunsAndKeepsNothing() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QStringList logs{folder.filePath("a.edi"), folder.filePath("b.edi")};
+  for (const QString& log : logs) {
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+  TPlainOpenDialog dialog;
+  dialog.SetFilter({{"Electronic Data Interchange", "*.EDI"}});
+  dialog.SetOptions(ofAllowMultiSelect | ofPathMustExist | ofFileMustExist);
+  // Twice: the second dialog is made after the first one has put its state
+  // away.
+  for (const QString& log : logs) {
+    dialog.SetFileName(log);
+    // Accepts what the dialog proposes; any other window is closed, so that
+    // a wrong one fails the test instead of hanging it.
+    TWhenModal when([](QWidget& window) {
+      if (auto* shown = qobject_cast<QFileDialog*>(&window))
+        static_cast<QDialog*>(shown)->accept();
+      else
+        window.close();
+    });
+    QVERIFY(dialog.Execute());
+    QVERIFY(when.Acted());
+    QCOMPARE(dialog.Files(), QStringList{log});
+  }
+  QCOMPARE(QSettings(QSettings::UserScope, "QtProject").allKeys(), QStringList{});
+}
+
 void TToolkitTest::ExecuteEmptiesTheListAndConfirmSetsTheName() {
   TFileDialogScript script;
   TPlainOpenDialog dialog;
@@ -315,12 +348,17 @@ void TToolkitTest::OuterWidth() {
 
 void TToolkitTest::NoCommandLineAndNoSettings() {
   QCOMPARE(QCoreApplication::arguments().size(), 1);
-  // Where Qt's file dialog keeps its settings: gone when the program ends.
+  // Where Qt's file dialog keeps its settings: a place where nothing can be
+  // written, so that no folder or file is ever made for them.
   QSettings settings(QSettings::UserScope, "QtProject");
   const QString file = QFileInfo(settings.fileName()).absoluteFilePath();
   QVERIFY2(!file.startsWith(QDir::homePath() + '/'), qPrintable(file));
   QVERIFY2(!file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
            qPrintable(file));
+  settings.setValue("FileDialog/lastVisited", QDir::rootPath());
+  settings.sync();
+  QCOMPARE(settings.status(), QSettings::AccessError);
+  QVERIFY2(!QFileInfo(file).dir().exists(), qPrintable(file));
 }
 
 KESTRANE_UI_TEST_MAIN(TToolkitTest)

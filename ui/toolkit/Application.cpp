@@ -11,12 +11,23 @@
 
 namespace kestrane {
 
+namespace {
+
+// Qt's own widgets (the file dialog) keep settings in a file in the user's
+// configuration folder. The program keeps none, so that file goes below
+// /dev/null, where nothing can ever be created or opened, whoever runs the
+// program: Qt reads nothing, its writes fail without a word, and no folder is
+// made that an abrupt end could leave behind.
+constexpr char kNoSettingsFolder[] = "/dev/null";
+
+}  // namespace
+
 TApplication* Application = nullptr;
 
 TApplication::TApplication(const char* programName)
     : programName_(programName), argv_{programName_.data(), nullptr} {
   for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-    QSettings::setPath(format, QSettings::UserScope, settingsDir_.path());
+    QSettings::setPath(format, QSettings::UserScope, kNoSettingsFolder);
   qt_ = std::make_unique<QApplication>(argc_, argv_);
   QGuiApplication::setDesktopFileName("kestrane");
   // The program's icon, when it links one in, for every window.

@@ -6,7 +6,6 @@
 // event handler in the application's error box.
 
 #include <QString>
-#include <QTemporaryDir>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -55,9 +54,6 @@ class TApplication {
   std::string programName_;
   int argc_ = 1;
   char* argv_[2];
-  // Where Qt's own widgets (the file dialog) would keep settings: thrown
-  // away with the application, so nothing is kept between runs.
-  QTemporaryDir settingsDir_;
   std::unique_ptr<QApplication> qt_;
   QString title_;
   TForm* mainForm_ = nullptr;

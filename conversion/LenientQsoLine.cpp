@@ -1,0 +1,204 @@
+#include "LenientQsoLine.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "EdiFields.h"
+#include "LenientFields.h"
+
+namespace kestrane {
+
+namespace {
+
+constexpr int kFields = 11;
+constexpr int kModeCodes = 10;
+constexpr int kCw = 2, kSsbTxCwRx = 3, kCwTxSsbRx = 4, kRtty = 7;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool AllDigits(std::string_view text) {
+  for (const char c : text)
+    if (!IsDigit(c)) return false;
+  return !text.empty();
+}
+
+// Nearly every serial number: digits alone, few enough that they cannot
+// overflow, or none. NormalizeNumber takes these without parsing.
+bool IsPlainNumber(std::string_view text) {
+  return text.size() <= 9 && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// A locator as logs write it: two letters, two digits and two letters or
+// none ("KN33GY", "KN33"). Letters past R or X, slips of the pen, still
+// count: the locator is taken as written.
+bool IsLocator(std::string_view text) {
+  if (text.size() != 4 && text.size() != 6) return false;
+  if (!IsLetter(text[0]) || !IsLetter(text[1]) || !IsDigit(text[2]) || !IsDigit(text[3]))
+    return false;
+  return text.size() == 4 || (IsLetter(text[4]) && IsLetter(text[5]));
+}
+
+// Years 80 to 99 are 19YY, the others 20YY: right for every log from 1980
+// to 2079.
+std::string_view CenturyOfYear(std::string_view date) {
+  if (date.size() >= 2 && IsDigit(date[0]) && IsDigit(date[1]) && date[0] >= '8')
+    return "19";
+  return "20";
+}
+
+struct TMode {
+  std::string_view Name;
+  std::int32_t Code;  // -1 when not understood
+};
+
+// The mode of field 4: a code as the QSO line reader takes it, else the code
+// without blanks around it, else a mode name in any case.
+TMode ReadMode(std::string_view value, TLenientFields& fields) {
+  if (value.size() == 1 && IsDigit(value[0])) return {ModeName(value), value[0] - '0'};
+  std::int32_t code = 0;
+  if (value.empty() || TryParseInteger(value, code)) return {ModeName(value), code};
+  const std::string_view text = fields.Text(value, "mode code");
+  if (text.empty() || TryParseInteger(text, code)) return {ModeName(text), code};
+  for (int number = 0; number < kModeCodes; ++number) {
+    const char digit = static_cast<char>('0' + number);
+    const std::string_view name = ModeName({&digit, 1});
+    if (EqualIgnoringCase(name, text)) {
+      fields.Warn(TLenientWarning::kMode, [&] {
+        return "mode code '" + std::string(value) + "' read as " + std::string(name);
+      });
+      return {name, number};
+    }
+  }
+  fields.Warn(TLenientWarning::kModeUnreadable, [&] {
+    return "mode code '" + std::string(value) + "' not understood; mode left empty";
+  });
+  return {{}, -1};
+}
+
+// The fields and warnings of one side of a QSO: what was sent, or what was
+// received.
+struct TSide {
+  std::string_view Report, Serial;  // names in warnings
+  TLenientWarning CutReport, CutSerial;
+  int ReportLength;                 // digits of a report in this mode
+};
+
+// The number of digits of the report on each side: a CW or RTTY report has
+// three, the others two. In mode 3 the sent report rates CW, the received
+// one SSB; in mode 4 the other way round.
+int SentReportLength(std::int32_t mode) {
+  return mode == kCw || mode == kRtty || mode == kSsbTxCwRx ? 3 : 2;
+}
+int ReceivedReportLength(std::int32_t mode) {
+  return mode == kCw || mode == kRtty || mode == kCwTxSsbRx ? 3 : 2;
+}
+
+// A serial number that is no integer text: digits with characters after them
+// ("010/" gives 10), or digits, blanks and a locator ("020 KN33GY") when the
+// locator field is empty. Anything else leaves the number empty.
+void ReadOddSerial(std::string_view text, const TSide& side, TFixedText<11>& number,
+                   std::string_view* locator, TLenientFields& fields) {
+  std::size_t digits = 0;
+  while (digits < text.size() && IsDigit(text[digits])) ++digits;
+  if (digits == 0 || digits > 9) {
+    fields.Warn(TLenientWarning::kSerialUnreadable, [&] {
+      return std::string(side.Serial) + " '" + std::string(text) + "' not understood; left empty";
+    });
+    return;
+  }
+  number = NormalizeNumber(text.substr(0, digits));
+  const std::string_view rest = text.substr(digits);
+  const std::string_view fused = TrimPadding(rest);
+  if (locator != nullptr && locator->empty() && fused.size() < rest.size() &&
+      IsLocator(fused)) {
+    *locator = fused;
+    fields.Warn(TLenientWarning::kSerialLocator, [&] {
+      return std::string(side.Serial) + " and locator '" + std::string(text) + "' read as " +
+             std::string(number.View()) + " and " + std::string(fused);
+    });
+    return;
+  }
+  fields.Warn(TLenientWarning::kSerial, [&] {
+    return std::string(side.Serial) + " '" + std::string(text) + "' read as " +
+           std::string(number.View());
+  });
+}
+
+// Reads a report and its serial number. locator is the received locator,
+// which a serial number may hold when the locator field is empty; null for
+// the sent side.
+void ReadReportAndSerial(std::string_view reportValue, std::string_view serialValue,
+                         const TSide& side, TFixedText<3>& report, TFixedText<4>& serial,
+                         std::string_view* locator, TLenientFields& fields) {
+  std::string_view reportText = fields.Text(reportValue, side.Report);
+  TFixedText<11> number;
+  std::int32_t parsed = 0;
+  std::string_view serialText = serialValue;
+  if (IsPlainNumber(serialValue) || TryParseInteger(serialValue, parsed)) {
+    number = NormalizeNumber(serialValue);
+  } else {
+    serialText = fields.Text(serialValue, side.Serial);
+    if (TryParseInteger(serialText, parsed))
+      number = NormalizeNumber(serialText);
+    else if (!serialText.empty())
+      ReadOddSerial(serialText, side, number, locator, fields);
+  }
+  // A report with the serial number written right after it, "59001" for 59
+  // and 1, while the serial field is empty. Serial numbers written so have
+  // leading zeros, so three digits at least follow the report.
+  const auto length = static_cast<std::size_t>(side.ReportLength);
+  if (serialText.empty() && reportText.size() >= length + 3 &&
+      reportText.size() <= length + 4 && AllDigits(reportText)) {
+    const std::string_view fused = reportText;
+    reportText = fused.substr(0, length);
+    number = NormalizeNumber(fused.substr(length));
+    fields.Warn(TLenientWarning::kReportSerial, [&] {
+      return std::string(side.Report) + " and serial number '" + std::string(fused) +
+             "' read as " + std::string(reportText) + " and " + std::string(number.View());
+    });
+  }
+  fields.Store(report, reportText, side.CutReport, side.Report);
+  fields.Store(serial, number.View(), side.CutSerial, side.Serial);
+}
+
+}  // namespace
+
+void ReadQsoLineLeniently(std::string_view line, int lineNumber,
+                          const TCenturyRule& century, TQsoEntry& qso,
+                          TLenientWarnings& warnings) {
+  std::array<std::string_view, kFields> field;
+  for (std::string_view& value : field) NextField(line, value);
+  TLenientFields fields(lineNumber, warnings);
+
+  const std::string_view date = fields.Text(field[0], "date");
+  const std::string_view prefix = century.FromYear ? CenturyOfYear(date) : century.Century;
+  qso.QsoDate.Assign(prefix);
+  qso.QsoDate.Append(date);
+  if (prefix.size() + date.size() > qso.QsoDate.kCapacity)
+    fields.Cut(TLenientWarning::kCutDate, "date with its century",
+               std::string(prefix) + std::string(date), qso.QsoDate.kCapacity);
+  fields.Store(qso.QsoTime, fields.Text(field[1], "time"), TLenientWarning::kCutTime, "time");
+  fields.Store(qso.Call, fields.Text(field[2], "call"), TLenientWarning::kCutCall, "call");
+  const TMode mode = ReadMode(field[3], fields);
+  qso.Mode.Assign(mode.Name);
+
+  std::string_view locator = fields.Text(field[9], "locator");
+  const TSide sent{"sent report", "sent serial number", TLenientWarning::kCutSentReport,
+                   TLenientWarning::kCutSentSerial, SentReportLength(mode.Code)};
+  ReadReportAndSerial(field[4], field[5], sent, qso.SentRst, qso.SentNr, nullptr, fields);
+  const TSide received{"received report", "received serial number",
+                       TLenientWarning::kCutReceivedReport,
+                       TLenientWarning::kCutReceivedSerial, ReceivedReportLength(mode.Code)};
+  ReadReportAndSerial(field[6], field[7], received, qso.RcvdRst, qso.RcvdNr, &locator, fields);
+  fields.Store(qso.RcvdExchange, fields.Text(field[8], "exchange"),
+               TLenientWarning::kCutExchange, "exchange");
+  fields.Store(qso.Locator, locator, TLenientWarning::kCutLocator, "locator");
+  fields.Store(qso.Points, fields.Text(field[10], "points"), TLenientWarning::kCutPoints,
+               "points");
+  qso.LineNumber = lineNumber;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "ContestLog.h"
+#include "LenientWarnings.h"
+
+namespace kestrane {
+
+// Where the century in front of each QSO date comes from: the header's
+// "TDate=", or, when the header gives none, each QSO's own year (00 to 79
+// in 2000 onwards, 80 to 99 in the 1900s).
+struct TCenturyRule {
+  std::string_view Century;
+  bool FromYear = false;
+};
+
+// Reads one QSO line into qso as the QSO line reader does, and reads as
+// their writers meant what it would refuse or misread, with a warning each:
+// blanks around values, serial numbers with characters after them ("010/"),
+// a serial number fused with the locator ("020 KN33GY") or with the report
+// ("59001"), mode codes written as names or not understood. Values too long
+// for their fields are cut with a warning. Never throws.
+void ReadQsoLineLeniently(std::string_view line, int lineNumber,
+                          const TCenturyRule& century, TQsoEntry& qso,
+                          TLenientWarnings& warnings);
+
+}  // namespace kestrane

@@ -1,0 +1,382 @@
+#include "LenientReader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "AmateurBand.h"
+#include "EdiFields.h"
+#include "EdiInput.h"
+#include "EdiLayout.h"
+#include "EdiReader.h"
+#include "LenientFields.h"
+#include "LenientLineReader.h"
+#include "LenientQsoLine.h"
+
+namespace kestrane {
+
+namespace {
+
+// The header keys the record needs, without their "=".
+enum THeaderKey { kName, kDate, kCall, kLocator, kBand, kHeaderKeys };
+constexpr std::array<std::string_view, kHeaderKeys> kKeyNames{"TName", "TDate", "PCall",
+                                                              "PWWLo", "PBand"};
+
+constexpr std::string_view kCenturyFromYear =
+    "each QSO's century taken from its year (00-79: 20, 80-99: 19)";
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool IsControlOrBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// text without the characters 0 to 32 at its start: how the closing line is
+// found after blank lines.
+std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && IsControlOrBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  text = SkipBlanks(text);
+  while (!text.empty() && IsControlOrBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool IsCountLine(std::string_view text) { return StartsWithIgnoringCase(text, kCountPrefix); }
+
+// The count text as the QSO section reader takes it from a count line:
+// everything after "[QSORecords;" but the line's last character, at most 75
+// characters.
+std::string_view ExactCountText(std::string_view line) {
+  if (line.size() <= kCountPrefix.size() + 1) return {};
+  return line.substr(kCountPrefix.size(), line.size() - kCountPrefix.size() - 1).substr(0, 75);
+}
+
+// ";;;;;" with blanks at most: a QSO line with nothing in it.
+bool IsEmptyRecord(std::string_view text) {
+  for (const char c : text)
+    if (c != ';' && !IsControlOrBlank(c)) return false;
+  return true;
+}
+
+// A line after the announced QSOs is a QSO line when it begins like one,
+// with the digits of its date; otherwise it is the closing line.
+bool LooksLikeQso(std::string_view text) {
+  return text.front() >= '0' && text.front() <= '9' &&
+         text.find(';') != std::string_view::npos;
+}
+
+std::string Quantity(std::int32_t number) {
+  return std::to_string(number) + (number == 1 ? " QSO" : " QSOs");
+}
+
+class TLenientReader {
+ public:
+  TLenientReader(const std::string& path, TContestLog& log, TCentury& century,
+                 const TInvalidFileReport& report, TFileWarnings& warnings,
+                 TReadPlace& place)
+      : path_(path), log_(log), century_(century), report_(report), place_(place),
+        warnings_(warnings), lines_(path) {}
+
+  void Read() {
+    ReadHeader();
+    ReadQsos();
+    lines_.Close();
+  }
+
+ private:
+  bool Next();
+  [[noreturn]] void InvalidFile(int lineNumber, std::string_view expected);
+  void ReadHeader();
+  void ReadHeaderLine(std::string_view line);
+  void ReadDate(std::string_view value, TLenientFields& fields);
+  void ReadBand(std::string_view value, TLenientFields& fields);
+  void FinishHeader();
+  void TakeCountLine(std::string_view line, int lineNumber);
+  void ReadQsos();
+
+  const std::string& path_;
+  TContestLog& log_;
+  TCentury& century_;
+  const TInvalidFileReport& report_;
+  TReadPlace& place_;
+  TLenientWarnings warnings_;
+  TLenientLineReader lines_;
+  std::string_view line_;
+  bool pending_ = false;  // line_ is read but not yet taken
+  bool firstLineEndsAtCr_ = false;
+  std::array<bool, kHeaderKeys> seen_{};
+  bool centuryFromYear_ = false;
+  int countLine_ = 0;
+  bool countKnown_ = false;
+  std::int32_t count_ = 0;
+  std::vector<int> blankLines_;  // announced QSO lines that were blank
+  bool endedInHeader_ = false;   // the file ended right after its count line
+  std::string closingLine_;      // a closing line met while looking for the count line
+};
+
+bool TLenientReader::Next() {
+  if (pending_) {
+    pending_ = false;
+    return true;
+  }
+  const bool read = lines_.ReadLine(line_);
+  const auto end = lines_.LineEnd();
+  if (lines_.LineNumber() == 1) {
+    firstLineEndsAtCr_ = end == TLenientLineReader::TLineEnd::kCr;
+  } else if (firstLineEndsAtCr_ && end == TLenientLineReader::TLineEnd::kLf) {
+    // The layout ends lines at CR only; such a file read by it would run
+    // this line on into the next.
+    warnings_.Add(TLenientWarning::kLineEnd, lines_.LineNumber(), [] {
+      return std::string("line ends in LF alone, unlike the first line; read as a line end");
+    });
+  }
+  return read;
+}
+
+void TLenientReader::InvalidFile(int lineNumber, std::string_view expected) {
+  lines_.Close();
+  warnings_.Report();
+  ReportInvalidFile(path_, lineNumber, expected, report_, place_);
+}
+
+// From the first line to the count line: the first non-blank line must
+// open a section; then KEY=VALUE lines up to "[Remarks]", remark lines and
+// blank lines.
+void TLenientReader::ReadHeader() {
+  do {
+    if (!Next()) InvalidFile(lines_.LineNumber(), kFirstLine);
+  } while (SkipBlanks(line_).empty());
+  if (SkipBlanks(line_).front() != '[') InvalidFile(lines_.LineNumber(), kFirstLine);
+
+  bool inHeader = true;
+  // A count line in another form than the layout's might be a remark: the
+  // next line that is not blank tells. A QSO line confirms it, other text
+  // makes it a remark. A "[" line might be the closing line of a log
+  // without QSOs or another remark; the end of the file, before any other
+  // count line, makes it the closing line.
+  std::string candidate;
+  int candidateLine = 0;
+  for (bool firstLine = true;; firstLine = false) {
+    if (!firstLine && !Next()) {
+      if (candidateLine == 0) InvalidFile(lines_.LineNumber(), kCountExpected);
+      TakeCountLine(candidate, candidateLine);
+      endedInHeader_ = true;
+      break;
+    }
+    const std::string_view text = TrimBlanks(line_);
+    if (text.empty()) continue;
+    if (IsCountLine(text)) {
+      std::int32_t count = 0;
+      if (line_.starts_with(kCountPrefix) && TryParseInteger(ExactCountText(line_), count)) {
+        TakeCountLine(line_, lines_.LineNumber());
+        break;
+      }
+      candidate = line_;
+      candidateLine = lines_.LineNumber();
+      closingLine_.clear();
+      continue;
+    }
+    if (candidateLine != 0) {
+      if (IsEmptyRecord(text) || LooksLikeQso(text)) {
+        TakeCountLine(candidate, candidateLine);
+        pending_ = true;
+        break;
+      }
+      if (text.front() == '[' && !EqualIgnoringCase(text, kRemarksLine)) {
+        if (closingLine_.empty()) closingLine_ = SkipBlanks(line_);
+        continue;
+      }
+      candidateLine = 0;
+      closingLine_.clear();
+    }
+    if (!inHeader) continue;
+    if (EqualIgnoringCase(text, kRemarksLine))
+      inHeader = false;
+    else if (text.front() != '[')
+      ReadHeaderLine(line_);
+  }
+  FinishHeader();
+}
+
+void TLenientReader::ReadHeaderLine(std::string_view line) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return;
+  const std::string_view key = TrimPadding(line.substr(0, equals));
+  const std::string_view value = line.substr(equals + 1);
+  for (int index = 0; index < kHeaderKeys; ++index) {
+    if (!EqualIgnoringCase(key, kKeyNames[index])) continue;
+    TLenientFields fields(lines_.LineNumber(), warnings_);
+    if (seen_[index]) {
+      fields.Warn(TLenientWarning::kDuplicateKey, [&] {
+        return std::string(kKeyNames[index]) + "= given again; the first one is kept";
+      });
+      return;
+    }
+    seen_[index] = true;
+    switch (index) {
+      case kName:
+        fields.Store(log_.ContestName, fields.Text(value, "contest name"),
+                     TLenientWarning::kCutName, "contest name");
+        break;
+      case kDate: ReadDate(value, fields); break;
+      case kCall:
+        fields.Store(log_.StationCall, fields.Text(value, "station call"),
+                     TLenientWarning::kCutStationCall, "station call");
+        break;
+      case kLocator:
+        fields.Store(log_.StationLocator, fields.Text(value, "station locator"),
+                     TLenientWarning::kCutStationLocator, "station locator");
+        break;
+      case kBand: ReadBand(value, fields); break;
+    }
+    return;
+  }
+}
+
+// The century is the first two characters of "TDate=", when they are
+// digits; otherwise each QSO's own year gives it.
+void TLenientReader::ReadDate(std::string_view value, TLenientFields& fields) {
+  const std::string_view text = TrimPadding(value);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.size() >= 2 && digit(text[0]) && digit(text[1])) {
+    century_.Assign(text.substr(0, 2));
+    if (!value.starts_with(century_.View())) fields.Blanks(value, "TDate= value");
+    return;
+  }
+  centuryFromYear_ = true;
+  fields.Warn(TLenientWarning::kCentury, [&] {
+    return "TDate= value '" + std::string(value) + "' begins with no year; " +
+           std::string(kCenturyFromYear);
+  });
+}
+
+// Values in the layout's band table keep their names; other spellings of a
+// band or a frequency in it give that band's name.
+void TLenientReader::ReadBand(std::string_view value, TLenientFields& fields) {
+  const std::string_view name = BandName(value);
+  if (!name.empty()) {
+    log_.Band.Assign(name);
+    return;
+  }
+  const std::string_view band = AmateurBandName(value);
+  log_.Band.Assign(band);
+  if (!band.empty())
+    fields.Warn(TLenientWarning::kBand, [&] {
+      return "band '" + std::string(value) + "' read as " + std::string(band);
+    });
+}
+
+// Defaults for the keys the header lacks; a file's values never come from
+// the file before.
+void TLenientReader::FinishHeader() {
+  if (!seen_[kName]) {
+    log_.ContestName.Clear();
+    warnings_.Add(TLenientWarning::kNameMissing, 0, [] {
+      return std::string("no TName= line; contest name left empty");
+    });
+  }
+  if (!seen_[kDate]) {
+    centuryFromYear_ = true;
+    warnings_.Add(TLenientWarning::kCentury, 0,
+                  [] { return "no TDate= line; " + std::string(kCenturyFromYear); });
+  }
+  if (centuryFromYear_) century_.Clear();
+  if (!seen_[kCall]) log_.StationCall.Clear();
+  if (!seen_[kLocator]) log_.StationLocator.Clear();
+  if (!seen_[kBand]) {
+    log_.Band.Assign(BandName({}));
+    warnings_.Add(TLenientWarning::kBandMissing, 0,
+                  [] { return std::string("no PBand= line; band written as ?"); });
+  }
+}
+
+// The count that the line announces: the number between "[QSORecords;"
+// and "]", in any letter case, with blanks around.
+void TLenientReader::TakeCountLine(std::string_view line, int lineNumber) {
+  countLine_ = lineNumber;
+  std::string_view text = TrimBlanks(line).substr(kCountPrefix.size());
+  if (text.ends_with(']')) text.remove_suffix(1);
+  countKnown_ = TryParseInteger(TrimPadding(text), count_);
+  if (!countKnown_) {
+    warnings_.Add(TLenientWarning::kCountText, countLine_, [&] {
+      return "count line '" + std::string(line) + "' gives no number";
+    });
+    return;
+  }
+  std::int32_t exact = 0;
+  if (!line.starts_with(kCountPrefix) || !TryParseInteger(ExactCountText(line), exact) ||
+      exact != count_)
+    warnings_.Add(TLenientWarning::kCountText, countLine_, [&] {
+      return "count line '" + std::string(line) + "' read as " + std::to_string(count_);
+    });
+}
+
+// The QSO lines up to the closing line or the end of the file, then the
+// comment from the closing line.
+void TLenientReader::ReadQsos() {
+  const TCenturyRule century{century_.View(), centuryFromYear_};
+  std::int32_t found = 0;
+  bool closed = false;
+  if (endedInHeader_ && !closingLine_.empty()) {
+    AssignClosingComment(log_.Comment, closingLine_);
+    closed = true;
+  }
+  while (!endedInHeader_ && Next()) {
+    // While lines are announced, the QSO section reader takes every line as
+    // a QSO line; after them it looks for the closing line.
+    const bool announced = countKnown_ && found < count_;
+    const std::string_view text = SkipBlanks(line_);
+    if (text.empty()) {
+      if (announced) blankLines_.push_back(lines_.LineNumber());
+      continue;
+    }
+    if (text.front() == '[' || (!announced && !IsEmptyRecord(text) && !LooksLikeQso(text))) {
+      AssignClosingComment(log_.Comment, text);
+      closed = true;
+      break;
+    }
+    if (IsEmptyRecord(text)) {
+      warnings_.Add(TLenientWarning::kEmptyRecord, lines_.LineNumber(),
+                    [] { return std::string("empty QSO record skipped"); });
+      continue;
+    }
+    // Blank lines followed by more QSO lines are read otherwise than by the
+    // QSO section reader, which takes them as QSOs; after the last QSO they
+    // are the count's affair.
+    for (const int blankLine : blankLines_)
+      warnings_.Add(TLenientWarning::kBlankLine, blankLine, [] {
+        return std::string("blank line among the QSO lines skipped");
+      });
+    blankLines_.clear();
+    if (found == kMaxQsos) InvalidFile(countLine_, kCountTooLarge);
+    ++found;
+    ReadQsoLineLeniently(line_, lines_.LineNumber(), century, log_.Qsos[found], warnings_);
+  }
+  if (!closed) log_.Comment.Assign(kUnknownSoftware);
+  log_.QsoCount = found;
+  // A count of 0 or below announces no QSO line, as the QSO section reader
+  // reads it.
+  if (countKnown_ && found != std::max<std::int32_t>(count_, 0))
+    warnings_.Add(TLenientWarning::kCount, countLine_, [&] {
+      const std::string announced = "count line announces " + Quantity(count_);
+      if (found == 0) return announced + " but none follow";
+      return announced + " but " + std::to_string(found) + " follow; all " +
+             std::to_string(found) + " read";
+    });
+}
+
+}  // namespace
+
+void ReadEdiFileLeniently(const std::string& path, TContestLog& log, TCentury& century,
+                          const TInvalidFileReport& report, TFileWarnings& warnings,
+                          TReadPlace& place) {
+  place.Line = 0;
+  place.Expected.clear();
+  TLenientReader(path, log, century, report, warnings, place).Read();
+}
+
+}  // namespace kestrane

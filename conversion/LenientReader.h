@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "ContestLog.h"
+#include "Conversion.h"
+#include "ReadPlace.h"
+#include "Warnings.h"
+
+namespace kestrane {
+
+// Reads the EDI log at path into log and century as contest programs write
+// it, and fills the same record as ReadEdiFile: ContestName, Band, QsoCount,
+// Comment, QSOs 1 to QsoCount, StationCall and StationLocator.
+//
+// Lines may end in CR, CR LF or LF alone, and blank lines may stand
+// anywhere. The first non-blank line opens the log, whatever it says inside
+// its "[...]". The header is read as KEY=VALUE lines up to "[Remarks]" or
+// the count line, keys in any case and order, missing or unknown. The QSO
+// lines are those up to the closing line (a line that begins with "[") or
+// the end of the file, whatever the count line announces.
+//
+// A log that ReadEdiFile reads gives the same record and no warning, unless
+// ReadEdiFile would misread it; what lenient reading reads otherwise is
+// reported to warnings, one warning per line and kind (LenientWarnings.h).
+//
+// A file without a first "[" line or without a count line, or with more
+// than 9999 QSO lines, is reported like ReadEdiFile reports an invalid file
+// (after the warnings so far) and stops the run with TSilentStop; place then
+// names the line and what it must be. A failing file step throws TIoError;
+// the file is closed either way. No number stops lenient reading, so place
+// is set only for an invalid file.
+void ReadEdiFileLeniently(const std::string& path, TContestLog& log, TCentury& century,
+                          const TInvalidFileReport& report, TFileWarnings& warnings,
+                          TReadPlace& place);
+
+}  // namespace kestrane

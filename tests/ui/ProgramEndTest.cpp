@@ -1,0 +1,220 @@
+// The desktop program, started as a user starts it, leaves nothing behind
+// however it ends: after it, its temporary folder, home, runtime folder and
+// working folder hold nothing new. It runs on a real X server (Xvfb), so that
+// losing the display is one of the ends; xdotool waits for its window and
+// types into it.
+
+#include <signal.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Upper bounds only: each wait ends as soon as its event comes.
+constexpr int kStartMs = 20000;
+constexpr int kEndMs = 20000;
+
+enum class TEnding { FileExit, Signal, DisplayLost };
+
+// A process that is stopped, if it still runs, when the test case ends.
+struct TStopper {
+  void operator()(QProcess* process) const {
+    process->kill();
+    process->waitForFinished(kEndMs);
+    delete process;
+  }
+};
+using TProcess = std::unique_ptr<QProcess, TStopper>;
+
+// Everything below folder, hidden entries included, relative to it.
+QStringList Contents(const QString& folder) {
+  QStringList found;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) found << QDir(folder).relativeFilePath(it.next());
+  found.sort();
+  return found;
+}
+
+// Starts an X server on a free display; returns the display's name, or an
+// empty one when it did not come up.
+QString StartXServer(QProcess& server) {
+  server.setProgram("Xvfb");
+  server.setArguments({"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+  server.setStandardErrorFile(QProcess::nullDevice());
+  server.start();
+  while (!server.canReadLine())
+    if (!server.waitForReadyRead(kStartMs)) return {};
+  return ":" + QString::fromLatin1(server.readLine().trimmed());
+}
+
+// Runs xdotool on display and returns what it printed, or nothing when it
+// failed or did not finish in time.
+std::optional<QByteArray> XDoTool(const QString& display, const QStringList& arguments) {
+  QProcess tool;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", display);
+  tool.setProcessEnvironment(environment);
+  tool.start("xdotool", arguments);
+  if (!tool.waitForFinished(kStartMs)) {
+    tool.kill();
+    tool.waitForFinished();
+    return std::nullopt;
+  }
+  if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) return std::nullopt;
+  return tool.readAllStandardOutput();
+}
+
+// The id of the shown window whose title matches title, once there is one.
+std::optional<QString> ShownWindow(const QString& display, const QString& title) {
+  const std::optional<QByteArray> found =
+      XDoTool(display, {"search", "--sync", "--onlyvisible", "--name", title});
+  if (!found) return std::nullopt;
+  return QString::fromLatin1(found->split('\n').first());
+}
+
+bool IsShown(const QString& display, const QString& title) {
+  return XDoTool(display, {"search", "--onlyvisible", "--name", title}).has_value();
+}
+
+// Focuses window and types keys into it, one after the other.
+bool Type(const QString& display, const QString& window, const QStringList& keys) {
+  return XDoTool(display,
+                 QStringList{"windowfocus", "--sync", window, "key", "--delay", "100"} + keys)
+      .has_value();
+}
+
+}  // namespace
+
+class TProgramEndTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void LeavesNothing_data();
+  void LeavesNothing();
+};
+
+void TProgramEndTest::initTestCase() {
+  for (const char* tool : {"Xvfb", "xdotool"})
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+      QSKIP("Xvfb and xdotool are needed: scripts/install-deps.sh installs them");
+}
+
+void TProgramEndTest::LeavesNothing_data() {
+  QTest::addColumn<TEnding>("ending");
+  QTest::addColumn<int>("signal");
+  QTest::addColumn<QProcess::ExitStatus>("status");
+  QTest::addColumn<int>("code");  // the exit code, or the signal that ended it
+  QTest::addColumn<bool>("silent");
+  QTest::newRow("File > Exit") << TEnding::FileExit << 0 << QProcess::NormalExit << 0 << true;
+  // SIGKILL, which no program can answer, shows that nothing is left to put
+  // away at any end.
+  for (const auto& [name, number] : {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGINT", SIGINT},
+                                     std::pair{"SIGHUP", SIGHUP}, std::pair{"SIGKILL", SIGKILL}})
+    QTest::newRow(name) << TEnding::Signal << number << QProcess::CrashExit << number << true;
+  // Qt says that the X connection broke and ends the program with code 1.
+  QTest::newRow("display lost") << TEnding::DisplayLost << 0 << QProcess::NormalExit << 1
+                                << false;
+}
+
+void TProgramEndTest::LeavesNothing() {
+  QFETCH(TEnding, ending);
+  QFETCH(int, signal);
+  QFETCH(QProcess::ExitStatus, status);
+  QFETCH(int, code);
+  QFETCH(bool, silent);
+
+  QTemporaryDir root;
+  QVERIFY(root.isValid());
+  const QStringList folders{"home", "runtime", "tmp", "work"};
+  for (const QString& folder : folders) QVERIFY(QDir(root.path()).mkdir(folder));
+  // A login session's runtime folder belongs to the user alone.
+  QVERIFY(QFile::setPermissions(root.filePath("runtime"),
+                                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+  TProcess server(new QProcess);
+  const QString display = StartXServer(*server);
+  QVERIFY2(!display.isEmpty(), "Xvfb did not start");
+
+  // The session a desktop gives the program: its own home and folders, the
+  // XDG folders at their places in the home, no other display.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                           "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                           "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME"})
+    environment.remove(name);
+  environment.insert("HOME", root.filePath("home"));
+  environment.insert("TMPDIR", root.filePath("tmp"));
+  environment.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
+  environment.insert("DISPLAY", display);
+
+  TProcess program(new QProcess);
+  program->setProgram(KESTRANE_PROGRAM);
+  program->setProcessEnvironment(environment);
+  program->setWorkingDirectory(root.filePath("work"));
+  program->setProcessChannelMode(QProcess::MergedChannels);
+  // A desktop starts programs with every signal at its default action,
+  // whatever the test runner was started with.
+  program->setChildProcessModifier([] {
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) ::signal(number, SIG_DFL);
+    sigset_t all;
+    sigfillset(&all);
+    sigprocmask(SIG_UNBLOCK, &all, nullptr);
+  });
+  program->start();
+  QVERIFY(program->waitForStarted(kStartMs));
+  // What the program wrote to its terminal, for the failure messages.
+  const auto said = [&program] {
+    while (program->waitForReadyRead(100)) {
+    }
+    return QString::fromLocal8Bit(program->readAll());
+  };
+
+  const std::optional<QString> main = ShownWindow(display, "^Kestrane ver 1\\.0");
+  QVERIFY2(main, qPrintable("the main window did not come up; the program said: " + said()));
+  // File > Open... and Esc: Qt's file dialog is what would keep settings,
+  // when it is put away.
+  QVERIFY(Type(display, *main, {"alt+f", "o"}));
+  const std::optional<QString> dialog = ShownWindow(display, "^Open$");
+  QVERIFY2(dialog, "the open dialog did not come up");
+  QVERIFY(Type(display, *dialog, {"Escape"}));
+  QTRY_VERIFY_WITH_TIMEOUT(!IsShown(display, "^Open$"), kEndMs);
+
+  switch (ending) {
+    case TEnding::FileExit:
+      // The File menu by its access key, then its Exit item by its own.
+      QVERIFY(Type(display, *main, {"alt+f", "x"}));
+      break;
+    case TEnding::Signal:
+      QCOMPARE(::kill(static_cast<pid_t>(program->processId()), signal), 0);
+      break;
+    case TEnding::DisplayLost:
+      server->terminate();
+      QVERIFY(server->waitForFinished(kEndMs));
+      break;
+  }
+  QVERIFY2(program->waitForFinished(kEndMs), "the program did not end");
+  const QString words = said();
+  QVERIFY2(program->exitStatus() == status && program->exitCode() == code,
+           qPrintable(QString("it ended with status %1, code %2, and said: %3")
+                          .arg(program->exitStatus())
+                          .arg(program->exitCode())
+                          .arg(words)));
+  // In particular no warning about settings that cannot be written.
+  if (silent) QVERIFY2(words.isEmpty(), qPrintable("it said: " + words));
+
+  const QStringList after = Contents(root.path());
+  QVERIFY2(after == folders, qPrintable("found: " + after.join(", ")));
+}
+
+QTEST_GUILESS_MAIN(TProgramEndTest)
+#include "ProgramEndTest.moc"
