@@ -56,7 +56,7 @@ inline void NextField(TLineView& line, TLineView& field) {
       line = TLineView(end, end, base, 0);
       return;
     }
-    const char* const separator = base + std::countr_zero(separators);
+    const char* const separator = base + static_cast<unsigned>(std::countr_zero(separators));
     field = TLineView(begin, separator, base, 0);
     line = TLineView(separator + 1, end, base, separators & (separators - 1));
     return;
@@ -119,7 +119,7 @@ inline TFixedText<11> NormalizeNumber(TLineView value) {
         // The first byte that is not '0' holds the lowest bit set of
         // notZeros; the last digit stays, zero or not.
         const std::uint64_t notZeros = (word ^ kOnes * '0') | std::uint64_t{1} << (8 * (size - 1));
-        const std::size_t zeros = static_cast<std::size_t>(std::countr_zero(notZeros)) / 8;
+        const unsigned zeros = static_cast<unsigned>(std::countr_zero(notZeros)) / 8;
         text.AssignBytes(value.data() + zeros, size - zeros);
         return text;
       }

@@ -39,7 +39,7 @@ inline bool FindShortLine(const char* begin, const char* stop, TLineView& line) 
   const __m128i chunk0 = load(0), chunk1 = load(1), chunk2 = load(2), chunk3 = load(3);
   const std::uint64_t crs = BytesEqual(chunk0, chunk1, chunk2, chunk3, '\r');
   if (crs == 0) return false;
-  const int length = std::countr_zero(crs);
+  const auto length = static_cast<unsigned>(std::countr_zero(crs));
   const char* const end = begin + length;
   if (end >= stop) return false;
   const std::uint64_t before = (std::uint64_t{1} << length) - 1;
