@@ -48,17 +48,17 @@ inline void NextField(std::string_view& line, std::string_view& field) {
 inline void NextField(TLineView& line, TLineView& field) {
   const char* const begin = line.data();
   const char* const end = line.end();
-  if (line.SeparatorsKnown()) {
-    const char* const base = line.SeparatorBase();
-    const std::uint64_t separators = line.Separators();
-    if (separators == 0) {
-      field = TLineView(begin, end, base, 0);
-      line = TLineView(end, end, base, 0);
-      return;
-    }
+  const char* const base = line.SeparatorBase();
+  // Separators are set only where they are known.
+  if (const std::uint64_t separators = line.Separators()) {
     const char* const separator = base + static_cast<unsigned>(std::countr_zero(separators));
     field = TLineView(begin, separator, base, 0);
     line = TLineView(separator + 1, end, base, separators & (separators - 1));
+    return;
+  }
+  if (line.SeparatorsKnown()) {
+    field = TLineView(begin, end, base, 0);
+    line = TLineView(end, end, base, 0);
     return;
   }
   const char* separator = begin;

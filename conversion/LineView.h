@@ -24,7 +24,7 @@ class TLineView {
   TLineView(const char* begin, const char* end) : begin_(begin), end_(end) {}
   // The same, with the places of all its ';': bit i of separators is set
   // where base[i] is a ';' of the text, and nowhere else. The text lies
-  // within the 64 characters from base.
+  // within the 64 characters from base, which is not null.
   TLineView(const char* begin, const char* end, const char* base, std::uint64_t separators)
       : begin_(begin), end_(end), base_(base), separators_(separators) {}
 
@@ -35,7 +35,7 @@ class TLineView {
   bool empty() const { return begin_ == end_; }
 
   // Whether the places of the ';' are known, and where they are counted
-  // from.
+  // from. Separators is 0 where they are not known.
   bool SeparatorsKnown() const { return base_ != nullptr; }
   const char* SeparatorBase() const { return base_; }
   std::uint64_t Separators() const { return separators_; }
