@@ -24,7 +24,7 @@ void CheckOutputIsNoInput(const std::vector<std::string>& inputs,
 void RunConversion(const std::vector<std::string>& inputs,
                    const std::string& output, const TInvalidFileReport& report) {
   CheckOutputIsNoInput(inputs, output);
-  // About 700 KB: made once per run and reused for every file.
+  // About 940 KiB: made once per run and reused for every file.
   const TContestLogPtr log = NewContestLog();
   TCentury century;
   TTextWriter out(output);
