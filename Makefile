@@ -35,8 +35,10 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
+# The benchmarks' programs are built with everything else, so that they
+# cannot drift from the code they measure; only make bench runs them.
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DKESTRANE_BUILD_BENCH=ON $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD)
@@ -85,11 +87,14 @@ fuzz: deps
 	$(SANITIZER_ENV) fuzz/replay.sh $(FUZZ_BUILD)/fuzz/memory_fuzzer $(FUZZ_CORPUS)
 	$(SANITIZER_ENV) fuzz/run.sh $(FUZZ_BUILD)/fuzz/conversion_fuzzer $(FUZZ_FILE_SECONDS) $(FUZZ_CORPUS)
 
-# Built as Debian builds its packages: no tests, and the compiler and linker
-# flags of dpkg-buildflags, every hardening feature on.
+# Built as Debian builds its packages: no tests, the compiler and linker
+# flags of dpkg-buildflags with every hardening feature on, and every library
+# linked shared, so that the system's updates of ICU and the C++ runtime
+# reach kestrane-convert too.
 package: deps
 	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
 	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None -DKESTRANE_BUILD_TESTS=OFF \
+	  -DKESTRANE_STATIC_CONVERT=OFF \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_BUILD) --target package

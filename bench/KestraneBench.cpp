@@ -1,5 +1,6 @@
 // kestrane-bench: times kestrane-convert on generated EDI logs against the
-// floor of the same I/O, and reports its peak memory.
+// floor of the same I/O, in each of its modes, and reports its peak memory
+// and the instructions it runs per QSO.
 //
 // The floor is kestrane-floor: one process that reads the same input bytes
 // and writes a new file of the output's size with plain buffered I/O. For
@@ -7,9 +8,11 @@
 // file of the output's size to a new file); for a file it uses
 // copy_file_range, which is no plain I/O and not always faster.
 //
-// Each round runs all three, in an order that turns every round so that
-// drift of the machine hits each alike. Figures are medians over the
-// rounds; a ratio is the median of the per-round ratios.
+// Each round runs the floor, cat and the converter in every mode, in an order
+// that turns every round so that drift of the machine hits each alike.
+// Figures are medians over the rounds; a ratio is the median of the
+// per-round ratios. Instructions are counted by callgrind in one more run:
+// they do not depend on the load of the machine, which the times do.
 
 #include <getopt.h>
 #include <sys/utsname.h>
@@ -22,6 +25,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,9 +46,23 @@ constexpr const char* kUsage =
     "Usage: kestrane-bench -c KESTRANE_CONVERT -w WORKDIR [-r ROUNDS] [-s KESTRANE_STARTUP]\n"
     "kestrane-floor is taken from the folder of kestrane-bench.\n";
 
-constexpr double kRatioTarget = 2.0;
+constexpr double kWallTarget = 1.5;
+constexpr double kCpuTarget = 2.0;
 constexpr long kRssTargetKiB = 8 * 1024;
 constexpr double kStartupTarget = 0.150;
+
+// A way of running the converter: the options it is given besides its files.
+struct TMode {
+  std::string Name;
+  std::vector<std::string> Options;
+};
+
+// Modes that the converter does not know are left out, so one list serves
+// every build.
+const std::vector<TMode> kModes = {
+    {"default", {}},
+    {"--lenient --adif3", {"--lenient", "--adif3"}},
+};
 
 struct TWorkload {
   std::string Name;
@@ -50,27 +70,35 @@ struct TWorkload {
   int QsosPerLog = 0;
   std::vector<std::string> Inputs;
   std::uintmax_t InputBytes = 0;
+  int Qsos() const { return Logs * QsosPerLog; }
 };
 
-struct TFigures {
-  // Median seconds, wall and CPU (user and system).
-  double Conversion = 0;
-  double Floor = 0;
-  double Cat = 0;
-  double ConversionCpu = 0;
-  double FloorCpu = 0;
-  double CatCpu = 0;
-  // Medians of the per-round ratios of the wall times, and of the CPU times
-  // conversion/floor, which another load on the machine disturbs less.
-  double Ratio = 0;
-  double CatRatio = 0;
+// Medians of the rounds: wall and CPU (user and system) seconds.
+struct TTimes {
+  double Wall = 0;
+  double Cpu = 0;
+};
+
+struct TModeFigures {
+  TTimes Times;
+  // Medians of the per-round ratios to the floor.
+  double WallRatio = 0;
   double CpuRatio = 0;
-  long ConversionRssKiB = 0;
-  long FloorRssKiB = 0;
+  long RssKiB = 0;
+  std::optional<double> InstructionsPerQso;
   std::uintmax_t OutputBytes = 0;
 };
 
+struct TFigures {
+  TTimes Floor;
+  TTimes Cat;
+  long FloorRssKiB = 0;
+  std::optional<double> FloorInstructionsPerQso;
+  std::vector<TModeFigures> Modes;
+};
+
 double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
   const std::size_t middle = values.size() / 2;
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
@@ -95,19 +123,45 @@ TProcessRun Checked(const TProcessRun& run, const std::string& what) {
   return run;
 }
 
+bool HaveCallgrind() {
+  return RunProcess({"valgrind", "--version"}, "/dev/null", "/dev/null").ExitStatus == 0;
+}
+
+// User-space instructions of one run of argv, process start included, as
+// callgrind counts them.
+double CountInstructions(const std::vector<std::string>& argv, const fs::path& work) {
+  const std::string log = (work / "callgrind.txt").string();
+  std::vector<std::string> traced{"valgrind", "--tool=callgrind",
+                                  "--callgrind-out-file=/dev/null"};
+  traced.insert(traced.end(), argv.begin(), argv.end());
+  Checked(RunProcess(traced, "/dev/null", log), "callgrind of " + argv[0]);
+  std::ifstream file(log);
+  const std::regex collected(R"(Collected : (\d+))");
+  std::smatch match;
+  for (std::string line; std::getline(file, line);)
+    if (std::regex_search(line, match, collected)) {
+      fs::remove(log);
+      return std::stod(match[1]);
+    }
+  throw std::runtime_error("no instruction count from callgrind of " + argv[0]);
+}
+
 class TBench {
  public:
-  TBench(std::string converter, std::string floor, fs::path work, int rounds)
+  TBench(std::string converter, std::string floor, fs::path work, int rounds,
+         bool countInstructions)
       : converter_(std::move(converter)), floor_(std::move(floor)),
-        work_(std::move(work)), rounds_(rounds) {}
+        work_(std::move(work)), rounds_(rounds), countInstructions_(countInstructions) {}
 
-  TFigures Measure(const TWorkload& workload);
-  long ConversionRssKiB(const TWorkload& workload);
+  // The modes the converter accepts.
+  std::vector<TMode> AvailableModes(const std::vector<TMode>& modes);
+  TFigures Measure(const TWorkload& workload, const std::vector<TMode>& modes);
+  long ConversionRssKiB(const TWorkload& workload, const TMode& mode);
 
  private:
-  std::vector<std::string> ConvertArgv(const TWorkload& workload) const;
+  std::vector<std::string> ConvertArgv(const TWorkload& workload, const TMode& mode) const;
   std::vector<std::string> FloorArgv(const TWorkload& workload, std::uintmax_t outputBytes) const;
-  TProcessRun Convert(const TWorkload& workload);
+  TProcessRun Convert(const TWorkload& workload, const TMode& mode);
   TProcessRun Floor(const TWorkload& workload, std::uintmax_t outputBytes);
   // Both halves of the floor done by cat.
   TProcessRun Cat(const TWorkload& workload);
@@ -116,14 +170,36 @@ class TBench {
   std::string floor_;
   fs::path work_;
   int rounds_;
+  bool countInstructions_;
   // Every run writes a new file, as removing the last one's output first.
   fs::path converted_ = work_ / "converted.adi";
   fs::path floorOutput_ = work_ / "floor.adi";
   fs::path outputSized_ = work_ / "output-sized.adi";
 };
 
-std::vector<std::string> TBench::ConvertArgv(const TWorkload& workload) const {
-  std::vector<std::string> argv{converter_, "-o", converted_.string()};
+std::vector<TMode> TBench::AvailableModes(const std::vector<TMode>& modes) {
+  const TWorkload tiny = MakeWorkload(work_ / "tiny", "tiny", 1, 1, 1);
+  std::vector<TMode> available;
+  for (const TMode& mode : modes) {
+    fs::remove(converted_);
+    const int status = RunProcess(ConvertArgv(tiny, mode), "/dev/null", "/dev/null").ExitStatus;
+    if (status == 0)
+      available.push_back(mode);
+    else
+      std::printf("Mode %s: not measured (kestrane-convert exits with %d: no such option "
+                  "in this build)\n",
+                  mode.Name.c_str(), status);
+  }
+  fs::remove(converted_);
+  fs::remove_all(work_ / "tiny");
+  return available;
+}
+
+std::vector<std::string> TBench::ConvertArgv(const TWorkload& workload,
+                                             const TMode& mode) const {
+  std::vector<std::string> argv{converter_};
+  argv.insert(argv.end(), mode.Options.begin(), mode.Options.end());
+  argv.insert(argv.end(), {"-o", converted_.string()});
   argv.insert(argv.end(), workload.Inputs.begin(), workload.Inputs.end());
   return argv;
 }
@@ -135,9 +211,10 @@ std::vector<std::string> TBench::FloorArgv(const TWorkload& workload,
   return argv;
 }
 
-TProcessRun TBench::Convert(const TWorkload& workload) {
+TProcessRun TBench::Convert(const TWorkload& workload, const TMode& mode) {
   fs::remove(converted_);
-  return Checked(RunProcess(ConvertArgv(workload), "/dev/null"), "kestrane-convert");
+  return Checked(RunProcess(ConvertArgv(workload, mode), "/dev/null", "/dev/null"),
+                 "kestrane-convert " + mode.Name);
 }
 
 TProcessRun TBench::Floor(const TWorkload& workload, std::uintmax_t outputBytes) {
@@ -155,63 +232,81 @@ TProcessRun TBench::Cat(const TWorkload& workload) {
   return {read.Seconds + write.Seconds, read.CpuSeconds + write.CpuSeconds, 0};
 }
 
-TFigures TBench::Measure(const TWorkload& workload) {
-  // The first conversion warms the page cache and gives the output's size;
-  // its output is the file that cat copies.
-  Convert(workload);
-  fs::copy_file(converted_, outputSized_, fs::copy_options::overwrite_existing);
+TFigures TBench::Measure(const TWorkload& workload, const std::vector<TMode>& modes) {
+  // The first conversion warms the page cache and gives the output's size
+  // for the floor: that of the default mode, the first.
   TFigures figures;
-  figures.OutputBytes = fs::file_size(outputSized_);
-  Floor(workload, figures.OutputBytes);
+  figures.Modes.resize(modes.size());
+  for (std::size_t m = 0; m < modes.size(); ++m) {
+    Convert(workload, modes[m]);
+    figures.Modes[m].OutputBytes = fs::file_size(converted_);
+    if (m == 0) fs::copy_file(converted_, outputSized_, fs::copy_options::overwrite_existing);
+  }
+  const std::uintmax_t floorBytes = figures.Modes.front().OutputBytes;
+  Floor(workload, floorBytes);
   Cat(workload);
 
-  std::vector<double> conversions, floors, cats, conversionCpus, floorCpus, catCpus;
-  std::vector<double> ratios, catRatios, cpuRatios;
+  const std::size_t runs = modes.size() + 2;
+  std::vector<double> floorWalls, floorCpus, catWalls, catCpus;
+  std::vector<std::vector<double>> walls(modes.size()), cpus(modes.size()),
+      wallRatios(modes.size()), cpuRatios(modes.size());
   for (int round = 0; round < rounds_; ++round) {
-    TProcessRun conversion, floor, cat;
-    for (int turn = 0; turn < 3; ++turn) {
-      switch ((round + turn) % 3) {
-        case 0: conversion = Convert(workload); break;
-        case 1: floor = Floor(workload, figures.OutputBytes); break;
-        case 2: cat = Cat(workload); break;
-      }
+    TProcessRun floor, cat;
+    std::vector<TProcessRun> conversions(modes.size());
+    for (std::size_t turn = 0; turn < runs; ++turn) {
+      const std::size_t run = (static_cast<std::size_t>(round) + turn) % runs;
+      if (run == 0)
+        floor = Floor(workload, floorBytes);
+      else if (run == 1)
+        cat = Cat(workload);
+      else
+        conversions[run - 2] = Convert(workload, modes[run - 2]);
     }
-    conversions.push_back(conversion.Seconds);
-    floors.push_back(floor.Seconds);
-    cats.push_back(cat.Seconds);
-    conversionCpus.push_back(conversion.CpuSeconds);
+    floorWalls.push_back(floor.Seconds);
     floorCpus.push_back(floor.CpuSeconds);
+    catWalls.push_back(cat.Seconds);
     catCpus.push_back(cat.CpuSeconds);
-    ratios.push_back(conversion.Seconds / floor.Seconds);
-    catRatios.push_back(conversion.Seconds / cat.Seconds);
-    // CPU times come in clock ticks; a floor of none would divide by zero.
-    if (floor.CpuSeconds > 0) cpuRatios.push_back(conversion.CpuSeconds / floor.CpuSeconds);
+    for (std::size_t m = 0; m < modes.size(); ++m) {
+      walls[m].push_back(conversions[m].Seconds);
+      cpus[m].push_back(conversions[m].CpuSeconds);
+      wallRatios[m].push_back(conversions[m].Seconds / floor.Seconds);
+      // CPU times come in clock ticks; a floor of none would divide by zero.
+      if (floor.CpuSeconds > 0)
+        cpuRatios[m].push_back(conversions[m].CpuSeconds / floor.CpuSeconds);
+    }
   }
-  if (fs::file_size(converted_) != figures.OutputBytes)
-    throw std::runtime_error("the conversion's output changed between rounds");
-  figures.Conversion = Median(conversions);
-  figures.Floor = Median(floors);
-  figures.Cat = Median(cats);
-  figures.ConversionCpu = Median(conversionCpus);
-  figures.FloorCpu = Median(floorCpus);
-  figures.CatCpu = Median(catCpus);
-  figures.Ratio = Median(ratios);
-  figures.CatRatio = Median(catRatios);
-  figures.CpuRatio = cpuRatios.empty() ? 0 : Median(cpuRatios);
-
-  figures.ConversionRssKiB = ConversionRssKiB(workload);
+  figures.Floor = {Median(floorWalls), Median(floorCpus)};
+  figures.Cat = {Median(catWalls), Median(catCpus)};
   fs::remove(floorOutput_);
-  figures.FloorRssKiB = PeakRssKiB(FloorArgv(workload, figures.OutputBytes), "/dev/null");
+  figures.FloorRssKiB = PeakRssKiB(FloorArgv(workload, floorBytes), "/dev/null");
+  const double qsos = workload.Qsos();
+  if (countInstructions_) {
+    fs::remove(floorOutput_);
+    figures.FloorInstructionsPerQso = CountInstructions(FloorArgv(workload, floorBytes), work_) / qsos;
+  }
   fs::remove(floorOutput_);
   fs::remove(outputSized_);
+
+  for (std::size_t m = 0; m < modes.size(); ++m) {
+    TModeFigures& mode = figures.Modes[m];
+    mode.Times = {Median(walls[m]), Median(cpus[m])};
+    mode.WallRatio = Median(wallRatios[m]);
+    mode.CpuRatio = Median(cpuRatios[m]);
+    mode.RssKiB = ConversionRssKiB(workload, modes[m]);
+    if (countInstructions_) {
+      fs::remove(converted_);
+      mode.InstructionsPerQso = CountInstructions(ConvertArgv(workload, modes[m]), work_) / qsos;
+    }
+    if (fs::file_size(converted_) != mode.OutputBytes)
+      throw std::runtime_error("the output of " + modes[m].Name + " changed between runs");
+    fs::remove(converted_);
+  }
   return figures;
 }
 
-long TBench::ConversionRssKiB(const TWorkload& workload) {
+long TBench::ConversionRssKiB(const TWorkload& workload, const TMode& mode) {
   fs::remove(converted_);
-  const long peak = PeakRssKiB(ConvertArgv(workload), "/dev/null");
-  fs::remove(converted_);
-  return peak;
+  return PeakRssKiB(ConvertArgv(workload, mode), "/dev/null");
 }
 
 std::string CpuModel() {
@@ -227,30 +322,51 @@ std::string CpuModel() {
 double MiB(long kib) { return static_cast<double>(kib) / 1024.0; }
 double MB(std::uintmax_t bytes) { return static_cast<double>(bytes) / 1e6; }
 
-void PrintFigures(const TWorkload& workload, const TFigures& figures) {
-  const int qsos = workload.Logs * workload.QsosPerLog;
+std::string Instructions(const std::optional<double>& perQso) {
+  if (!perQso) return "n/a";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", *perQso);
+  return text;
+}
+
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+
+void PrintFigures(const TWorkload& workload, const std::vector<TMode>& modes,
+                  const TFigures& figures) {
+  const double qsos = workload.Qsos();
   const double input = MB(workload.InputBytes);
-  std::printf("%s\n", workload.Name.c_str());
-  std::printf("  input %.2f MB in %d file(s), %d QSOs; output %.2f MB\n", input,
-              workload.Logs, qsos, MB(figures.OutputBytes));
-  std::printf("                       wall       CPU    input      QSOs  peak RSS\n");
-  std::printf("  kestrane-convert %7.2f ms %6.2f ms %5.1f MB/s %7.0f/s %5.2f MiB\n",
-              figures.Conversion * 1e3, figures.ConversionCpu * 1e3,
-              input / figures.Conversion, qsos / figures.Conversion,
-              MiB(figures.ConversionRssKiB));
-  std::printf("  floor            %7.2f ms %6.2f ms %5.1f MB/s %9s %5.2f MiB\n",
-              figures.Floor * 1e3, figures.FloorCpu * 1e3, input / figures.Floor, "",
-              MiB(figures.FloorRssKiB));
-  std::printf("  cat, cat         %7.2f ms %6.2f ms %5.1f MB/s\n", figures.Cat * 1e3,
-              figures.CatCpu * 1e3, input / figures.Cat);
-  std::printf("  ratio conversion/floor %.2fx, conversion/(cat, cat) %.2fx "
-              "(target at most %.1fx: %s, %s); CPU conversion/floor %.2fx\n",
-              figures.Ratio, figures.CatRatio, kRatioTarget,
-              figures.Ratio <= kRatioTarget ? "met" : "MISSED",
-              figures.CatRatio <= kRatioTarget ? "met" : "MISSED", figures.CpuRatio);
-  std::printf("  peak RSS %.2f MiB (target at most %.0f MiB: %s)\n\n",
-              MiB(figures.ConversionRssKiB), MiB(kRssTargetKiB),
-              figures.ConversionRssKiB <= kRssTargetKiB ? "met" : "MISSED");
+  std::printf("%s: input %.2f MB in %d file(s), %d QSOs\n", workload.Name.c_str(), input,
+              workload.Logs, workload.Qsos());
+  std::printf("  %-18s %8s %8s %6s %6s %7s %9s %8s %9s %7s\n", "", "wall", "CPU",
+              "wall/", "CPU/", "input", "QSOs", "peak RSS", "instr/QSO", "output");
+  std::printf("  %-18s %8s %8s %6s %6s %7s %9s %8s %9s %7s\n", "", "ms", "ms", "floor",
+              "floor", "MB/s", "per s", "MiB", "", "MB");
+  for (std::size_t m = 0; m < modes.size(); ++m) {
+    const TModeFigures& mode = figures.Modes[m];
+    std::printf("  %-18s %8.2f %8.2f %5.2fx %5.2fx %7.1f %9.0f %8.2f %9s %7.2f\n",
+                modes[m].Name.c_str(), mode.Times.Wall * 1e3, mode.Times.Cpu * 1e3,
+                mode.WallRatio, mode.CpuRatio, input / mode.Times.Wall, qsos / mode.Times.Wall,
+                MiB(mode.RssKiB), Instructions(mode.InstructionsPerQso).c_str(),
+                MB(mode.OutputBytes));
+  }
+  std::printf("  %-18s %8.2f %8.2f %6s %6s %7.1f %9s %8.2f %9s\n", "floor",
+              figures.Floor.Wall * 1e3, figures.Floor.Cpu * 1e3, "", "",
+              input / figures.Floor.Wall, "", MiB(figures.FloorRssKiB),
+              Instructions(figures.FloorInstructionsPerQso).c_str());
+  std::printf("  %-18s %8.2f %8.2f %5.2fx %5.2fx %7.1f\n", "cat, cat", figures.Cat.Wall * 1e3,
+              figures.Cat.Cpu * 1e3, figures.Cat.Wall / figures.Floor.Wall,
+              figures.Floor.Cpu > 0 ? figures.Cat.Cpu / figures.Floor.Cpu : 0.0,
+              input / figures.Cat.Wall);
+  for (std::size_t m = 0; m < modes.size(); ++m) {
+    const TModeFigures& mode = figures.Modes[m];
+    std::printf("  %s: wall %.2fx (at most %.1fx: %s), CPU %.2fx (at most %.1fx: %s), "
+                "peak RSS %.2f MiB (at most %.0f: %s)\n",
+                modes[m].Name.c_str(), mode.WallRatio, kWallTarget,
+                Verdict(mode.WallRatio <= kWallTarget), mode.CpuRatio, kCpuTarget,
+                Verdict(mode.CpuRatio <= kCpuTarget), MiB(mode.RssKiB), MiB(kRssTargetKiB),
+                Verdict(mode.RssKiB <= kRssTargetKiB));
+  }
+  std::printf("\n");
 }
 
 // Time from spawning the desktop program's start-up twin to its main
@@ -284,7 +400,7 @@ int main(int argc, char* argv[]) {
   std::string converter;
   fs::path work;
   std::string startup;
-  int rounds = 11;
+  int rounds = 15;
   for (int option; (option = getopt(argc, argv, "c:w:r:s:h")) != -1;) {
     switch (option) {
       case 's': startup = fs::absolute(optarg).string(); break;
@@ -309,26 +425,37 @@ int main(int argc, char* argv[]) {
     std::printf("Medians of %d rounds in turns. floor: one process reading the inputs and\n"
                 "writing a new file of the output's size, 64 KiB at a time; cat, cat: cat\n"
                 "of the inputs to /dev/null plus cat of a file of the output's size to a\n"
-                "new file.\n\n",
+                "new file. instr/QSO: the user-space instructions of one whole run,\n"
+                "process start included, counted by callgrind, per QSO. Times follow the\n"
+                "load of the machine; instructions do not.\n",
                 rounds);
 
     const std::string floor =
         (fs::canonical("/proc/self/exe").parent_path() / "kestrane-floor").string();
-    TBench bench(converter, floor, work, rounds);
+    const bool countInstructions = HaveCallgrind();
+    if (!countInstructions)
+      std::printf("Instructions per QSO: not counted (valgrind is not installed)\n");
+    TBench bench(converter, floor, work, rounds, countInstructions);
+    const std::vector<TMode> modes = bench.AvailableModes(kModes);
+    if (modes.empty()) throw std::runtime_error("kestrane-convert runs in no mode");
+    std::printf("\n");
+
     const TWorkload single = MakeWorkload(work / "a", "(a) 1 log of 9999 QSOs", 1, 9999, 1);
-    PrintFigures(single, bench.Measure(single));
+    PrintFigures(single, modes, bench.Measure(single, modes));
     const TWorkload many = MakeWorkload(work / "b", "(b) 200 logs of 1500 QSOs", 200, 1500, 1000);
-    const TFigures manyFigures = bench.Measure(many);
-    PrintFigures(many, manyFigures);
+    PrintFigures(many, modes, bench.Measure(many, modes));
 
     // The same kind of log alone: memory must not grow with the number of files.
     TWorkload first = many;
     first.Inputs.resize(1);
-    const long firstRss = bench.ConversionRssKiB(first);
-    std::printf("Peak RSS, 1 log of 1500 QSOs: %.2f MiB; 200 such logs: %.2f MiB "
-                "(growth %+ld KiB)\n",
-                MiB(firstRss), MiB(manyFigures.ConversionRssKiB),
-                manyFigures.ConversionRssKiB - firstRss);
+    for (const TMode& mode : modes) {
+      const long firstRss = bench.ConversionRssKiB(first, mode);
+      const long manyRss = bench.ConversionRssKiB(many, mode);
+      std::printf("Peak RSS of %s, 1 log of 1500 QSOs: %.2f MiB; 200 such logs: %.2f MiB "
+                  "(growth %+ld KiB)\n",
+                  mode.Name.c_str(), MiB(firstRss), MiB(manyRss), manyRss - firstRss);
+    }
+    fs::remove(work / "converted.adi");
     fs::remove_all(work / "a");
     fs::remove_all(work / "b");
     std::printf("\n");

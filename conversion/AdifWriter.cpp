@@ -1,50 +1,46 @@
 #include "AdifWriter.h"
 
-#include <algorithm>
-
 namespace kestrane {
 
 void TAdifWriter::WriteBlock(const TContestLog& log) {
   out_.WriteLine(log.Comment.View());
   out_.WriteLine("<adif_ver:4>1.00");
   out_.WriteLine("<eoh>");
+  const TBandField band = BlockField("<Band:", log.Band);
+  const TContestField contest = BlockField("<CONTEST_ID:", log.ContestName);
   for (int number = 1; number <= log.QsoCount; ++number) {
     const TQsoEntry& qso = log.Qsos[number];
-    AddField("<Call:", qso.Call.View());
-    AddField("<QSO_Date:", qso.QsoDate.View());
-    AddField("<Time_On:", qso.QsoTime.View());
-    AddField("<Band:", log.Band.View());
-    AddField("<Mode:", qso.Mode.View());
-    EndLine();
-    AddField("<RST_SENT:", qso.SentRst.View());
-    AddField("<STX:", qso.SentNr.View());
-    AddField("<RST_RCVD:", qso.RcvdRst.View());
-    AddField("<SRX:", qso.RcvdNr.View());
-    EndLine();
-    AddField("<GRIDSQUARE:", qso.Locator.View());
-    AddField("<QRB:", qso.Points.View());
-    AddField("<CONTEST_ID:", log.ContestName.View());
-    EndLine();
-    out_.WriteLine("<eor>");
+    // Lines are put together in memory and then written: here in the
+    // output buffer itself, unless its rest is too small.
+    if (char* space = out_.Space(kRecordCapacity)) {
+      out_.Commit(PutRecord(space, qso, band, contest));
+    } else {
+      const char* end = PutRecord(record_.data(), qso, band, contest);
+      out_.Write({record_.data(), static_cast<std::size_t>(end - record_.data())});
+    }
   }
 }
 
-void TAdifWriter::AddField(std::string_view opening, std::string_view value) {
-  char* out = line_.data() + lineLength_;
-  out = std::copy(opening.begin(), opening.end(), out);
-  // Values are at most 75 characters long: one or two digits, which
-  // std::to_chars would reach through a call per field.
-  const std::size_t length = value.size();
-  if (length >= 10) *out++ = static_cast<char>('0' + length / 10);
-  *out++ = static_cast<char>('0' + length % 10);
-  *out++ = '>';
-  out = std::copy(value.begin(), value.end(), out);
-  lineLength_ = static_cast<std::size_t>(out - line_.data());
-}
-
-void TAdifWriter::EndLine() {
-  out_.WriteLine({line_.data(), lineLength_});
-  lineLength_ = 0;
+char* TAdifWriter::PutRecord(char* out, const TQsoEntry& qso, const TBandField& band,
+                             const TContestField& contest) {
+  out = AddField(out, "<Call:", qso.Call);
+  out = AddField(out, "<QSO_Date:", qso.QsoDate);
+  out = AddField(out, "<Time_On:", qso.QsoTime);
+  out = AddText(out, band);
+  out = AddField(out, "<Mode:", qso.Mode);
+  out = EndLine(out);
+  out = AddField(out, "<RST_SENT:", qso.SentRst);
+  out = AddField(out, "<STX:", qso.SentNr);
+  out = AddField(out, "<RST_RCVD:", qso.RcvdRst);
+  out = AddField(out, "<SRX:", qso.RcvdNr);
+  out = EndLine(out);
+  out = AddField(out, "<GRIDSQUARE:", qso.Locator);
+  out = AddField(out, "<QRB:", qso.Points);
+  out = AddText(out, contest);
+  out = EndLine(out);
+  out = AddText(out, "<eor>");
+  out = EndLine(out);
+  return out;
 }
 
 }  // namespace kestrane

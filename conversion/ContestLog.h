@@ -37,7 +37,11 @@ class TQsoTable {
   }
 
  private:
-  static std::size_t Index(int number);
+  static std::size_t Index(int number) {
+    if (number < 1 || number > kMaxQsos) RejectNumber();
+    return static_cast<std::size_t>(number - 1);
+  }
+  [[noreturn]] static void RejectNumber();
   std::array<TQsoEntry, kMaxQsos> entries_{};
 };
 
@@ -60,8 +64,7 @@ struct TContestLogDeleter {
 };
 using TContestLogPtr = std::unique_ptr<TContestLog, TContestLogDeleter>;
 
-// A new, empty record. The system maps its memory only as QSOs are stored,
-// so a run over small logs does not pay for the whole table.
+// A new, empty record, in memory that the system maps whole at once.
 TContestLogPtr NewContestLog();
 
 // The first two characters of the "TDate=" value, put in front of every QSO

@@ -11,8 +11,12 @@ namespace kestrane {
 
 void CheckOutputIsNoInput(const std::vector<std::string>& inputs,
                           const std::string& output) {
+  // An output that does not exist yet is none of the inputs; only one that
+  // does is looked for among them, with one look at the system per input.
+  const std::optional<TFileIdentity> outputFile = FileIdentity(output);
+  if (!outputFile) return;
   for (const std::string& input : inputs)
-    if (SameFile(input, output))
+    if (FileIdentity(input) == outputFile)
       throw TRunError("The output file " + output +
                       " is also one of the input files; choose another output file");
 }
@@ -20,7 +24,7 @@ void CheckOutputIsNoInput(const std::vector<std::string>& inputs,
 void RunConversion(const std::vector<std::string>& inputs,
                    const std::string& output, const TInvalidFileReport& report) {
   CheckOutputIsNoInput(inputs, output);
-  // About 700 KB: made once per run and reused for every file.
+  // About 940 KiB: made once per run and reused for every file.
   const TContestLogPtr log = NewContestLog();
   TCentury century;
   TTextWriter out(output);

@@ -73,25 +73,21 @@ std::int32_t ParseInteger(std::string_view text) {
   return value;
 }
 
-void NextField(std::string_view& line, std::string_view& field) {
-  // Fields are a few characters long: an inline search beats a call to
-  // memchr for each of them.
-  const auto separator = std::find(line.begin(), line.end(), ';');
-  field = std::string_view(line.begin(), separator);
-  line = separator == line.end() ? line.substr(line.size())
-                                 : std::string_view(separator + 1, line.end());
-}
-
 TFixedText<11> NormalizeNumber(std::string_view value) {
   TFixedText<11> text;
-  if (value.empty()) return text;
   // Serial numbers are nearly always plain digits such as "007". Up to nine
   // of them cannot overflow, so such a value only loses its leading zeros.
-  if (value.size() <= 9 && std::all_of(value.begin(), value.end(), IsDecimalDigit)) {
-    const auto first = value.find_first_not_of('0');
-    text.Assign(first == std::string_view::npos ? "0" : value.substr(first));
-    return text;
+  if (!value.empty() && value.size() <= 9) {
+    bool digits = true;
+    for (const char c : value) digits &= IsDecimalDigit(c);
+    if (digits) {
+      std::size_t zeros = 0;
+      while (zeros + 1 < value.size() && value[zeros] == '0') ++zeros;
+      text.Assign(value.substr(zeros));
+      return text;
+    }
   }
+  if (value.empty()) return text;
   std::array<char, 11> digits{};
   const auto result =
       std::to_chars(digits.data(), digits.data() + digits.size(), ParseInteger(value));
@@ -99,12 +95,14 @@ TFixedText<11> NormalizeNumber(std::string_view value) {
   return text;
 }
 
-std::string_view ModeName(std::string_view code) {
-  static constexpr std::array<std::string_view, 10> kModes{
-      "NONE", "SSB", "CW", "SSB/CW", "CW/SSB", "AM", "FM", "RTTY", "SSTV", "ATV"};
+void NormalizeNumberInto(std::string_view value, TFixedText<11>& text) {
+  text = NormalizeNumber(value);
+}
+
+std::string_view ModeNameOfNumber(std::string_view code) {
   const std::int32_t number = code.empty() ? 0 : ParseInteger(code);
-  if (number < 0 || number >= static_cast<std::int32_t>(kModes.size())) return {};
-  return kModes[static_cast<std::size_t>(number)];
+  if (number < 0 || number >= static_cast<std::int32_t>(kModeNames.size())) return {};
+  return kModeNames[static_cast<std::size_t>(number)];
 }
 
 }  // namespace kestrane

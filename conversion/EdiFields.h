@@ -2,10 +2,16 @@
 
 // Conversions of the fields of an EDI QSO line.
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "FixedText.h"
+#include "LineView.h"
 
 namespace kestrane {
 
@@ -22,15 +28,121 @@ bool TryParseInteger(std::string_view text, std::int32_t& value);
 // Takes the text before the first ';' of line as field and leaves line with
 // the text after it. Without a ';' the whole line is the field and line
 // becomes empty. Nothing is trimmed; field views line's characters.
-void NextField(std::string_view& line, std::string_view& field);
+// Inline, because a QSO line takes eleven of them and a field is a few
+// characters long: a call, or one to memchr, would cost more than the search.
+inline void NextField(std::string_view& line, std::string_view& field) {
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  const char* separator = begin;
+  while (separator != end && *separator != ';') ++separator;
+  field = std::string_view(begin, static_cast<std::size_t>(separator - begin));
+  line = separator == end
+             ? std::string_view(end, 0)
+             : std::string_view(separator + 1, static_cast<std::size_t>(end - separator - 1));
+}
+
+// The same on a line from the text reader. Where the reader found every ';'
+// already, the next one is the lowest bit of its separators; elsewhere the
+// line's padding lets the search look at eight characters at a time, the
+// last word of the line included.
+inline void NextField(TLineView& line, TLineView& field) {
+  const char* const begin = line.data();
+  const char* const end = line.end();
+  const char* const base = line.SeparatorBase();
+  // Separators are set only where they are known.
+  if (const std::uint64_t separators = line.Separators()) {
+    const char* const separator = base + static_cast<unsigned>(std::countr_zero(separators));
+    field = TLineView(begin, separator, base, 0);
+    line = TLineView(separator + 1, end, base, separators & (separators - 1));
+    return;
+  }
+  if (line.SeparatorsKnown()) {
+    field = TLineView(begin, end, base, 0);
+    line = TLineView(end, end, base, 0);
+    return;
+  }
+  const char* separator = begin;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    while (separator < end) {
+      std::uint64_t word;
+      std::memcpy(&word, separator, sizeof word);
+      // A byte of word is ';' where a byte of this is 0. The lowest byte
+      // flagged is the first ';': flags err only above a true one.
+      const std::uint64_t x = word ^ (kOnes * ';');
+      if (const std::uint64_t found = (x - kOnes) & ~x & kHighBits) {
+        separator += std::countr_zero(found) / 8;
+        break;
+      }
+      separator += sizeof word;
+    }
+    // A ';' found in the padding is none.
+    separator = std::min(separator, end);
+  } else {
+    while (separator != end && *separator != ';') ++separator;
+  }
+  field = TLineView(begin, separator);
+  line = TLineView(separator + (separator != end), end);
+}
 
 // A serial number in plain decimal ("007" -> "7", "$1F" -> "31"); empty stays
 // empty. Throws TConvertError through ParseInteger.
 TFixedText<11> NormalizeNumber(std::string_view value);
 
+// NormalizeNumber into text; out of line, so that text stays in memory.
+void NormalizeNumberInto(std::string_view value, TFixedText<11>& text);
+
+// The same for a field of a line. A serial number is nearly always one to
+// eight plain digits, such as "007": those only lose their leading zeros,
+// which the line's padding lets a few word operations do without a branch
+// per character.
+inline TFixedText<11> NormalizeNumber(TLineView value) {
+  // One text in memory for every way out: were it kept in registers, the
+  // ways would meet by reading it back in other pieces than it was stored
+  // in, which stalls the processor.
+  TFixedText<11> text;
+  const std::size_t size = value.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    if (size - 1 < 8) {
+      constexpr std::uint64_t kOnes = 0x0101010101010101;
+      std::uint64_t word;
+      std::memcpy(&word, value.data(), sizeof word);
+      // A byte is a digit when its high half is 3 and adding 6 keeps it so;
+      // a carry out of a byte above '9' only fails the byte after it. The
+      // padding after the value does not count.
+      const std::uint64_t highHalves = kOnes * 0xF0;
+      const std::uint64_t notDigits = ((word & highHalves) ^ kOnes * 0x30) |
+                                      (((word + kOnes * 0x06) & highHalves) ^ kOnes * 0x30);
+      const std::uint64_t valueBytes = ~std::uint64_t{0} >> (64 - 8 * size);
+      if ((notDigits & valueBytes) == 0) {
+        // The first byte that is not '0' holds the lowest bit set of
+        // notZeros; the last digit stays, zero or not.
+        const std::uint64_t notZeros = (word ^ kOnes * '0') | std::uint64_t{1} << (8 * (size - 1));
+        const unsigned zeros = static_cast<unsigned>(std::countr_zero(notZeros)) / 8;
+        text.AssignBytes(value.data() + zeros, size - zeros);
+        return text;
+      }
+    }
+  }
+  NormalizeNumberInto(value, text);
+  return text;
+}
+
+inline constexpr std::array<std::string_view, 10> kModeNames{
+    "NONE", "SSB", "CW", "SSB/CW", "CW/SSB", "AM", "FM", "RTTY", "SSTV", "ATV"};
+
+// The mode name of a code that is a number: "" for one outside 0 to 9.
+std::string_view ModeNameOfNumber(std::string_view code);
+
 // The mode name of an EDI mode code ("1" -> "SSB"); an empty code counts as
 // "0". A number outside 0 to 9 has no name and gives an empty text. Throws
 // TConvertError through ParseInteger.
-std::string_view ModeName(std::string_view code);
+inline std::string_view ModeName(std::string_view code) {
+  // Nearly every code is one digit, which needs no parsing.
+  if (code.size() == 1 && code.front() >= '0' && code.front() <= '9')
+    return kModeNames[static_cast<std::size_t>(code.front() - '0')];
+  return ModeNameOfNumber(code);
+}
 
 }  // namespace kestrane

@@ -30,11 +30,6 @@ TEdiInput::TEdiInput(const std::string& path, const TInvalidFileReport& report,
                      TReadPlace& place)
     : path_(path), report_(report), place_(AtStart(place)), reader_(path) {}
 
-bool TEdiInput::ReadLine() {
-  ++place_.Line;
-  return reader_.ReadLine(line_);
-}
-
 std::pair<std::string_view, std::string_view> TEdiInput::ReadKeyLine() {
   ReadLine();
   const std::string_view line = line_;

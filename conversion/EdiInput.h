@@ -30,8 +30,13 @@ class TEdiInput {
 
   // Reads the next line; its text stays valid until the next read. Returns
   // false (and an empty line) once the input has ended.
-  bool ReadLine();
+  bool ReadLine() {
+    ++place_.Line;
+    return reader_.ReadLine(line_);
+  }
   std::string_view Line() const { return line_; }
+  // The same line, with the padding that the text reader gives every line.
+  TLineView PaddedLine() const { return line_; }
   int LineNumber() const { return place_.Line; }
 
   // Reads the next line as (key, value): its first six characters and the
@@ -50,7 +55,7 @@ class TEdiInput {
   const TInvalidFileReport& report_;
   TReadPlace& place_;
   TTextReader reader_;
-  std::string line_;
+  TLineView line_;
 };
 
 }  // namespace kestrane

@@ -7,10 +7,10 @@ namespace kestrane {
 
 namespace {
 
-void ReadQsoFields(std::string_view line, const TCentury& century, TQsoEntry& qso) {
-  std::string_view field;
+void ReadQsoFields(TLineView line, const TCentury& century, TQsoEntry& qso) {
+  TLineView field;
   NextField(line, field);
-  qso.QsoDate.Assign(century.View());
+  qso.QsoDate.Assign(century);
   qso.QsoDate.Append(field);
   NextField(line, field);
   qso.QsoTime.Assign(field);
@@ -21,11 +21,11 @@ void ReadQsoFields(std::string_view line, const TCentury& century, TQsoEntry& qs
   NextField(line, field);
   qso.SentRst.Assign(field);
   NextField(line, field);
-  qso.SentNr.Assign(NormalizeNumber(field).View());
+  qso.SentNr.Assign(NormalizeNumber(field));
   NextField(line, field);
   qso.RcvdRst.Assign(field);
   NextField(line, field);
-  qso.RcvdNr.Assign(NormalizeNumber(field).View());
+  qso.RcvdNr.Assign(NormalizeNumber(field));
   NextField(line, field);
   qso.RcvdExchange.Assign(field);
   NextField(line, field);
@@ -64,7 +64,7 @@ std::int32_t ReadCountLine(TEdiInput& input) {
 
 void ReadQsoLine(TEdiInput& input, const TCentury& century, TQsoEntry& qso) {
   if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
-  ReadQsoFields(input.Line(), century, qso);
+  ReadQsoFields(input.PaddedLine(), century, qso);
   qso.LineNumber = input.LineNumber();
 }
 

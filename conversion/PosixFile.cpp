@@ -105,10 +105,15 @@ void TPosixFile::Close() {
     throw IoErrorFromErrno(errno, path_);
 }
 
+std::optional<TFileIdentity> FileIdentity(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return TFileIdentity{info.st_dev, info.st_ino};
+}
+
 bool SameFile(const std::string& first, const std::string& second) {
-  struct stat a {}, b {};
-  return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 &&
-         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  const std::optional<TFileIdentity> file = FileIdentity(first);
+  return file && file == FileIdentity(second);
 }
 
 }  // namespace kestrane

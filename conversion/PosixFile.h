@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "Errors.h"
@@ -58,6 +59,18 @@ class TPosixFile {
   std::string path_;
   bool owned_;
 };
+
+// Which file a path leads to: its device and inode, the same whatever the
+// path's spelling or links.
+struct TFileIdentity {
+  dev_t Device;
+  ino_t Inode;
+  friend bool operator==(const TFileIdentity&, const TFileIdentity&) = default;
+};
+
+// The identity of the file at path; none when there is no file or it cannot
+// be looked at.
+std::optional<TFileIdentity> FileIdentity(const std::string& path);
 
 // True when both paths name one existing file (same device and inode),
 // whatever their spelling or links.

@@ -5,63 +5,90 @@
 namespace kestrane {
 
 namespace {
+
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr char kCtrlZ = 0x1A;
+
 }  // namespace
 
 TTextReader::TTextReader(const std::string& path)
     : file_(TPosixFile::OpenForReading(path)),
-      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
+      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize + TLineView::kPadding)) {
+  // The line search looks at the buffer before anything was read into it.
+  std::memset(buffer_.get(), 0, TLineView::kPadding);
+  // Room for a QSO line that lies across the end of the buffer, so that
+  // reading QSOs allocates nothing.
+  longLine_.reserve(256);
+}
 
 bool TTextReader::HasByte() {
   if (position_ < filled_) return true;
   if (ended_) return false;
-  position_ = 0;
-  filled_ = file_.Read(buffer_.get(), kBufferSize);
-  if (filled_ == 0) ended_ = true;
+  Refill();
   return filled_ > 0;
 }
 
-bool TTextReader::ReadLine(std::string& line) {
-  line.clear();
+void TTextReader::Refill() {
+  position_ = 0;
+  filled_ = file_.Read(buffer_.get(), kBufferSize);
+  // A Ctrl-Z ends the input: the buffer keeps what stands before it, and
+  // the file is not read again. So the line search looks for CR alone.
+  if (const void* ctrlZ = std::memchr(buffer_.get(), kCtrlZ, filled_)) {
+    filled_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.get());
+    ended_ = true;
+  }
+  if (filled_ == 0) ended_ = true;
+  std::memset(buffer_.get() + filled_, 0, TLineView::kPadding);
+}
+
+bool TTextReader::ReadOtherLine(TLineView& line) {
   if (skipLf_) {
     skipLf_ = false;
     if (HasByte() && buffer_[position_] == '\n') ++position_;
   }
-  bool readAny = false;
-  while (HasByte()) {
+  const char* const begin = buffer_.get() + position_;
+  const char* const stop = buffer_.get() + filled_;
+  if (!FindShortLine(begin, stop, line)) {
+    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', stop - begin));
+    if (cr == nullptr) return ReadLongLine(line);
+    line = TLineView(begin, cr);
+  }
+  PassLine(line);
+  return true;
+}
+
+bool TTextReader::ReadLongLine(TLineView& line) {
+  longLine_.clear();
+  bool endedAtCr = false;
+  while (!endedAtCr && HasByte()) {
     const char* begin = buffer_.get() + position_;
     const char* end = buffer_.get() + filled_;
     const char* stop = static_cast<const char*>(std::memchr(begin, '\r', end - begin));
     if (stop == nullptr) stop = end;
-    if (const void* ctrlZ = std::memchr(begin, kCtrlZ, stop - begin))
-      stop = static_cast<const char*>(ctrlZ);
-    line.append(begin, stop);
-    readAny = readAny || stop != begin;
+    longLine_.append(begin, stop);
     position_ = static_cast<std::size_t>(stop - buffer_.get());
     if (stop == end) continue;
-    if (*stop == kCtrlZ) {
-      ended_ = true;
-      position_ = filled_ = 0;
-      return readAny;
-    }
     ++position_;
     skipLf_ = true;
-    return true;
+    endedAtCr = true;
   }
-  return readAny;
+  const std::size_t length = longLine_.size();
+  longLine_.resize(length + TLineView::kPadding);
+  line = TLineView(longLine_.data(), longLine_.data() + length);
+  return endedAtCr || length > 0;
+}
+
+bool TTextReader::ReadLine(std::string& line) {
+  TLineView text;
+  const bool read = ReadLine(text);
+  line.assign(text);
+  return read;
 }
 
 bool TTextReader::SkipBlanks() {
   skipLf_ = false;
   while (HasByte()) {
-    const auto byte = static_cast<unsigned char>(buffer_[position_]);
-    if (byte == kCtrlZ) {
-      ended_ = true;
-      position_ = filled_ = 0;
-      return false;
-    }
-    if (byte > ' ') return true;
+    if (static_cast<unsigned char>(buffer_[position_]) > ' ') return true;
     ++position_;
   }
   return false;

@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "LineSearch.h"
+#include "LineView.h"
 #include "PosixFile.h"
 
 namespace kestrane {
@@ -15,9 +18,19 @@ class TTextReader {
   // Opens an existing file for reading.
   explicit TTextReader(const std::string& path);
 
-  // Reads the next line into line, whatever its length. Returns false, with
-  // line empty, when the input has already ended; reading on past the end
-  // gives any number of such empty lines.
+  // Reads the next line, whatever its length; line views its text until the
+  // next call. Returns false, with line empty, when the input has already
+  // ended; reading on past the end gives any number of such empty lines.
+  bool ReadLine(TLineView& line) {
+    // Nearly every line is short and lies whole in the buffer: it is handed
+    // out in place.
+    if (!skipLf_ && FindShortLine(buffer_.get() + position_, buffer_.get() + filled_, line)) {
+      PassLine(line);
+      return true;
+    }
+    return ReadOtherLine(line);
+  }
+  // The same, copying the line's text into line.
   bool ReadLine(std::string& line);
 
   // Passes over bytes 0 to 32 other than Ctrl-Z. Returns true when a line's
@@ -29,13 +42,30 @@ class TTextReader {
  private:
   // Makes at least one unread byte available unless the input has ended.
   bool HasByte();
+  // Moves past line, which ended at a CR in the buffer, and an LF after it.
+  void PassLine(const TLineView& line) {
+    position_ += line.size() + 1;
+    if (position_ < filled_ && buffer_[position_] == '\n')
+      ++position_;
+    else
+      skipLf_ = true;
+  }
+  bool ReadOtherLine(TLineView& line);
+  // The rest of a line that runs past the end of the buffer, gathered in
+  // longLine_.
+  bool ReadLongLine(TLineView& line);
+  void Refill();
 
   TPosixFile file_;
   std::unique_ptr<char[]> buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
-  bool ended_ = false;       // end of file or Ctrl-Z reached
+  // Nothing more is read from the file: it has ended, or the buffer holds
+  // the input up to a Ctrl-Z, which was cut off with all after it.
+  bool ended_ = false;
   bool skipLf_ = false;      // the last line ended at CR; an LF may follow
+  // Its padding is zero, so no byte of a line's padding is left undefined.
+  std::string longLine_;
 };
 
 }  // namespace kestrane

@@ -5,10 +5,6 @@
 
 namespace kestrane {
 
-namespace {
-constexpr std::size_t kBufferSize = 64 * 1024;
-}  // namespace
-
 TTextWriter::TTextWriter(const std::string& path)
     : TTextWriter(TPosixFile::CreateForWriting(path)) {}
 
@@ -25,6 +21,12 @@ TTextWriter::~TTextWriter() {
 }
 
 void TTextWriter::WriteLine(std::string_view line) {
+  if (char* space = Space(line.size() + 2)) {
+    std::memcpy(space, line.data(), line.size());
+    std::memcpy(space + line.size(), "\r\n", 2);
+    Commit(space + line.size() + 2);
+    return;
+  }
   Write(line);
   Write("\r\n");
 }
@@ -35,14 +37,12 @@ void TTextWriter::Close() {
 }
 
 void TTextWriter::Write(std::string_view text) {
-  if (text.size() > kBufferSize - used_) {
+  while (text.size() > kBufferSize - used_) {
+    const std::size_t part = kBufferSize - used_;
+    std::memcpy(buffer_.get() + used_, text.data(), part);
+    used_ = kBufferSize;
+    text.remove_prefix(part);
     Flush();
-    if (text.size() >= kBufferSize) {
-      failed_ = true;
-      file_.WriteAll(text.data(), text.size());
-      failed_ = false;
-      return;
-    }
   }
   std::memcpy(buffer_.get() + used_, text.data(), text.size());
   used_ += text.size();

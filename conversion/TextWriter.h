@@ -8,8 +8,11 @@
 
 namespace kestrane {
 
-// Buffered writing of a text file whose lines end in CR LF. A failed write
-// throws TIoError and nothing more is written to the file after it.
+// Buffered writing of a text file whose lines end in CR LF. The file receives
+// the text in pieces of the buffer's size whenever the buffer fills, which
+// may be in the middle of a line: the system writes whole pages fastest. A
+// failed write throws TIoError and nothing more is written to the file after
+// it.
 class TTextWriter {
  public:
   // Creates the file, or empties an existing one.
@@ -23,12 +26,25 @@ class TTextWriter {
   TTextWriter& operator=(const TTextWriter&) = delete;
 
   void WriteLine(std::string_view line);
+  // Writes text as it is: its lines end with the CR LF they hold.
+  void Write(std::string_view text);
+
+  // Text may also be put together in the buffer itself, saving a copy.
+  // Space gives the place for at most size characters, or nullptr when the
+  // buffer has less room left: then the text goes through Write. Commit adds
+  // the text put at Space up to end.
+  char* Space(std::size_t size) {
+    return size <= kBufferSize - used_ ? buffer_.get() + used_ : nullptr;
+  }
+  void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+
   // Writes out the buffer and closes the file (standard output stays open);
   // throws the first failure.
   void Close();
 
  private:
-  void Write(std::string_view text);
+  static constexpr std::size_t kBufferSize = 64 * 1024;
+
   void Flush();
 
   TPosixFile file_;

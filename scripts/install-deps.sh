@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev
   qt6-base-dev fonts-liberation2
   xvfb xdotool
-  libbenchmark-dev hyperfine
+  libbenchmark-dev hyperfine valgrind
   clang libclang-rt-14-dev
   scdoc
   dpkg-dev file lintian appstream man-db

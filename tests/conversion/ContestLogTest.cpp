@@ -28,6 +28,52 @@ TEST(FixedTextTest, AppendFillsOnlyTheRoomLeft) {
   EXPECT_EQ(date.View(), "20202405");
 }
 
+// A field from a line is copied with the whole capacity, padding included,
+// and a longer text with the capacity of the shorter: only the value's
+// characters may count.
+TEST(FixedTextTest, CopiesOfWholeCapacityKeepOnlyTheValue) {
+  const std::string bytes = "N0CALL;rest" + std::string(TLineView::kPadding, 'p');
+  TFixedText<14> call;
+  call.Assign(TLineView(bytes.data(), bytes.data() + 6));
+  EXPECT_EQ(call.View(), "N0CALL");
+  call.Assign(TLineView(bytes.data(), bytes.data() + 11));
+  EXPECT_EQ(call.View(), "N0CALL;rest");
+  TFixedText<4> shorter;
+  shorter.Assign(TLineView(bytes.data(), bytes.data() + 11));
+  EXPECT_EQ(shorter.View(), "N0CA");
+  shorter.Assign(TLineView(bytes.data(), bytes.data()));
+  EXPECT_TRUE(shorter.Empty());
+  shorter.Assign(call);
+  EXPECT_EQ(shorter.View(), "N0CA");
+  TFixedText<11> number;
+  number.Assign("12");
+  shorter.Assign(number);
+  EXPECT_EQ(shorter.View(), "12");
+}
+
+// A date is the century, then the field: the field fills the room left and no
+// more, from a field of any length.
+TEST(FixedTextTest, FieldOfALineAppendsIntoTheRoomLeft) {
+  const struct {
+    const char* century;
+    std::string field;
+    const char* date;
+  } cases[] = {
+      {"20", "240506", "20240506"}, {"20", "20240506", "20202405"}, {"2", "240506", "2240506"},
+      {"", "240506", "240506"},     {"20", "", "20"},               {"20", "24", "2024"},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes = c.field + ";1400" + std::string(TLineView::kPadding, '9');
+    TCentury century;
+    century.Assign(c.century);
+    TFixedText<8> date;
+    date.Assign("XXXXXXXX");
+    date.Assign(century);
+    date.Append(TLineView(bytes.data(), bytes.data() + c.field.size()));
+    EXPECT_EQ(date.View(), c.date) << c.century << " " << c.field;
+  }
+}
+
 TEST(QsoTableTest, NumbersEntriesFromOneToMaximum) {
   auto log = std::make_unique<TContestLog>();
   log->Qsos[1].Call.Assign("FIRST");

@@ -3,11 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Errors.h"
 
 namespace kestrane {
 namespace {
+
+// A line as the text reader hands it out: its text, then padding that no
+// result may show.
+class TPaddedLine {
+ public:
+  TPaddedLine(const std::string& text, char padding)
+      : bytes_(text + std::string(TLineView::kPadding, padding)), size_(text.size()) {}
+  TLineView View() const { return {bytes_.data(), bytes_.data() + size_}; }
+  // The view with the places of all its ';', as the reader finds them in a
+  // line of at most 64 characters.
+  TLineView ViewWithSeparators() const {
+    std::uint64_t separators = 0;
+    for (std::size_t at = 0; at < size_; ++at)
+      if (bytes_[at] == ';') separators |= std::uint64_t{1} << at;
+    return {bytes_.data(), bytes_.data() + size_, bytes_.data(), separators};
+  }
+  bool Short() const { return size_ <= 64; }
+
+ private:
+  std::string bytes_;
+  std::size_t size_;
+};
+
+constexpr char kPaddings[] = {'\0', ';', '0', '7'};
 
 TEST(ParseIntegerTest, AcceptsDecimalAndHexadecimalForms) {
   const struct {
@@ -69,6 +94,42 @@ TEST(NextFieldTest, SplitsAtTheFirstSemicolon) {
   }
 }
 
+// Short lines from the reader are split by the places of their ';', which the
+// reader found, and others searched a word at a time: a ';' at any place, or
+// one in the padding, must split as a character search does.
+TEST(NextFieldTest, SplitsLinesFromTheReaderLikeAnyText) {
+  std::vector<std::string> lines = {"a;b;c", ";b", "a;", "abc", "", ";;", " a ; b",
+                                    "240426;1400;OZ8SHA/P;1;59;001;59;224;;IO13BL;298;;;;"};
+  for (std::size_t at = 0; at <= 17; ++at) {
+    lines.push_back(std::string(at, 'x') + ";" + std::string(20, 'y'));
+    lines.push_back(std::string(at, 'x'));
+  }
+  for (std::size_t at = 60; at <= 70; ++at) {
+    lines.push_back(std::string(at, 'x') + ";a;" + std::string(at, 'y') + ";b");
+    lines.push_back(std::string(at, ';'));
+  }
+  for (const std::string& text : lines) {
+    for (const char padding : kPaddings) {
+      const TPaddedLine padded(text, padding);
+      for (const bool known : {false, true}) {
+        if (known && !padded.Short()) continue;
+        TLineView line = known ? padded.ViewWithSeparators() : padded.View();
+        std::string_view expectedLine = text;
+        for (int field = 1; field <= 12; ++field) {
+          TLineView got;
+          std::string_view expected;
+          NextField(line, got);
+          NextField(expectedLine, expected);
+          ASSERT_EQ(std::string_view(got), expected)
+              << text << " field " << field << " known " << known;
+          ASSERT_EQ(std::string_view(line), expectedLine)
+              << text << " field " << field << " known " << known;
+        }
+      }
+    }
+  }
+}
+
 TEST(NormalizeNumberTest, WritesPlainDecimal) {
   const struct {
     std::string value, text;
@@ -79,6 +140,33 @@ TEST(NormalizeNumberTest, WritesPlainDecimal) {
   };
   for (const auto& c : cases) EXPECT_EQ(NormalizeNumber(c.value).View(), c.text) << c.value;
   EXPECT_THROW(NormalizeNumber("12 "), TConvertError);
+}
+
+// Plain digits from a line are normalised a word at a time; the padding after
+// them, digits included, must not count, and anything else must come out as
+// from any text, rejections included.
+TEST(NormalizeNumberTest, FieldsOfALineGiveTheSameTextOrError) {
+  const auto outcome = [](auto value) -> std::string {
+    try {
+      return std::string(NormalizeNumber(value).View());
+    } catch (const TConvertError& error) {
+      return std::string("error ") + error.what();
+    }
+  };
+  const std::string values[] = {
+      "", "0", "00", "00000000", "000000000", "1", "001", "010", "100", "0012",
+      "12345678", "012345678", "123456789", "1234567890", "09999", " 12", "+5",
+      "-0", "$1F", "x1f", "0x1A", "2147483647", "12 ", "1/", "1:", "/1", ":1",
+      "9\x7F", "\xFA" "9", "\xFF\x30", "5\xFA"};
+  for (const std::string& value : values) {
+    const std::string expected = outcome(std::string_view(value));
+    for (const char padding : kPaddings) {
+      const TPaddedLine padded(value, padding);
+      EXPECT_EQ(outcome(padded.View()), expected) << value << " padded with " << int(padding);
+    }
+  }
+  EXPECT_EQ(outcome(TPaddedLine("007", '1').View()), "7");
+  EXPECT_EQ(outcome(TPaddedLine("12 ", '0').View()), "error '12 ' is not a valid integer value");
 }
 
 TEST(ModeNameTest, LooksTheCodeUp) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EdiFields.h"
 #include "TestFiles.h"
 
 namespace kestrane {
@@ -58,6 +59,39 @@ TEST(TextReaderTest, CrLfSplitAcrossBufferBoundaryEndsOneLine) {
   const std::string first(64 * 1024 - 1, 'x');
   EXPECT_EQ(AllLines(dir.Write("in", first + "\r\nnext\r\n")),
             (std::vector<std::string>{first, "next"}));
+}
+
+// A line is handed out in place with the places of its ';', which split it
+// into fields without a search: they must be those of its own characters,
+// for lines that end near the buffer's end or the input's end too.
+TEST(TextReaderTest, LinesInPlaceSplitIntoTheirOwnFields) {
+  test::TTempDir dir;
+  std::vector<std::string> lines;
+  for (std::size_t size = 0; size <= 70; ++size) {
+    std::string line;
+    for (std::size_t at = 0; at < size; ++at) line += at % 3 == 1 ? ';' : char('a' + at % 26);
+    lines.push_back(line);
+  }
+  // Enough lines that some lie across the end of the read buffer.
+  std::vector<std::string> all;
+  for (int copy = 0; copy < 40; ++copy) all.insert(all.end(), lines.begin(), lines.end());
+  TTextReader reader(dir.Write("in", test::JoinLines(all) + "x;y"));
+  all.push_back("x;y");
+  for (const std::string& expected : all) {
+    TLineView line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    ASSERT_EQ(std::string_view(line), expected);
+    std::string_view expectedLine = expected;
+    for (int field = 1; field <= 30; ++field) {
+      TLineView got;
+      std::string_view expectedField;
+      NextField(line, got);
+      NextField(expectedLine, expectedField);
+      ASSERT_EQ(std::string_view(got), expectedField) << expected << " field " << field;
+    }
+  }
+  TLineView line;
+  EXPECT_FALSE(reader.ReadLine(line));
 }
 
 TEST(TextReaderTest, SkipBlanksPassesOverControlCharactersAndBlankLines) {

@@ -5,6 +5,8 @@
 // for the file dialogs and the message boxes.
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -21,6 +23,25 @@
 #include "MessageBoxes.h"
 
 namespace kestrane::test {
+
+// A valid EDI log with one QSO, with call as the station worked.
+inline QByteArray EdiLog(const QByteArray& call) {
+  return "[REG1TEST;1]\r\nTName=Test Contest\r\nTDate=20250906;20250907\r\nPCall=SM5XYZ\r\n"
+         "PWWLo=JO89AB\r\nPExch=\r\nPAdr1=\r\nPAdr2=\r\nPSect=SINGLE\r\nPBand=144 MHz\r\n"
+         "PClub=\r\nRName=\r\nRCall=SM5XYZ\r\nRAdr1=\r\nRAdr2=\r\nRPoCo=\r\nRCity=\r\n"
+         "RCoun=\r\nRPhon=\r\nRHBBS=\r\nMOpe1=\r\nMOpe2=\r\nSTXEq=\r\nSPowe=\r\nSRXEq=\r\n"
+         "SAnte=\r\nSAntH=\r\nCQSOs=1;1\r\nCQSOP=1\r\nCWWLs=1;0;1\r\nCWWLB=0\r\n"
+         "CExcs=0;0;1\r\nCExcB=0\r\nCDXCs=1;0;1\r\nCDXCB=0\r\nCToSc=1\r\nCODXC=\r\n"
+         "[Remarks]\r\n[QSORecords;1]\r\n250906;1402;" +
+         call + ";1;59;001;57;003;;JO79XY;198;;N;;\r\n[END; Tester 1.0]\r\n";
+}
+
+// The bytes of the file at path; empty when it cannot be read.
+inline QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 
 // Runs act on the active modal window as soon as one is shown. Used right
 // before the call that shows it; gives up (act is not run, Acted() false)
