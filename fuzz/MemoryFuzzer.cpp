@@ -2,7 +2,7 @@
 // served through the table of system calls: no disk is touched, so it runs
 // many times faster than the target on real files.
 
-#include <malloc.h>
+#include <sys/mman.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -31,14 +31,17 @@ class TMemoryStore : public TFileStore {
 }  // namespace
 }  // namespace kestrane::fuzz
 
-// Every run makes a log record of about 1 MB with calloc. Once one was
-// freed, glibc would raise its threshold for mapping blocks of their own and
-// hand out the next from the heap, clearing all of it: a fixed threshold
-// keeps each record in fresh pages that are zero already, and a run touches
-// only the few it uses. The 64 KiB buffers stay on the heap.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  return 0;
+// Every run maps a log record of about 1 MB with MAP_POPULATE, which fills
+// all its pages at once: right for the largest logs, but a fuzz input has a
+// few QSOs, and filling the pages took three quarters of this target's time.
+// The link wraps mmap (-Wl,--wrap=mmap) so that the conversion's mappings
+// are made lazily here: a run touches only the pages it uses, and they are
+// zero all the same. The target on real files keeps the program's mapping.
+extern "C" void* __real_mmap(void* address, std::size_t length, int protection, int flags,
+                             int fd, off_t offset);
+extern "C" void* __wrap_mmap(void* address, std::size_t length, int protection, int flags,
+                             int fd, off_t offset) {
+  return __real_mmap(address, length, protection, flags & ~MAP_POPULATE, fd, offset);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
