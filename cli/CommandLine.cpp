@@ -73,9 +73,9 @@ constexpr std::string_view kUsage =
     "stopped (--check: a file would not convert); 2 wrong usage.\n";
 
 const TOptionSpec* FindOption(int id) {
-  const auto* spec = std::find_if(std::begin(kOptions), std::end(kOptions),
+  const auto* entry = std::find_if(std::begin(kOptions), std::end(kOptions),
                                   [&](const TOptionSpec& s) { return s.Id == id; });
-  return spec == std::end(kOptions) ? nullptr : spec;
+  return entry == std::end(kOptions) ? nullptr : entry;
 }
 
 // How messages name an option: its short form where it has one.
@@ -112,12 +112,12 @@ TCommandLine ParseCommandLine(int argc, char* argv[]) {
   // The leading ':' tells a missing value (':') from an unknown option ('?').
   std::string shortOptions = ":";
   std::vector<option> longOptions;
-  for (const TOptionSpec& spec : kOptions) {
-    const int hasValue = spec.NeedsValue ? required_argument : no_argument;
-    longOptions.push_back({spec.Name, hasValue, nullptr, spec.Id});
-    if (spec.Id >= kVersion) continue;
-    shortOptions += static_cast<char>(spec.Id);
-    if (spec.NeedsValue) shortOptions += ':';
+  for (const TOptionSpec& entry : kOptions) {
+    const int hasValue = entry.NeedsValue ? required_argument : no_argument;
+    longOptions.push_back({entry.Name, hasValue, nullptr, entry.Id});
+    if (entry.Id >= kVersion) continue;
+    shortOptions += static_cast<char>(entry.Id);
+    if (entry.NeedsValue) shortOptions += ':';
   }
   longOptions.push_back({});
 
@@ -128,13 +128,13 @@ TCommandLine ParseCommandLine(int argc, char* argv[]) {
   for (int id; (id = getopt_long(argc, argv, shortOptions.c_str(),
                                  longOptions.data(), nullptr)) != -1;) {
     if (id == '?' || id == ':') throw GetoptError(id, argv[optind - 1]);
-    const TOptionSpec& spec = *FindOption(id);
-    if (spec.NeedsValue && *optarg == '\0')
+    const TOptionSpec& entry = *FindOption(id);
+    if (entry.NeedsValue && *optarg == '\0')
       throw TUsageError("option '" + NameOf(id) + "' has an empty value");
-    if (spec.NeedsValue && std::ranges::count(given, id) > 0)
+    if (entry.NeedsValue && std::ranges::count(given, id) > 0)
       throw TUsageError("option '" + NameOf(id) + "' given more than once");
     given.push_back(id);
-    spec.Apply(line, optarg);
+    entry.Apply(line, optarg);
     if (line.Action == TAction::Help || line.Action == TAction::Version) return line;
   }
   line.Inputs.assign(argv + optind, argv + argc);
