@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Errors.h"
+#include "SameFields.h"
 
 namespace kestrane {
 namespace {
@@ -113,18 +114,9 @@ TEST(NextFieldTest, SplitsLinesFromTheReaderLikeAnyText) {
       const TPaddedLine padded(text, padding);
       for (const bool known : {false, true}) {
         if (known && !padded.Short()) continue;
-        TLineView line = known ? padded.ViewWithSeparators() : padded.View();
-        std::string_view expectedLine = text;
-        for (int field = 1; field <= 12; ++field) {
-          TLineView got;
-          std::string_view expected;
-          NextField(line, got);
-          NextField(expectedLine, expected);
-          ASSERT_EQ(std::string_view(got), expected)
-              << text << " field " << field << " known " << known;
-          ASSERT_EQ(std::string_view(line), expectedLine)
-              << text << " field " << field << " known " << known;
-        }
+        test::ExpectSameFields(known ? padded.ViewWithSeparators() : padded.View(), text, 12,
+                               text + (known ? " known" : ""));
+        if (HasFatalFailure()) return;
       }
     }
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EdiFields.h"
+#include "SameFields.h"
 #include "TestFiles.h"
 
 namespace kestrane {
@@ -81,14 +82,8 @@ TEST(TextReaderTest, LinesInPlaceSplitIntoTheirOwnFields) {
     TLineView line;
     ASSERT_TRUE(reader.ReadLine(line));
     ASSERT_EQ(std::string_view(line), expected);
-    std::string_view expectedLine = expected;
-    for (int field = 1; field <= 30; ++field) {
-      TLineView got;
-      std::string_view expectedField;
-      NextField(line, got);
-      NextField(expectedLine, expectedField);
-      ASSERT_EQ(std::string_view(got), expectedField) << expected << " field " << field;
-    }
+    test::ExpectSameFields(line, expected, 30, expected);
+    if (HasFatalFailure()) return;
   }
   TLineView line;
   EXPECT_FALSE(reader.ReadLine(line));
