@@ -3,7 +3,8 @@
 // and the instructions it runs per QSO.
 //
 // The floor is kestrane-floor: one process that reads the same input bytes
-// and writes a new file of the output's size with plain buffered I/O. For
+// and writes a new file of the output's size with plain buffered I/O. Each
+// mode has its own floor, as each writes an output of its own size. For
 // reference, cat does the same as two processes (the inputs to /dev/null, a
 // file of the output's size to a new file); for a file it uses
 // copy_file_range, which is no plain I/O and not always faster.
@@ -81,6 +82,8 @@ struct TTimes {
 
 struct TModeFigures {
   TTimes Times;
+  // The floor that writes as much as this mode does.
+  TTimes Floor;
   // Medians of the per-round ratios to the floor.
   double WallRatio = 0;
   double CpuRatio = 0;
@@ -90,7 +93,6 @@ struct TModeFigures {
 };
 
 struct TFigures {
-  TTimes Floor;
   TTimes Cat;
   long FloorRssKiB = 0;
   std::optional<double> FloorInstructionsPerQso;
@@ -234,49 +236,51 @@ TProcessRun TBench::Cat(const TWorkload& workload) {
 
 TFigures TBench::Measure(const TWorkload& workload, const std::vector<TMode>& modes) {
   // The first conversion warms the page cache and gives the output's size
-  // for the floor: that of the default mode, the first.
+  // for the mode's floor; cat copies an output of the default mode's size.
   TFigures figures;
   figures.Modes.resize(modes.size());
   for (std::size_t m = 0; m < modes.size(); ++m) {
     Convert(workload, modes[m]);
     figures.Modes[m].OutputBytes = fs::file_size(converted_);
     if (m == 0) fs::copy_file(converted_, outputSized_, fs::copy_options::overwrite_existing);
+    Floor(workload, figures.Modes[m].OutputBytes);
   }
-  const std::uintmax_t floorBytes = figures.Modes.front().OutputBytes;
-  Floor(workload, floorBytes);
   Cat(workload);
 
-  const std::size_t runs = modes.size() + 2;
-  std::vector<double> floorWalls, floorCpus, catWalls, catCpus;
+  // Every mode and its floor, then cat.
+  const std::size_t runs = 2 * modes.size() + 1;
+  std::vector<double> catWalls, catCpus;
   std::vector<std::vector<double>> walls(modes.size()), cpus(modes.size()),
-      wallRatios(modes.size()), cpuRatios(modes.size());
+      floorWalls(modes.size()), floorCpus(modes.size()), wallRatios(modes.size()),
+      cpuRatios(modes.size());
   for (int round = 0; round < rounds_; ++round) {
-    TProcessRun floor, cat;
-    std::vector<TProcessRun> conversions(modes.size());
+    TProcessRun cat;
+    std::vector<TProcessRun> conversions(modes.size()), floors(modes.size());
     for (std::size_t turn = 0; turn < runs; ++turn) {
       const std::size_t run = (static_cast<std::size_t>(round) + turn) % runs;
-      if (run == 0)
-        floor = Floor(workload, floorBytes);
-      else if (run == 1)
+      const std::size_t m = run / 2;
+      if (run == runs - 1)
         cat = Cat(workload);
+      else if (run % 2 == 0)
+        floors[m] = Floor(workload, figures.Modes[m].OutputBytes);
       else
-        conversions[run - 2] = Convert(workload, modes[run - 2]);
+        conversions[m] = Convert(workload, modes[m]);
     }
-    floorWalls.push_back(floor.Seconds);
-    floorCpus.push_back(floor.CpuSeconds);
     catWalls.push_back(cat.Seconds);
     catCpus.push_back(cat.CpuSeconds);
     for (std::size_t m = 0; m < modes.size(); ++m) {
       walls[m].push_back(conversions[m].Seconds);
       cpus[m].push_back(conversions[m].CpuSeconds);
-      wallRatios[m].push_back(conversions[m].Seconds / floor.Seconds);
+      floorWalls[m].push_back(floors[m].Seconds);
+      floorCpus[m].push_back(floors[m].CpuSeconds);
+      wallRatios[m].push_back(conversions[m].Seconds / floors[m].Seconds);
       // CPU times come in clock ticks; a floor of none would divide by zero.
-      if (floor.CpuSeconds > 0)
-        cpuRatios[m].push_back(conversions[m].CpuSeconds / floor.CpuSeconds);
+      if (floors[m].CpuSeconds > 0)
+        cpuRatios[m].push_back(conversions[m].CpuSeconds / floors[m].CpuSeconds);
     }
   }
-  figures.Floor = {Median(floorWalls), Median(floorCpus)};
   figures.Cat = {Median(catWalls), Median(catCpus)};
+  const std::uintmax_t floorBytes = figures.Modes.front().OutputBytes;
   fs::remove(floorOutput_);
   figures.FloorRssKiB = PeakRssKiB(FloorArgv(workload, floorBytes), "/dev/null");
   const double qsos = workload.Qsos();
@@ -290,6 +294,7 @@ TFigures TBench::Measure(const TWorkload& workload, const std::vector<TMode>& mo
   for (std::size_t m = 0; m < modes.size(); ++m) {
     TModeFigures& mode = figures.Modes[m];
     mode.Times = {Median(walls[m]), Median(cpus[m])};
+    mode.Floor = {Median(floorWalls[m]), Median(floorCpus[m])};
     mode.WallRatio = Median(wallRatios[m]);
     mode.CpuRatio = Median(cpuRatios[m]);
     mode.RssKiB = ConversionRssKiB(workload, modes[m]);
@@ -322,6 +327,12 @@ std::string CpuModel() {
 double MiB(long kib) { return static_cast<double>(kib) / 1024.0; }
 double MB(std::uintmax_t bytes) { return static_cast<double>(bytes) / 1e6; }
 
+std::string MiBText(long kib) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", MiB(kib));
+  return text;
+}
+
 std::string Instructions(const std::optional<double>& perQso) {
   if (!perQso) return "n/a";
   char text[32];
@@ -337,26 +348,31 @@ void PrintFigures(const TWorkload& workload, const std::vector<TMode>& modes,
   const double input = MB(workload.InputBytes);
   std::printf("%s: input %.2f MB in %d file(s), %d QSOs\n", workload.Name.c_str(), input,
               workload.Logs, workload.Qsos());
-  std::printf("  %-18s %8s %8s %6s %6s %7s %9s %8s %9s %7s\n", "", "wall", "CPU",
+  std::printf("  %-24s %8s %8s %6s %6s %7s %9s %8s %9s %7s\n", "", "wall", "CPU",
               "wall/", "CPU/", "input", "QSOs", "peak RSS", "instr/QSO", "output");
-  std::printf("  %-18s %8s %8s %6s %6s %7s %9s %8s %9s %7s\n", "", "ms", "ms", "floor",
+  std::printf("  %-24s %8s %8s %6s %6s %7s %9s %8s %9s %7s\n", "", "ms", "ms", "floor",
               "floor", "MB/s", "per s", "MiB", "", "MB");
   for (std::size_t m = 0; m < modes.size(); ++m) {
     const TModeFigures& mode = figures.Modes[m];
-    std::printf("  %-18s %8.2f %8.2f %5.2fx %5.2fx %7.1f %9.0f %8.2f %9s %7.2f\n",
+    std::printf("  %-24s %8.2f %8.2f %5.2fx %5.2fx %7.1f %9.0f %8.2f %9s %7.2f\n",
                 modes[m].Name.c_str(), mode.Times.Wall * 1e3, mode.Times.Cpu * 1e3,
                 mode.WallRatio, mode.CpuRatio, input / mode.Times.Wall, qsos / mode.Times.Wall,
                 MiB(mode.RssKiB), Instructions(mode.InstructionsPerQso).c_str(),
                 MB(mode.OutputBytes));
   }
-  std::printf("  %-18s %8.2f %8.2f %6s %6s %7.1f %9s %8.2f %9s\n", "floor",
-              figures.Floor.Wall * 1e3, figures.Floor.Cpu * 1e3, "", "",
-              input / figures.Floor.Wall, "", MiB(figures.FloorRssKiB),
-              Instructions(figures.FloorInstructionsPerQso).c_str());
-  std::printf("  %-18s %8.2f %8.2f %5.2fx %5.2fx %7.1f\n", "cat, cat", figures.Cat.Wall * 1e3,
-              figures.Cat.Cpu * 1e3, figures.Cat.Wall / figures.Floor.Wall,
-              figures.Floor.Cpu > 0 ? figures.Cat.Cpu / figures.Floor.Cpu : 0.0,
-              input / figures.Cat.Wall);
+  for (std::size_t m = 0; m < modes.size(); ++m) {
+    const TTimes& floor = figures.Modes[m].Floor;
+    const std::string name = "floor, " + modes[m].Name;
+    std::printf("  %-24s %8.2f %8.2f %6s %6s %7.1f %9s %8s %9s %7.2f\n", name.c_str(),
+                floor.Wall * 1e3, floor.Cpu * 1e3, "", "", input / floor.Wall, "",
+                m == 0 ? MiBText(figures.FloorRssKiB).c_str() : "",
+                m == 0 ? Instructions(figures.FloorInstructionsPerQso).c_str() : "",
+                MB(figures.Modes[m].OutputBytes));
+  }
+  const TTimes& floor = figures.Modes.front().Floor;
+  std::printf("  %-24s %8.2f %8.2f %5.2fx %5.2fx %7.1f\n", "cat, cat", figures.Cat.Wall * 1e3,
+              figures.Cat.Cpu * 1e3, figures.Cat.Wall / floor.Wall,
+              floor.Cpu > 0 ? figures.Cat.Cpu / floor.Cpu : 0.0, input / figures.Cat.Wall);
   for (std::size_t m = 0; m < modes.size(); ++m) {
     const TModeFigures& mode = figures.Modes[m];
     std::printf("  %s: wall %.2fx (at most %.1fx: %s), CPU %.2fx (at most %.1fx: %s), "
@@ -422,12 +438,13 @@ int main(int argc, char* argv[]) {
     uname(&system);
     std::printf("Machine: %s, nproc %ld, %s %s\n", CpuModel().c_str(),
                 sysconf(_SC_NPROCESSORS_ONLN), system.sysname, system.release);
-    std::printf("Medians of %d rounds in turns. floor: one process reading the inputs and\n"
-                "writing a new file of the output's size, 64 KiB at a time; cat, cat: cat\n"
-                "of the inputs to /dev/null plus cat of a file of the output's size to a\n"
-                "new file. instr/QSO: the user-space instructions of one whole run,\n"
-                "process start included, counted by callgrind, per QSO. Times follow the\n"
-                "load of the machine; instructions do not.\n",
+    std::printf("Medians of %d rounds in turns. floor, MODE: one process reading the\n"
+                "inputs and writing a new file of MODE's output size, 64 KiB at a time;\n"
+                "a mode's ratios are to its own floor. cat, cat: cat of the inputs to\n"
+                "/dev/null plus cat of a file of the default output's size to a new file.\n"
+                "instr/QSO: the user-space instructions of one whole run, process start\n"
+                "included, counted by callgrind, per QSO. Times follow the load of the\n"
+                "machine; instructions do not.\n",
                 rounds);
 
     const std::string floor =
