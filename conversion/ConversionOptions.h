@@ -30,6 +30,11 @@ struct TConversionOptions {
   // Read the inputs as contest programs write them (ReadEdiFileLeniently),
   // warning of every departure from the layout that changes what is read.
   bool Lenient = false;
+  // Write the output from a thread of its own while the next text is made
+  // (TWriteBehind): the same bytes, and the same messages and errors in the
+  // same order; only the time changes. The calls of TSysCalls then come
+  // from two threads.
+  bool WriteBehind = false;
 };
 
 // The output that stands for standard output, as command-line tools spell

@@ -11,8 +11,15 @@ TTextWriter::TTextWriter(const std::string& path)
 TTextWriter::TTextWriter(TPosixFile file)
     : file_(std::move(file)), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
+TTextWriter::TTextWriter(TPosixFile file, TWriting writing)
+    : TTextWriter(std::move(file)) {
+  if (writing == TWriting::Behind) behind_ = std::make_unique<TWriteBehind>(std::move(file_));
+}
+
 TTextWriter::~TTextWriter() {
-  if (!file_.IsOpen() || failed_) return;
+  // After Close the buffer is empty; after a failed write nothing more is
+  // written.
+  if (used_ == 0 || failed_) return;
   try {
     Flush();
   } catch (const TIoError&) {
@@ -33,7 +40,10 @@ void TTextWriter::WriteLine(std::string_view line) {
 
 void TTextWriter::Close() {
   Flush();
-  file_.Close();
+  if (behind_)
+    behind_->Close();
+  else
+    file_.Close();
 }
 
 void TTextWriter::Write(std::string_view text) {
@@ -51,7 +61,10 @@ void TTextWriter::Write(std::string_view text) {
 void TTextWriter::Flush() {
   if (used_ == 0) return;
   failed_ = true;
-  file_.WriteAll(buffer_.get(), used_);
+  if (behind_)
+    behind_->Write(buffer_, used_, kBufferSize);
+  else
+    file_.WriteAll(buffer_.get(), used_);
   failed_ = false;
   used_ = 0;
 }

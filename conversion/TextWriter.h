@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "PosixFile.h"
+#include "WriteBehind.h"
 
 namespace kestrane {
 
@@ -19,6 +20,10 @@ class TTextWriter {
   explicit TTextWriter(const std::string& path);
   // Writes to a file already open for writing, standard output for one.
   explicit TTextWriter(TPosixFile file);
+  // How the pieces reach the file: in line, when the buffer fills, or
+  // behind the caller, from a thread of their own (TWriteBehind).
+  enum class TWriting { InLine, Behind };
+  TTextWriter(TPosixFile file, TWriting writing);
   // Writes out what is still buffered (unless a write failed) and closes the
   // file, ignoring failures: used when a run stops on another error.
   ~TTextWriter();
@@ -42,6 +47,14 @@ class TTextWriter {
   // throws the first failure.
   void Close();
 
+  // Waits until the pieces that have reached the file are written, and
+  // throws the failure of one, as writing in line would have by now. Text
+  // still in the buffer waits for the buffer to fill. Called before the run
+  // shows anything, so that a failure is shown first.
+  void Settle() {
+    if (behind_) behind_->Settle();
+  }
+
  private:
   static constexpr std::size_t kBufferSize = 64 * 1024;
 
@@ -51,6 +64,8 @@ class TTextWriter {
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;
+  // Set when the pieces are written behind; file_ is then its own.
+  std::unique_ptr<TWriteBehind> behind_;
 };
 
 }  // namespace kestrane

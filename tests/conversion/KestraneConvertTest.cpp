@@ -297,6 +297,38 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
   }
 }
 
+// A full disk fails the first write, which the first log fills several
+// times over, long before the second log is read: whatever the second log
+// holds, the run stops on the write, and shows nothing of the second log.
+TEST_F(KestraneConvertTest, AFailedWriteStopsTheRunBeforeTheNextInputIsShown) {
+  const std::string big = Write("big.edi", test::EdiLinesWithQsos(2000));
+  auto layout = test::EdiLinesWithQsos(1);
+  layout[9] = "PBAND=144 MHz";
+  const std::string invalid = Write("layout.edi", layout);
+  const std::string serial =
+      Write("serial.edi", test::EdiLines({test::QsoLine(1), kBadSerial, test::QsoLine(3)}));
+  struct TCase {
+    std::vector<std::string> Options;
+    std::string Second;
+  };
+  const TCase cases[] = {
+      {{}, dir_.Path("missing.edi")},
+      {{}, invalid},
+      {{}, serial},
+      {{"--adif3"}, serial},
+      // Lenient reading warns of the serial, and stops at no log.
+      {{"--lenient"}, serial},
+      {{"--lenient"}, dir_.Path("missing.edi")},
+  };
+  for (const TCase& test : cases) {
+    std::vector<std::string> arguments = test.Options;
+    arguments.insert(arguments.end(), {"-o", "/dev/full", big, test.Second});
+    const TCommandResult result = Convert(arguments);
+    EXPECT_EQ(result.Status, 1) << test.Second;
+    EXPECT_EQ(result.Err, "/dev/full: I/O error 28.\n") << test.Second;
+  }
+}
+
 TEST_F(KestraneConvertTest, CheckListsEveryErrorOfEveryFileAndWritesNothing) {
   const std::vector<std::string> logs = WriteFixtures();
   const auto listing = [&] {

@@ -4,7 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "ChildProcess.h"
+#include "SysCallSpy.h"
 #include "TestFiles.h"
 #include "TextWriter.h"
 
@@ -32,6 +35,65 @@ TEST(TextWriterTest, StandardOutputStaysOpen) {
             }),
             "open");
   EXPECT_EQ(test::ReadBytes(path), "closed\r\ndestroyed\r\nafter");
+}
+
+struct TWritten {
+  std::string Bytes;
+  // The writing call that threw, counted from 1, and the error's code.
+  int FailedCall = 0;
+  int Code = 0;
+};
+
+// Writes about 450 KB, seven buffers, in lines, texts of any length and text put in the
+// buffer, settling after every call; the failing write, if any, fails with
+// ENOSPC.
+TWritten WriteText(TTextWriter::TWriting writing, std::optional<int> failingWrite) {
+  test::TTempDir dir;
+  const std::string path = dir.Path("out");
+  TWritten written;
+  {
+    test::TSysCallSpy spy;
+    if (failingWrite) spy.Fail(test::TStep::Write, *failingWrite, ENOSPC);
+    TTextWriter out(TPosixFile::CreateForWriting(path), writing);
+    const std::string block(70000, 'b');
+    int call = 0;
+    try {
+      for (call = 1; call <= 3000; ++call) {
+        const std::string line = "line " + std::to_string(call);
+        if (call % 500 == 0) {
+          out.Write(block);
+        } else if (char* space = call % 2 ? out.Space(line.size()) : nullptr) {
+          std::copy(line.begin(), line.end(), space);
+          out.Commit(space + line.size());
+        } else {
+          out.WriteLine(line);
+        }
+        out.Settle();
+      }
+      out.Close();
+    } catch (const TIoError& error) {
+      written.FailedCall = call;
+      written.Code = error.Code();
+    }
+  }
+  written.Bytes = test::ReadBytes(path);
+  return written;
+}
+
+// Written behind, a file gets the same bytes, and once settled the writer
+// throws where writing in line throws.
+TEST(TextWriterTest, WritingBehindIsWritingInLineOnceSettled) {
+  for (const std::optional<int> failingWrite : {std::optional<int>(), std::optional<int>(1),
+                                                std::optional<int>(4), std::optional<int>(7)}) {
+    const TWritten inLine = WriteText(TTextWriter::TWriting::InLine, failingWrite);
+    const TWritten behind = WriteText(TTextWriter::TWriting::Behind, failingWrite);
+    const int failing = failingWrite.value_or(0);
+    EXPECT_EQ(inLine.Bytes.size(), failing ? (failing - 1) * 65536u : 448828u) << failing;
+    EXPECT_EQ(behind.Bytes, inLine.Bytes) << failing;
+    EXPECT_EQ(behind.FailedCall, inLine.FailedCall) << failing;
+    EXPECT_EQ(behind.Code, inLine.Code) << failing;
+    EXPECT_EQ(inLine.Code, failing ? ENOSPC : 0) << failing;
+  }
 }
 
 }  // namespace
