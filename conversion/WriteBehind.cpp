@@ -1,5 +1,6 @@
 #include "WriteBehind.h"
 
+#include <system_error>
 #include <utility>
 
 namespace kestrane {
@@ -9,10 +10,10 @@ TWriteBehind::TWriteBehind(TPosixFile file) : file_(std::move(file)) {
   waiting_.reserve(kBuffers + 1);
   writing_.reserve(kBuffers + 1);
   spare_.reserve(kBuffers + 1);
-  writer_ = std::thread(&TWriteBehind::Run, this);
 }
 
 TWriteBehind::~TWriteBehind() {
+  if (!writer_.joinable()) return;
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -23,8 +24,25 @@ TWriteBehind::~TWriteBehind() {
 
 void TWriteBehind::Write(std::unique_ptr<char[]>& buffer, std::size_t size,
                          std::size_t capacity) {
+  if (inLine_) {
+    file_.WriteAll(buffer.get(), size);
+    return;
+  }
   std::unique_lock lock(mutex_);
   ThrowFailure();
+  // Started with the first piece: a file written by one buffer costs no
+  // thread. Where the system has no thread to give, the file is written
+  // in line.
+  if (!writer_.joinable()) {
+    try {
+      writer_ = std::thread(&TWriteBehind::Run, this);
+    } catch (const std::system_error&) {
+      inLine_ = true;
+      lock.unlock();
+      file_.WriteAll(buffer.get(), size);
+      return;
+    }
+  }
   waiting_.push_back({std::move(buffer), size});
   if (waiting_.size() >= kBatch) WakeWriter();
   if (spare_.empty() && buffers_ < kBuffers) {

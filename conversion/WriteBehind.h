@@ -68,8 +68,10 @@ class TWriteBehind {
   // The writer has been woken and has not yet found nothing to do.
   bool awake_ = false;
   bool stopping_ = false;
+  // No thread could be started: the caller writes.
+  bool inLine_ = false;
   std::exception_ptr failure_;
-  // Last, so that the thread starts when all else is made.
+  // Started by the first Write.
   std::thread writer_;
 };
 

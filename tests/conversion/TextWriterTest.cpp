@@ -1,10 +1,13 @@
-// The text writer over standard output.
+// The text writer: over standard output, and writing behind its caller.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "ChildProcess.h"
 #include "SysCallSpy.h"
@@ -94,6 +97,27 @@ TEST(TextWriterTest, WritingBehindIsWritingInLineOnceSettled) {
     EXPECT_EQ(behind.Code, inLine.Code) << failing;
     EXPECT_EQ(inLine.Code, failing ? ENOSPC : 0) << failing;
   }
+}
+
+// Where the system gives no thread, the file is written in line.
+TEST(TextWriterTest, WritingBehindWritesInLineWithoutAThread) {
+  EXPECT_EQ(test::InChild([] {
+              const rlimit none{0, 0};
+              if (!test::DropPrivileges() || ::setrlimit(RLIMIT_NPROC, &none) != 0)
+                return std::string("no limit");
+              try {
+                std::thread([] {}).join();
+                return std::string("a thread started");
+              } catch (const std::system_error&) {
+              }
+              const TWritten inLine = WriteText(TTextWriter::TWriting::InLine, {});
+              const TWritten behind = WriteText(TTextWriter::TWriting::Behind, {});
+              return std::string(behind.Bytes == inLine.Bytes && behind.FailedCall == 0 &&
+                                         inLine.Bytes.size() == 448828
+                                     ? "same"
+                                     : "different");
+            }),
+            "same");
 }
 
 }  // namespace
