@@ -108,6 +108,7 @@ TOutcome RunWithOptions(const TInput& input, const std::vector<std::string>& pat
     options.Lenient = asked.Lenient;
     options.Adif3 = asked.Adif3;
     options.Created = {};
+    options.WriteBehind = input.Store.WritesBehind();
     options.Place = &place;
     options.Warnings = [&](const TWarning& warning) { ended.Warnings.push_back(warning); };
     RunConversion(paths, input.Output, options, report);
