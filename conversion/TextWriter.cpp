@@ -8,11 +8,12 @@ namespace kestrane {
 TTextWriter::TTextWriter(const std::string& path)
     : TTextWriter(TPosixFile::CreateForWriting(path)) {}
 
-TTextWriter::TTextWriter(TPosixFile file)
-    : file_(std::move(file)), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
+TTextWriter::TTextWriter(TPosixFile file) : TTextWriter(std::move(file), TWriting::InLine) {}
 
 TTextWriter::TTextWriter(TPosixFile file, TWriting writing)
-    : TTextWriter(std::move(file)) {
+    : file_(std::move(file)),
+      capacity_(writing == TWriting::Behind ? kBehindBufferSize : kInLineBufferSize),
+      buffer_(std::make_unique_for_overwrite<char[]>(capacity_)) {
   if (writing == TWriting::Behind) behind_ = std::make_unique<TWriteBehind>(std::move(file_));
 }
 
@@ -47,10 +48,10 @@ void TTextWriter::Close() {
 }
 
 void TTextWriter::Write(std::string_view text) {
-  while (text.size() > kBufferSize - used_) {
-    const std::size_t part = kBufferSize - used_;
+  while (text.size() > capacity_ - used_) {
+    const std::size_t part = capacity_ - used_;
     std::memcpy(buffer_.get() + used_, text.data(), part);
-    used_ = kBufferSize;
+    used_ = capacity_;
     text.remove_prefix(part);
     Flush();
   }
@@ -62,7 +63,7 @@ void TTextWriter::Flush() {
   if (used_ == 0) return;
   failed_ = true;
   if (behind_)
-    behind_->Write(buffer_, used_, kBufferSize);
+    behind_->Write(buffer_, used_, capacity_);
   else
     file_.WriteAll(buffer_.get(), used_);
   failed_ = false;

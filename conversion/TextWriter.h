@@ -39,7 +39,7 @@ class TTextWriter {
   // buffer has less room left: then the text goes through Write. Commit adds
   // the text put at Space up to end.
   char* Space(std::size_t size) {
-    return size <= kBufferSize - used_ ? buffer_.get() + used_ : nullptr;
+    return size <= capacity_ - used_ ? buffer_.get() + used_ : nullptr;
   }
   void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
 
@@ -56,11 +56,15 @@ class TTextWriter {
   }
 
  private:
-  static constexpr std::size_t kBufferSize = 64 * 1024;
+  // Written behind, pieces are larger: the system writes a few large
+  // pieces for less than many small ones, and the thread wakes less often.
+  static constexpr std::size_t kInLineBufferSize = 64 * 1024;
+  static constexpr std::size_t kBehindBufferSize = 256 * 1024;
 
   void Flush();
 
   TPosixFile file_;
+  std::size_t capacity_ = kInLineBufferSize;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;

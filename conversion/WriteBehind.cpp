@@ -24,25 +24,25 @@ TWriteBehind::~TWriteBehind() {
 
 void TWriteBehind::Write(std::unique_ptr<char[]>& buffer, std::size_t size,
                          std::size_t capacity) {
-  if (inLine_) {
-    file_.WriteAll(buffer.get(), size);
-    return;
-  }
-  std::unique_lock lock(mutex_);
-  ThrowFailure();
-  // Started with the first piece: a file written by one buffer costs no
-  // thread. Where the system has no thread to give, the file is written
-  // in line.
+  // Until the thread starts, the caller writes: no other thread looks at
+  // the file yet.
   if (!writer_.joinable()) {
+    if (inLine_ || writtenInLine_ < kInLineBytes) {
+      writtenInLine_ += size;
+      file_.WriteAll(buffer.get(), size);
+      return;
+    }
+    // Where the system has no thread to give, the file is written in line.
     try {
       writer_ = std::thread(&TWriteBehind::Run, this);
     } catch (const std::system_error&) {
       inLine_ = true;
-      lock.unlock();
       file_.WriteAll(buffer.get(), size);
       return;
     }
   }
+  std::unique_lock lock(mutex_);
+  ThrowFailure();
   waiting_.push_back({std::move(buffer), size});
   if (waiting_.size() >= kBatch) WakeWriter();
   if (spare_.empty() && buffers_ < kBuffers) {

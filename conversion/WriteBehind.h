@@ -14,7 +14,8 @@ namespace kestrane {
 
 // Writes the pieces of a file from a thread of its own, in the order they
 // are handed over, while the caller goes on with the next input: the system
-// copies the text into the file at the same time as the program reads.
+// copies the text into the file at the same time as the program reads. The
+// first megabytes are written in line, by the caller.
 //
 // The file receives the same pieces as when written in line. A failed write
 // is kept, nothing more is written after it, and the caller gets it from the
@@ -42,10 +43,14 @@ class TWriteBehind {
   void Close();
 
  private:
+  // The first pieces are written in line: starting and waking a thread
+  // costs as much as writing a few megabytes, which a short file never
+  // wins back.
+  static constexpr std::size_t kInLineBytes = 4 * 1024 * 1024;
   // At most this many buffers are in the writer's hands, and it is woken
-  // once this many wait: a wake-up costs more than the writes of a buffer.
-  static constexpr std::size_t kBuffers = 8;
-  static constexpr std::size_t kBatch = 4;
+  // once this many wait: a wake-up costs more than the write of a buffer.
+  static constexpr std::size_t kBuffers = 4;
+  static constexpr std::size_t kBatch = 2;
 
   struct TPiece {
     std::unique_ptr<char[]> Text;
@@ -70,8 +75,9 @@ class TWriteBehind {
   bool stopping_ = false;
   // No thread could be started: the caller writes.
   bool inLine_ = false;
+  std::size_t writtenInLine_ = 0;
   std::exception_ptr failure_;
-  // Started by the first Write.
+  // Started once kInLineBytes are written.
   std::thread writer_;
 };
 

@@ -21,8 +21,10 @@ struct TCommandResult {
 
 class KestraneConvertTest : public ::testing::Test {
  protected:
-  TCommandResult Convert(const std::vector<std::string>& arguments) {
-    std::string command = std::string("'") + KESTRANE_CONVERT + "'";
+  // Runs kestrane-convert with arguments, after the shell commands of setUp.
+  TCommandResult Convert(const std::vector<std::string>& arguments,
+                         const std::string& setUp = "") {
+    std::string command = setUp + "'" + KESTRANE_CONVERT + "'";
     for (const std::string& argument : arguments) command += " '" + argument + "'";
     command += " >'" + dir_.Path("stdout") + "' 2>'" + dir_.Path("stderr") + "'";
     const int status = std::system(command.c_str());
@@ -297,11 +299,14 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
   }
 }
 
-// A full disk fails the first write, which the first log fills several
-// times over, long before the second log is read: whatever the second log
-// holds, the run stops on the write, and shows nothing of the second log.
+// kestrane-convert writes the output from a thread of its own once it holds
+// a few megabytes, in pieces of 256 KiB. The output may grow to just below
+// the end of the last piece written before the last log is read: the write
+// of that piece fails with EFBIG, which the converter learns only as it
+// reads the last log. The run stops on that write all the same, as writing
+// in line stops, and shows nothing of the last log, whatever it holds.
 TEST_F(KestraneConvertTest, AFailedWriteStopsTheRunBeforeTheNextInputIsShown) {
-  const std::string big = Write("big.edi", test::EdiLinesWithQsos(2000));
+  const std::string big = Write("big.edi", test::EdiLinesWithQsos(9999));
   auto layout = test::EdiLinesWithQsos(1);
   layout[9] = "PBAND=144 MHz";
   const std::string invalid = Write("layout.edi", layout);
@@ -309,7 +314,7 @@ TEST_F(KestraneConvertTest, AFailedWriteStopsTheRunBeforeTheNextInputIsShown) {
       Write("serial.edi", test::EdiLines({test::QsoLine(1), kBadSerial, test::QsoLine(3)}));
   struct TCase {
     std::vector<std::string> Options;
-    std::string Second;
+    std::string Last;
   };
   const TCase cases[] = {
       {{}, dir_.Path("missing.edi")},
@@ -320,12 +325,20 @@ TEST_F(KestraneConvertTest, AFailedWriteStopsTheRunBeforeTheNextInputIsShown) {
       {{"--lenient"}, serial},
       {{"--lenient"}, dir_.Path("missing.edi")},
   };
+  constexpr std::uintmax_t kPiece = 256 * 1024;
   for (const TCase& test : cases) {
     std::vector<std::string> arguments = test.Options;
-    arguments.insert(arguments.end(), {"-o", "/dev/full", big, test.Second});
-    const TCommandResult result = Convert(arguments);
-    EXPECT_EQ(result.Status, 1) << test.Second;
-    EXPECT_EQ(result.Err, "/dev/full: I/O error 28.\n") << test.Second;
+    arguments.insert(arguments.end(), {"-o", output_, big, big, big});
+    ASSERT_EQ(Convert(arguments).Status, 0);
+    const std::uintmax_t before = std::filesystem::file_size(output_);
+    ASSERT_GT(before, 5 * kPiece + 4 * 1024 * 1024);
+    const std::uintmax_t limit = (before / kPiece * kPiece - 1) / 512 * 512;
+    arguments.push_back(test.Last);
+    const TCommandResult result =
+        Convert(arguments, "trap '' XFSZ; ulimit -f " + std::to_string(limit / 512) + "; ");
+    EXPECT_EQ(result.Status, 1) << test.Last;
+    EXPECT_EQ(result.Err, output_ + ": I/O error 27.\n") << test.Last;
+    EXPECT_EQ(std::filesystem::file_size(output_), limit) << test.Last;
   }
 }
 
