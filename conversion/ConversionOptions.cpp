@@ -33,8 +33,9 @@ void RunConversion(const std::vector<std::string>& inputs,
   TCentury century;
   TReadPlace unwatched;
   TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
-  TTextWriter out(CreateRunOutput(output), options.WriteBehind ? TTextWriter::TWriting::Behind
-                                                               : TTextWriter::TWriting::InLine);
+  TTextWriter out(CreateRunOutput(output),
+                  options.WriteBehind ? TTextWriter::TWriting::Behind : TTextWriter::TWriting::InLine,
+                  options.WrittenInLine);
   // Whatever the run shows waits for the writes before it, so that a failed
   // write is shown first, as when writing in line.
   const TInvalidFileReport settledReport = [&](std::string_view message) {

@@ -10,6 +10,7 @@
 #include "ReadPlace.h"
 #include "PosixFile.h"
 #include "Warnings.h"
+#include "WriteBehind.h"
 
 namespace kestrane {
 
@@ -31,10 +32,11 @@ struct TConversionOptions {
   // warning of every departure from the layout that changes what is read.
   bool Lenient = false;
   // Write the output from a thread of its own while the next text is made
-  // (TWriteBehind): the same bytes, and the same messages and errors in the
-  // same order; only the time changes. The calls of TSysCalls then come
-  // from two threads.
+  // (TWriteBehind), once the first WrittenInLine bytes are written: the same
+  // bytes, and the same messages and errors in the same order; only the
+  // time changes. The calls of TSysCalls then come from two threads.
   bool WriteBehind = false;
+  std::size_t WrittenInLine = TWriteBehind::kInLineBytes;
 };
 
 // The output that stands for standard output, as command-line tools spell

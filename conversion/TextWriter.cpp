@@ -10,11 +10,12 @@ TTextWriter::TTextWriter(const std::string& path)
 
 TTextWriter::TTextWriter(TPosixFile file) : TTextWriter(std::move(file), TWriting::InLine) {}
 
-TTextWriter::TTextWriter(TPosixFile file, TWriting writing)
+TTextWriter::TTextWriter(TPosixFile file, TWriting writing, std::size_t inLine)
     : file_(std::move(file)),
       capacity_(writing == TWriting::Behind ? kBehindBufferSize : kInLineBufferSize),
       buffer_(std::make_unique_for_overwrite<char[]>(capacity_)) {
-  if (writing == TWriting::Behind) behind_ = std::make_unique<TWriteBehind>(std::move(file_));
+  if (writing == TWriting::Behind)
+    behind_ = std::make_unique<TWriteBehind>(std::move(file_), inLine);
 }
 
 TTextWriter::~TTextWriter() {

@@ -21,9 +21,11 @@ class TTextWriter {
   // Writes to a file already open for writing, standard output for one.
   explicit TTextWriter(TPosixFile file);
   // How the pieces reach the file: in line, when the buffer fills, or
-  // behind the caller, from a thread of their own (TWriteBehind).
+  // behind the caller, from a thread of their own (TWriteBehind), once the
+  // first inLine bytes are written in line.
   enum class TWriting { InLine, Behind };
-  TTextWriter(TPosixFile file, TWriting writing);
+  TTextWriter(TPosixFile file, TWriting writing,
+              std::size_t inLine = TWriteBehind::kInLineBytes);
   // Writes out what is still buffered (unless a write failed) and closes the
   // file, ignoring failures: used when a run stops on another error.
   ~TTextWriter();

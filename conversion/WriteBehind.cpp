@@ -5,7 +5,8 @@
 
 namespace kestrane {
 
-TWriteBehind::TWriteBehind(TPosixFile file) : file_(std::move(file)) {
+TWriteBehind::TWriteBehind(TPosixFile file, std::size_t inLine)
+    : file_(std::move(file)), inLineBytes_(inLine) {
   // Reserved now, so that handing over a piece never allocates.
   waiting_.reserve(kBuffers + 1);
   writing_.reserve(kBuffers + 1);
@@ -27,7 +28,7 @@ void TWriteBehind::Write(std::unique_ptr<char[]>& buffer, std::size_t size,
   // Until the thread starts, the caller writes: no other thread looks at
   // the file yet.
   if (!writer_.joinable()) {
-    if (inLine_ || writtenInLine_ < kInLineBytes) {
+    if (noThread_ || writtenInLine_ < inLineBytes_) {
       writtenInLine_ += size;
       file_.WriteAll(buffer.get(), size);
       return;
@@ -36,7 +37,7 @@ void TWriteBehind::Write(std::unique_ptr<char[]>& buffer, std::size_t size,
     try {
       writer_ = std::thread(&TWriteBehind::Run, this);
     } catch (const std::system_error&) {
-      inLine_ = true;
+      noThread_ = true;
       file_.WriteAll(buffer.get(), size);
       return;
     }

@@ -24,7 +24,11 @@ namespace kestrane {
 // comes first, where writing in line would have met it.
 class TWriteBehind {
  public:
-  explicit TWriteBehind(TPosixFile file);
+  // The first pieces, up to inLine bytes, are written in line: starting
+  // and waking a thread costs as much as writing a few megabytes, which a
+  // short file never wins back.
+  static constexpr std::size_t kInLineBytes = 4 * 1024 * 1024;
+  explicit TWriteBehind(TPosixFile file, std::size_t inLine = kInLineBytes);
   // Writes what was handed over, unless a write failed, and closes the
   // file, ignoring failures: used when a run stops on another error.
   ~TWriteBehind();
@@ -43,10 +47,6 @@ class TWriteBehind {
   void Close();
 
  private:
-  // The first pieces are written in line: starting and waking a thread
-  // costs as much as writing a few megabytes, which a short file never
-  // wins back.
-  static constexpr std::size_t kInLineBytes = 4 * 1024 * 1024;
   // At most this many buffers are in the writer's hands, and it is woken
   // once this many wait: a wake-up costs more than the write of a buffer.
   static constexpr std::size_t kBuffers = 4;
@@ -73,11 +73,12 @@ class TWriteBehind {
   // The writer has been woken and has not yet found nothing to do.
   bool awake_ = false;
   bool stopping_ = false;
-  // No thread could be started: the caller writes.
-  bool inLine_ = false;
+  const std::size_t inLineBytes_;
   std::size_t writtenInLine_ = 0;
+  // No thread could be started: the caller writes.
+  bool noThread_ = false;
   std::exception_ptr failure_;
-  // Started once kInLineBytes are written.
+  // Started once inLineBytes_ are written.
   std::thread writer_;
 };
 
