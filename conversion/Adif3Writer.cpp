@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "Adif3Enumerations.h"
 #include "AdifDateTime.h"
@@ -18,6 +19,12 @@ constexpr std::string_view kNotALocator =
     "is not a Maidenhead locator of 4, 6 or 8 characters; GRIDSQUARE and DISTANCE left out";
 constexpr std::string_view kNotMyLocator =
     "is not a Maidenhead locator of 4, 6 or 8 characters; MY_GRIDSQUARE and DISTANCE left out";
+
+// Room for everything in a record but its ASCII texts and the log's fields:
+// sixteen fields of at most 23 characters before the length, 20 digits, '>'
+// and a value from the QSO of at most 20 characters, with room to spare for
+// the moves of fixed size that copy the values.
+constexpr std::size_t kFixedRoom = 1024;
 
 char Capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -35,22 +42,84 @@ bool IsInteger(std::string_view text, bool minusAllowed) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
+// The parts of a record are put at out and return the end of what they
+// added. Openings and values of a size known here are copied with a move or
+// two, where a copy of a size known only when running would call memcpy.
+template <std::size_t Size>
+char* PutText(char* out, const char (&text)[Size]) {
+  std::memcpy(out, text, Size - 1);
+  return out + Size - 1;
+}
+
+// A value's length and the '>' after it.
+char* PutLength(char* out, std::size_t length) {
+  if (length < 10) {
+    out[0] = static_cast<char>('0' + length);
+    out[1] = '>';
+    return out + 2;
+  }
+  if (length < 100) {
+    out[0] = static_cast<char>('0' + length / 10);
+    out[1] = static_cast<char>('0' + length % 10);
+    out[2] = '>';
+    return out + 3;
+  }
+  out = std::to_chars(out, out + 20, length).ptr;
+  *out = '>';
+  return out + 1;
+}
+
+// A value that is as a rule at most MaxSize characters long.
+template <std::size_t MaxSize>
+char* PutValue(char* out, std::string_view value) {
+  if (value.size() <= MaxSize)
+    CopyShortText<MaxSize>(out, value.data(), value.size());
+  else
+    std::memcpy(out, value.data(), value.size());
+  return out + value.size();
+}
+
+// A field, " <NAME:" being opening, unless value is empty.
+template <std::size_t MaxSize, std::size_t OpeningSize>
+char* PutField(char* out, const char (&opening)[OpeningSize], std::string_view value) {
+  if (value.empty()) return out;
+  return PutValue<MaxSize>(PutLength(PutText(out, opening), value.size()), value);
+}
+
+// The same with the value in capitals, which it must not lack.
+template <std::size_t MaxSize, std::size_t OpeningSize>
+char* PutCapitals(char* out, const char (&opening)[OpeningSize], std::string_view value) {
+  out = PutLength(PutText(out, opening), value.size());
+  if (value.size() > MaxSize) return std::transform(value.begin(), value.end(), out, Capital);
+  // All MaxSize characters, past the value too: a loop of a known count
+  // becomes a few moves of many characters at once.
+  char capitals[MaxSize] = {};
+  CopyShortText<MaxSize>(capitals, value.data(), value.size());
+  for (char& c : capitals) c = Capital(c);
+  std::memcpy(out, capitals, MaxSize);
+  return out + value.size();
+}
+
+// A field as the header has it, on a line of its own.
+void WriteHeaderField(TTextWriter& out, std::string_view name, std::string_view value) {
+  std::string line = "<";
+  line.append(name);
+  line += ':';
+  line.append(std::to_string(value.size()));
+  line += '>';
+  line.append(value);
+  out.WriteLine(line);
+}
+
 }  // namespace
 
-TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created)
-    : out_(out), record_(1024) {
+TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created) : out_(out) {
   out_.WriteLine(kHeaderText);
   const TAdifTimestamp timestamp = AdifTimestamp(created);
-  const std::pair<std::string_view, std::string_view> fields[] = {
-      {"ADIF_VER", "3.1.4"},
-      {"PROGRAMID", "Kestrane"},
-      {"PROGRAMVERSION", "1.0"},
-      {"CREATED_TIMESTAMP", {timestamp.data(), timestamp.size()}},
-  };
-  for (const auto& [name, value] : fields) {
-    AddField(name, value);
-    EndLine();
-  }
+  WriteHeaderField(out_, "ADIF_VER", "3.1.4");
+  WriteHeaderField(out_, "PROGRAMID", "Kestrane");
+  WriteHeaderField(out_, "PROGRAMVERSION", "1.0");
+  WriteHeaderField(out_, "CREATED_TIMESTAMP", {timestamp.data(), timestamp.size()});
   out_.WriteLine("<EOH>");
 }
 
@@ -61,137 +130,191 @@ void TAdif3Writer::WriteLog(const TContestLog& log, TFileWarnings& warnings) {
 
 void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {
   const std::string_view band = log.Band.View();
-  band_ = IsAdif3Band(band) ? band : std::string_view();
+  const bool knownBand = IsAdif3Band(band);
   // "?" stands for a PBand= line left empty: the band is unknown, not wrong.
-  if (band_.empty() && !band.empty() && band != "?")
+  if (!knownBand && !band.empty() && band != "?")
     Warn(warnings, 0, "adif3-band", "band", band, "is not an ADIF band; BAND left out");
+  bandField_.clear();
+  if (knownBand && !band.empty()) {
+    bandField_.resize(32);
+    bandField_.resize(static_cast<std::size_t>(PutField<7>(bandField_.data(), " <BAND:", band) -
+                                               bandField_.data()));
+  }
 
-  contest_ = Ascii(log.ContestName.View(), 0, warnings);
-  stationCall_ = Ascii(log.StationCall.View(), 0, warnings);
-  std::transform(stationCall_.begin(), stationCall_.end(), stationCall_.begin(), Capital);
+  const std::string contest(Ascii(log.ContestName.View(), 0, warnings));
+  std::string stationCall(Ascii(log.StationCall.View(), 0, warnings));
+  std::transform(stationCall.begin(), stationCall.end(), stationCall.begin(), Capital);
 
   const std::string_view locator = log.StationLocator.View();
   stationCentre_ = LocatorCentre(locator);
-  stationLocator_.clear();
+  std::string stationLocator;
   if (stationCentre_) {
-    std::transform(locator.begin(), locator.end(), std::back_inserter(stationLocator_), Capital);
+    std::transform(locator.begin(), locator.end(), std::back_inserter(stationLocator), Capital);
   } else if (!locator.empty()) {
     Warn(warnings, 0, "adif3-my-locator", "PWWLo= locator", locator, kNotMyLocator);
   }
+
+  stationFields_.resize(kFixedRoom + contest.size() + stationCall.size());
+  char* out = stationFields_.data();
+  out = PutField<8>(out, " <MY_GRIDSQUARE:", stationLocator);
+  out = PutField<14>(out, " <STATION_CALLSIGN:", stationCall);
+  out = PutField<32>(out, " <CONTEST_ID:", contest);
+  stationFields_.resize(static_cast<std::size_t>(out - stationFields_.data()));
 }
 
 void TAdif3Writer::WriteQso(const TQsoEntry& qso, TFileWarnings& warnings) {
-  const int line = qso.LineNumber;
-  AddCapitals("CALL", Ascii(qso.Call.View(), line, warnings));
+  const TQsoTexts texts = AsciiTexts(qso);
+  // The record is put together in the output buffer itself, unless its rest
+  // is too small.
+  const std::size_t room = RecordRoom(texts);
+  if (char* space = out_.Space(room)) {
+    out_.Commit(PutRecord(space, qso, texts, warnings));
+    return;
+  }
+  if (record_.size() < room) record_.resize(room);
+  const char* end = PutRecord(record_.data(), qso, texts, warnings);
+  out_.Write({record_.data(), static_cast<std::size_t>(end - record_.data())});
+}
 
-  const std::string_view date = qso.QsoDate.View();
-  if (IsAdifDate(date))
-    AddField("QSO_DATE", date);
-  else if (!date.empty())
-    Warn(warnings, line, "adif3-date", "QSO date", date, "is not a real date; QSO_DATE left out");
+TAdif3Writer::TQsoTexts TAdif3Writer::AsciiTexts(const TQsoEntry& qso) {
+  TQsoTexts texts;
+  texts.Values = {qso.Call.View(), TrimBlanks(qso.SentRst.View()),
+                  TrimBlanks(qso.RcvdRst.View()), qso.RcvdExchange.View()};
+  for (std::size_t k = 0; k < kTextCount; ++k) {
+    if (!IsPrintableAscii(texts.Values[k])) {
+      texts.Values[k] = transliterators_[k].Transliterate(texts.Values[k]);
+      texts.Changed[k] = true;
+    }
+    texts.Size += texts.Values[k].size();
+  }
+  return texts;
+}
+
+std::size_t TAdif3Writer::RecordRoom(const TQsoTexts& texts) const {
+  return kFixedRoom + bandField_.size() + stationFields_.size() + texts.Size;
+}
+
+char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& texts,
+                              TFileWarnings& warnings) {
+  // Each field has a blank before it but the first. That is nearly always
+  // the call, written without; a record without a call loses its first
+  // blank at the end.
+  char* const start = out;
+  const int line = qso.LineNumber;
+  if (texts.Changed[kCall]) WarnAscii(warnings, line, texts.Values[kCall]);
+  if (!texts.Values[kCall].empty()) out = PutCapitals<16>(out, "<CALL:", texts.Values[kCall]);
+
+  if (IsDate(qso.QsoDate)) {
+    out = PutText(out, " <QSO_DATE:8>");
+    std::memcpy(out, qso.QsoDate.Storage(), 8);
+    out += 8;
+  } else if (!qso.QsoDate.Empty()) {
+    Warn(warnings, line, "adif3-date", "QSO date", qso.QsoDate.View(),
+         "is not a real date; QSO_DATE left out");
+  }
 
   const std::string_view time = qso.QsoTime.View();
-  if (IsAdifTime(time))
-    AddField("TIME_ON", time);
-  else if (!time.empty())
+  if (IsAdifTime(time)) {
+    out = PutText(out, " <TIME_ON:4>");
+    std::memcpy(out, qso.QsoTime.Storage(), 4);
+    out += 4;
+  } else if (!time.empty()) {
     Warn(warnings, line, "adif3-time", "QSO time", time,
          "is not a real time HHMM; TIME_ON left out");
+  }
 
-  AddField("BAND", band_);
-  AddField("MODE", Adif3Mode(qso.Mode.View()));
+  out = PutValue<16>(out, bandField_);
+  out = PutValue<16>(out, ModeField(qso.Mode));
 
   // Sent and received alternate as in the ADIF 1.00 records.
-  struct TExchange {
-    std::string_view ReportName, Report, SerialName, Serial, LeftOut;
-  };
-  const TExchange exchanges[] = {
-      {"RST_SENT", qso.SentRst.View(), "STX", qso.SentNr.View(),
-       "is not a non-negative integer; STX left out"},
-      {"RST_RCVD", qso.RcvdRst.View(), "SRX", qso.RcvdNr.View(),
-       "is not a non-negative integer; SRX left out"},
-  };
-  for (const TExchange& exchange : exchanges) {
-    AddField(exchange.ReportName, Ascii(TrimBlanks(exchange.Report), line, warnings));
-    if (IsInteger(exchange.Serial, false))
-      AddField(exchange.SerialName, exchange.Serial);
-    else if (!exchange.Serial.empty())
-      Warn(warnings, line, "adif3-serial", "serial number", exchange.Serial, exchange.LeftOut);
-  }
-  AddField("SRX_STRING", Ascii(qso.RcvdExchange.View(), line, warnings));
+  if (texts.Changed[kSentRst]) WarnAscii(warnings, line, texts.Values[kSentRst]);
+  out = PutField<4>(out, " <RST_SENT:", texts.Values[kSentRst]);
+  const std::string_view sentNr = qso.SentNr.View();
+  if (IsInteger(sentNr, false))
+    out = PutField<4>(out, " <STX:", sentNr);
+  else if (!sentNr.empty())
+    Warn(warnings, line, "adif3-serial", "serial number", sentNr,
+         "is not a non-negative integer; STX left out");
+  if (texts.Changed[kRcvdRst]) WarnAscii(warnings, line, texts.Values[kRcvdRst]);
+  out = PutField<4>(out, " <RST_RCVD:", texts.Values[kRcvdRst]);
+  const std::string_view rcvdNr = qso.RcvdNr.View();
+  if (IsInteger(rcvdNr, false))
+    out = PutField<4>(out, " <SRX:", rcvdNr);
+  else if (!rcvdNr.empty())
+    Warn(warnings, line, "adif3-serial", "serial number", rcvdNr,
+         "is not a non-negative integer; SRX left out");
+  if (texts.Changed[kExchange]) WarnAscii(warnings, line, texts.Values[kExchange]);
+  out = PutField<32>(out, " <SRX_STRING:", texts.Values[kExchange]);
 
   const std::string_view locator = qso.Locator.View();
   const std::optional<TGeoPoint> centre = LocatorCentre(locator);
   if (centre)
-    AddCapitals("GRIDSQUARE", locator);
+    out = PutCapitals<8>(out, " <GRIDSQUARE:", locator);
   else if (!locator.empty())
     Warn(warnings, line, "adif3-locator", "locator", locator, kNotALocator);
-  AddField("MY_GRIDSQUARE", stationLocator_);
-  AddField("STATION_CALLSIGN", stationCall_);
-  AddField("CONTEST_ID", contest_);
+  out = PutValue<32>(out, stationFields_);
 
   if (centre && stationCentre_) {
+    out = PutText(out, " <DISTANCE:");
     char digits[24];
     const long km = std::lround(GreatCircleKm(*stationCentre_, *centre));
     const auto end = std::to_chars(digits, digits + sizeof digits, km).ptr;
-    AddField("DISTANCE", {digits, static_cast<std::size_t>(end - digits)});
+    out = PutValue<8>(PutLength(out, static_cast<std::size_t>(end - digits)),
+                      {digits, static_cast<std::size_t>(end - digits)});
   }
 
   const std::string_view points = TrimBlanks(qso.Points.View());
   if (IsInteger(points, true))
-    AddField("APP_KESTRANE_QSO_PTS", points);
+    out = PutField<8>(out, " <APP_KESTRANE_QSO_PTS:", points);
   else if (!points.empty())
     Warn(warnings, line, "adif3-points", "QSO points", qso.Points.View(),
          "are not an integer; APP_KESTRANE_QSO_PTS left out");
 
-  AddText(recordLength_ == 0 ? "<EOR>" : " <EOR>");
-  EndLine();
+  out = PutText(out, " <EOR>\r\n");
+  if (*start == ' ') {
+    std::memmove(start, start + 1, static_cast<std::size_t>(out - start - 1));
+    --out;
+  }
+  return out;
+}
+
+std::string_view TAdif3Writer::ModeField(const TFixedText<6>& mode) {
+  std::uint64_t key = 0;
+  std::memcpy(&key, mode.Storage(), 6);
+  key &= (std::uint64_t{1} << (8 * mode.Size())) - 1;
+  key |= std::uint64_t{mode.Size()} << 56;
+  if (key != modeKey_) {
+    modeKey_ = key;
+    modeField_.resize(32);
+    modeField_.resize(static_cast<std::size_t>(
+        PutField<8>(modeField_.data(), " <MODE:", Adif3Mode(mode.View())) - modeField_.data()));
+  }
+  return modeField_;
+}
+
+bool TAdif3Writer::IsDate(const TFixedText<8>& date) {
+  if (date.Size() != 8) return false;
+  std::uint64_t key;
+  std::memcpy(&key, date.Storage(), 8);
+  if (key == realDate_) return true;
+  if (!IsAdifDate(date.View())) return false;
+  realDate_ = key;
+  return true;
 }
 
 std::string_view TAdif3Writer::Ascii(std::string_view value, int line,
                                      TFileWarnings& warnings) {
   if (IsPrintableAscii(value)) return value;
-  const std::string_view ascii = transliterator_.Transliterate(value);
+  const std::string_view ascii = transliterators_[0].Transliterate(value);
+  WarnAscii(warnings, line, ascii);
+  return ascii;
+}
+
+void TAdif3Writer::WarnAscii(TFileWarnings& warnings, int line, std::string_view ascii) {
   warning_.assign("text that is not plain ASCII written as '");
   warning_.append(ascii);
   warning_.append("' (letters transliterated; bytes that are not UTF-8 and control characters as '?')");
   warnings.Add(line, "adif3-ascii", warning_);
-  return ascii;
-}
-
-char* TAdif3Writer::AddOpening(std::string_view name, std::size_t length) {
-  // A blank, '<', name, ':', at most 20 digits, '>', then the value.
-  const std::size_t needed = recordLength_ + name.size() + 24 + length;
-  if (record_.size() < needed) record_.resize(std::max(needed, 2 * record_.size()));
-  char* out = record_.data() + recordLength_;
-  if (recordLength_ > 0) *out++ = ' ';
-  *out++ = '<';
-  out = std::copy(name.begin(), name.end(), out);
-  *out++ = ':';
-  out = std::to_chars(out, out + 20, length).ptr;
-  *out++ = '>';
-  recordLength_ = static_cast<std::size_t>(out - record_.data()) + length;
-  return out;
-}
-
-void TAdif3Writer::AddField(std::string_view name, std::string_view value) {
-  if (value.empty()) return;
-  std::copy(value.begin(), value.end(), AddOpening(name, value.size()));
-}
-
-void TAdif3Writer::AddCapitals(std::string_view name, std::string_view value) {
-  if (value.empty()) return;
-  std::transform(value.begin(), value.end(), AddOpening(name, value.size()), Capital);
-}
-
-void TAdif3Writer::AddText(std::string_view text) {
-  if (record_.size() < recordLength_ + text.size()) record_.resize(recordLength_ + text.size());
-  std::copy(text.begin(), text.end(), record_.data() + recordLength_);
-  recordLength_ += text.size();
-}
-
-void TAdif3Writer::EndLine() {
-  out_.WriteLine({record_.data(), recordLength_});
-  recordLength_ = 0;
 }
 
 void TAdif3Writer::Warn(TFileWarnings& warnings, int line, std::string_view kind,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,34 +32,52 @@ class TAdif3Writer {
   void WriteLog(const TContestLog& log, TFileWarnings& warnings);
 
  private:
+  // The texts of a QSO that ADIF needs in printable ASCII, made so before
+  // its record is put together: the record's room depends on their sizes.
+  enum TTextIndex { kCall, kSentRst, kRcvdRst, kExchange, kTextCount };
+  struct TQsoTexts {
+    std::array<std::string_view, kTextCount> Values;
+    std::array<bool, kTextCount> Changed{};  // transliterated, to be warned of
+    std::size_t Size = 0;                    // of all values together
+  };
+
   void SetLog(const TContestLog& log, TFileWarnings& warnings);
   void WriteQso(const TQsoEntry& qso, TFileWarnings& warnings);
+  TQsoTexts AsciiTexts(const TQsoEntry& qso);
+  // Puts qso's record, its CR LF included, at out, which has room for
+  // RecordRoom(texts) characters, and returns its end.
+  char* PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& texts,
+                  TFileWarnings& warnings);
+  std::size_t RecordRoom(const TQsoTexts& texts) const;
+  // The MODE field of an EDI mode name, or nothing.
+  std::string_view ModeField(const TFixedText<6>& mode);
+  bool IsDate(const TFixedText<8>& date);
 
   // The value in printable ASCII, warning at the first change in a file.
   std::string_view Ascii(std::string_view value, int line, TFileWarnings& warnings);
-  void AddField(std::string_view name, std::string_view value);
-  void AddCapitals(std::string_view name, std::string_view value);
-  // Starts the field name with value of length characters: returns where
-  // they go, with room for them.
-  char* AddOpening(std::string_view name, std::size_t length);
-  void AddText(std::string_view text);
-  void EndLine();
+  void WarnAscii(TFileWarnings& warnings, int line, std::string_view ascii);
   // Adds text of kind kind to warnings: "'value' " then text.
   void Warn(TFileWarnings& warnings, int line, std::string_view kind,
             std::string_view what, std::string_view value, std::string_view text);
 
   TTextWriter& out_;
-  TAsciiTransliterator transliterator_;
-  // The log's values that every record carries, made once per log.
-  std::string_view band_;
-  std::string contest_;
-  std::string stationCall_;
-  std::string stationLocator_;
+  std::array<TAsciiTransliterator, kTextCount> transliterators_;
+  // The log's fields that every record carries, put together once per log
+  // with the blank before each: BAND, and MY_GRIDSQUARE, STATION_CALLSIGN
+  // and CONTEST_ID, which follow one another.
+  std::string bandField_;
+  std::string stationFields_;
   std::optional<TGeoPoint> stationCentre_;
-  // The line being put together, its first recordLength_ characters; kept
-  // for every record, so that a QSO costs no allocation.
+  // The last mode name seen, as a number (its bytes and its size), and its
+  // field: a log has few modes, and looking one up costs more.
+  std::uint64_t modeKey_ = ~std::uint64_t{0};
+  std::string modeField_;
+  // The bytes of the last date found to be a real one: a log's QSOs fall on
+  // a day or two.
+  std::uint64_t realDate_ = 0;
+  // A record that does not fit into the rest of the output buffer is put
+  // together here; kept for every record, so that a QSO costs no allocation.
   std::vector<char> record_;
-  std::size_t recordLength_ = 0;
   // Reused for every warning.
   std::string warning_;
 };
