@@ -146,9 +146,11 @@ void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {
   std::transform(stationCall.begin(), stationCall.end(), stationCall.begin(), Capital);
 
   const std::string_view locator = log.StationLocator.View();
-  stationCentre_ = LocatorCentre(locator);
+  const std::optional<TGeoPoint> stationCentre = LocatorCentre(locator);
+  stationLocated_ = stationCentre.has_value();
+  if (stationLocated_) distances_.SetStation(*stationCentre);
   std::string stationLocator;
-  if (stationCentre_) {
+  if (stationLocated_) {
     std::transform(locator.begin(), locator.end(), std::back_inserter(stationLocator), Capital);
   } else if (!locator.empty()) {
     Warn(warnings, 0, "adif3-my-locator", "PWWLo= locator", locator, kNotMyLocator);
@@ -247,17 +249,17 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& 
   out = PutField<32>(out, " <SRX_STRING:", texts.Values[kExchange]);
 
   const std::string_view locator = qso.Locator.View();
-  const std::optional<TGeoPoint> centre = LocatorCentre(locator);
-  if (centre)
+  const std::optional<TLocatorSquares> squares = LocatorSquares(locator);
+  if (squares)
     out = PutCapitals<8>(out, " <GRIDSQUARE:", locator);
   else if (!locator.empty())
     Warn(warnings, line, "adif3-locator", "locator", locator, kNotALocator);
   out = PutValue<32>(out, stationFields_);
 
-  if (centre && stationCentre_) {
+  if (squares && stationLocated_) {
     out = PutText(out, " <DISTANCE:");
     char digits[24];
-    const long km = std::lround(GreatCircleKm(*stationCentre_, *centre));
+    const long km = std::lround(distances_.Km(*squares));
     const auto end = std::to_chars(digits, digits + sizeof digits, km).ptr;
     out = PutValue<8>(PutLength(out, static_cast<std::size_t>(end - digits)),
                       {digits, static_cast<std::size_t>(end - digits)});

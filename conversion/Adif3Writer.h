@@ -11,6 +11,7 @@
 #include "AsciiTransliterator.h"
 #include "ContestLog.h"
 #include "Maidenhead.h"
+#include "StationDistances.h"
 #include "TextWriter.h"
 #include "Warnings.h"
 
@@ -67,7 +68,8 @@ class TAdif3Writer {
   // and CONTEST_ID, which follow one another.
   std::string bandField_;
   std::string stationFields_;
-  std::optional<TGeoPoint> stationCentre_;
+  bool stationLocated_ = false;
+  TStationDistances distances_;
   // The last mode name seen, as a number (its bytes and its size), and its
   // field: a log has few modes, and looking one up costs more.
   std::uint64_t modeKey_ = ~std::uint64_t{0};
