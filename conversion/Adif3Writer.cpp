@@ -30,16 +30,31 @@ char Capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' +
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Texts of a few characters: plain loops, where the library's searches
+// would cost more in setting out than in searching.
 std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (first < end && text[first] == ' ') ++first;
+  while (end > first && text[end - 1] == ' ') --end;
+  return text.substr(first, end - first);
 }
 
 // An ADIF Integer: digits, with a '-' before them when minusAllowed.
 bool IsInteger(std::string_view text, bool minusAllowed) {
   if (minusAllowed && text.starts_with('-')) text.remove_prefix(1);
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+  if (text.empty()) return false;
+  for (const char c : text)
+    if (!IsDigit(c)) return false;
+  return true;
+}
+
+// std::lround for a distance, which is never negative, for less: the whole
+// km and the fraction that km - whole leaves exactly, rounded from one half
+// up.
+long RoundKm(double km) {
+  const long whole = static_cast<long>(km);
+  return km - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
 // The parts of a record are put at out and return the end of what they
@@ -49,6 +64,13 @@ template <std::size_t Size>
 char* PutText(char* out, const char (&text)[Size]) {
   std::memcpy(out, text, Size - 1);
   return out + Size - 1;
+}
+
+// A length of 100 or more, which only a transliterated text can have.
+char* PutLongLength(char* out, std::size_t length) {
+  out = std::to_chars(out, out + 20, length).ptr;
+  *out = '>';
+  return out + 1;
 }
 
 // A value's length and the '>' after it.
@@ -64,9 +86,7 @@ char* PutLength(char* out, std::size_t length) {
     out[2] = '>';
     return out + 3;
   }
-  out = std::to_chars(out, out + 20, length).ptr;
-  *out = '>';
-  return out + 1;
+  return PutLongLength(out, length);
 }
 
 // A value that is as a rule at most MaxSize characters long.
@@ -113,7 +133,23 @@ void WriteHeaderField(TTextWriter& out, std::string_view name, std::string_view 
 
 }  // namespace
 
+TAdif3Writer::TShortField TAdif3Writer::ShortField(const char (&opening)[8],
+                                                   std::string_view value) {
+  char text[kFixedRoom];
+  const std::size_t size = static_cast<std::size_t>(PutField<8>(text, opening, value) - text);
+  TShortField field;
+  field.Size = std::min(size, field.Text.size());
+  std::memcpy(field.Text.data(), text, field.Size);
+  return field;
+}
+
+char* TAdif3Writer::PutShortField(char* out, const TShortField& field) {
+  std::memcpy(out, field.Text.data(), field.Text.size());
+  return out + field.Size;
+}
+
 TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created) : out_(out) {
+  modeFields_.reserve(kModesKept);
   out_.WriteLine(kHeaderText);
   const TAdifTimestamp timestamp = AdifTimestamp(created);
   WriteHeaderField(out_, "ADIF_VER", "3.1.4");
@@ -134,12 +170,7 @@ void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {
   // "?" stands for a PBand= line left empty: the band is unknown, not wrong.
   if (!knownBand && !band.empty() && band != "?")
     Warn(warnings, 0, "adif3-band", "band", band, "is not an ADIF band; BAND left out");
-  bandField_.clear();
-  if (knownBand && !band.empty()) {
-    bandField_.resize(32);
-    bandField_.resize(static_cast<std::size_t>(PutField<7>(bandField_.data(), " <BAND:", band) -
-                                               bandField_.data()));
-  }
+  bandField_ = ShortField(" <BAND:", knownBand ? band : std::string_view());
 
   const std::string contest(Ascii(log.ContestName.View(), 0, warnings));
   std::string stationCall(Ascii(log.StationCall.View(), 0, warnings));
@@ -193,7 +224,7 @@ TAdif3Writer::TQsoTexts TAdif3Writer::AsciiTexts(const TQsoEntry& qso) {
 }
 
 std::size_t TAdif3Writer::RecordRoom(const TQsoTexts& texts) const {
-  return kFixedRoom + bandField_.size() + stationFields_.size() + texts.Size;
+  return kFixedRoom + stationFields_.size() + texts.Size;
 }
 
 char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& texts,
@@ -225,8 +256,8 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& 
          "is not a real time HHMM; TIME_ON left out");
   }
 
-  out = PutValue<16>(out, bandField_);
-  out = PutValue<16>(out, ModeField(qso.Mode));
+  out = PutShortField(out, bandField_);
+  out = PutShortField(out, ModeField(qso.Mode));
 
   // Sent and received alternate as in the ADIF 1.00 records.
   if (texts.Changed[kSentRst]) WarnAscii(warnings, line, texts.Values[kSentRst]);
@@ -257,12 +288,14 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& 
   out = PutValue<32>(out, stationFields_);
 
   if (squares && stationLocated_) {
+    // At most 20,016 km: the length is one digit, and the km's digits go
+    // straight to their place after it.
     out = PutText(out, " <DISTANCE:");
-    char digits[24];
-    const long km = std::lround(distances_.Km(*squares));
-    const auto end = std::to_chars(digits, digits + sizeof digits, km).ptr;
-    out = PutValue<8>(PutLength(out, static_cast<std::size_t>(end - digits)),
-                      {digits, static_cast<std::size_t>(end - digits)});
+    char* const digits = out + 2;
+    char* const end = std::to_chars(digits, digits + 20, RoundKm(distances_.Km(*squares))).ptr;
+    out[0] = static_cast<char>('0' + (end - digits));
+    out[1] = '>';
+    out = end;
   }
 
   const std::string_view points = TrimBlanks(qso.Points.View());
@@ -280,18 +313,17 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& 
   return out;
 }
 
-std::string_view TAdif3Writer::ModeField(const TFixedText<6>& mode) {
+const TAdif3Writer::TShortField& TAdif3Writer::ModeField(const TFixedText<6>& mode) {
   std::uint64_t key = 0;
   std::memcpy(&key, mode.Storage(), 6);
   key &= (std::uint64_t{1} << (8 * mode.Size())) - 1;
   key |= std::uint64_t{mode.Size()} << 56;
-  if (key != modeKey_) {
-    modeKey_ = key;
-    modeField_.resize(32);
-    modeField_.resize(static_cast<std::size_t>(
-        PutField<8>(modeField_.data(), " <MODE:", Adif3Mode(mode.View())) - modeField_.data()));
-  }
-  return modeField_;
+  for (const TModeField& known : modeFields_)
+    if (known.Key == key) return known.Field;
+  // EDI logs name a dozen modes at most; anything else is seldom seen twice.
+  if (modeFields_.size() == kModesKept) modeFields_.clear();
+  modeFields_.push_back({key, ShortField(" <MODE:", Adif3Mode(mode.View()))});
+  return modeFields_.back().Field;
 }
 
 bool TAdif3Writer::IsDate(const TFixedText<8>& date) {

@@ -50,8 +50,17 @@ class TAdif3Writer {
   char* PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& texts,
                   TFileWarnings& warnings);
   std::size_t RecordRoom(const TQsoTexts& texts) const;
+  // A field of a band or mode, whose value has at most 7 characters: " <"
+  // and a name of at most 4, ':', one digit, '>' and the value.
+  struct TShortField {
+    std::array<char, 16> Text{};
+    std::size_t Size = 0;
+  };
+  static TShortField ShortField(const char (&opening)[8], std::string_view value);
+  // Copies all of field's text, of which only its size is kept.
+  static char* PutShortField(char* out, const TShortField& field);
   // The MODE field of an EDI mode name, or nothing.
-  std::string_view ModeField(const TFixedText<6>& mode);
+  const TShortField& ModeField(const TFixedText<6>& mode);
   bool IsDate(const TFixedText<8>& date);
 
   // The value in printable ASCII, warning at the first change in a file.
@@ -66,14 +75,18 @@ class TAdif3Writer {
   // The log's fields that every record carries, put together once per log
   // with the blank before each: BAND, and MY_GRIDSQUARE, STATION_CALLSIGN
   // and CONTEST_ID, which follow one another.
-  std::string bandField_;
+  TShortField bandField_;
   std::string stationFields_;
   bool stationLocated_ = false;
   TStationDistances distances_;
-  // The last mode name seen, as a number (its bytes and its size), and its
-  // field: a log has few modes, and looking one up costs more.
-  std::uint64_t modeKey_ = ~std::uint64_t{0};
-  std::string modeField_;
+  // The mode names seen, each as a number (its bytes and its size), with
+  // their fields: a log has few modes, and looking one up costs more.
+  struct TModeField {
+    std::uint64_t Key;
+    TShortField Field;
+  };
+  static constexpr std::size_t kModesKept = 16;
+  std::vector<TModeField> modeFields_;
   // The bytes of the last date found to be a real one: a log's QSOs fall on
   // a day or two.
   std::uint64_t realDate_ = 0;

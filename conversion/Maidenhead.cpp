@@ -10,23 +10,41 @@ namespace {
 
 constexpr double kEarthRadiusKm = 6371.0;
 
-// The index of c among the letters 'A' to last, in either case, or -1.
-int LetterIndex(char c, char last) {
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return c >= 'A' && c <= last ? c - 'A' : -1;
-}
+// The index of each byte as a letter, 'A' or 'a' being 0, and as a digit;
+// 255 for any other byte. Every QSO's locator is read, and a look-up is the
+// cheapest way to both check a character and take its value.
+constexpr std::uint8_t kNone = 255;
+using TIndexTable = std::array<std::uint8_t, 256>;
+constexpr TIndexTable kLetterIndex = [] {
+  TIndexTable table;
+  table.fill(kNone);
+  for (int k = 0; k < 26; ++k) {
+    table['A' + k] = static_cast<std::uint8_t>(k);
+    table['a' + k] = static_cast<std::uint8_t>(k);
+  }
+  return table;
+}();
+constexpr TIndexTable kDigitIndex = [] {
+  TIndexTable table;
+  table.fill(kNone);
+  for (int k = 0; k < 10; ++k) table['0' + k] = static_cast<std::uint8_t>(k);
+  return table;
+}();
 
-int DigitIndex(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
-
-// The width in degrees of longitude of one step of each pair: fields of 20 x
-// 10 degrees, divided into 10 x 10 squares, those into 24 x 24 subsquares,
-// those into 10 x 10 extended squares; and the highest letter of the pair,
-// or 0 for digits.
+// Each pair of a locator: its characters' indices and their count (fields
+// A to R, squares 0 to 9, subsquares A to X, extended squares 0 to 9), and
+// the width in degrees of longitude of one step: fields of 20 x 10 degrees,
+// divided into 10 x 10 squares, those into 24 x 24 subsquares, those into 10
+// x 10 extended squares.
 struct TPair {
-  char Last;
+  const TIndexTable& Index;
+  std::uint8_t Steps;
   double Width;
 };
-constexpr TPair kPairs[] = {{'R', 20.0}, {0, 2.0}, {'X', 2.0 / 24}, {0, 2.0 / 240}};
+constexpr TPair kPairs[] = {{kLetterIndex, 18, 20.0},
+                            {kDigitIndex, 10, 2.0},
+                            {kLetterIndex, 24, 2.0 / 24},
+                            {kDigitIndex, 10, 2.0 / 240}};
 
 }  // namespace
 
@@ -40,16 +58,16 @@ std::optional<TLocatorSquares> LocatorSquares(std::string_view locator) {
   // The pair's first character is the longitude.
   TLocatorSquares squares;
   squares.Pairs = static_cast<int>(size / 2);
+  bool outside = false;
   for (std::size_t pair = 0; pair < size / 2; ++pair) {
     const TPair& kind = kPairs[pair];
-    const char lonChar = locator[2 * pair];
-    const char latChar = locator[2 * pair + 1];
-    const int lon = kind.Last != 0 ? LetterIndex(lonChar, kind.Last) : DigitIndex(lonChar);
-    const int lat = kind.Last != 0 ? LetterIndex(latChar, kind.Last) : DigitIndex(latChar);
-    if (lon < 0 || lat < 0) return std::nullopt;
-    squares.Longitude[pair] = static_cast<std::uint8_t>(lon);
-    squares.Latitude[pair] = static_cast<std::uint8_t>(lat);
+    const std::uint8_t lon = kind.Index[static_cast<unsigned char>(locator[2 * pair])];
+    const std::uint8_t lat = kind.Index[static_cast<unsigned char>(locator[2 * pair + 1])];
+    outside |= lon >= kind.Steps || lat >= kind.Steps;
+    squares.Longitude[pair] = lon;
+    squares.Latitude[pair] = lat;
   }
+  if (outside) return std::nullopt;
   return squares;
 }
 
