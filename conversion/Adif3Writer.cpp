@@ -7,6 +7,7 @@
 
 #include "Adif3Enumerations.h"
 #include "AdifDateTime.h"
+#include "ByteWords.h"
 
 namespace kestrane {
 
@@ -47,6 +48,23 @@ bool IsInteger(std::string_view text, bool minusAllowed) {
   for (const char c : text)
     if (!IsDigit(c)) return false;
   return true;
+}
+
+// A serial number: digits alone.
+bool IsSerial(const TFixedText<4>& number) {
+  return !number.Empty() && TextBytesOutside<'0', '9'>(number) == 0;
+}
+
+// Whether points, trimmed of blanks, are an ADIF Integer, minus allowed;
+// trimmed is set to them. Points of digits alone, as nearly all are, are
+// checked at once.
+bool ArePointsInteger(const TFixedText<6>& points, std::string_view& trimmed) {
+  if (!points.Empty() && TextBytesOutside<'0', '9'>(points) == 0) {
+    trimmed = points.View();
+    return true;
+  }
+  trimmed = TrimBlanks(points.View());
+  return IsInteger(trimmed, true);
 }
 
 // std::lround for a distance, which is never negative, for less: the whole
@@ -213,13 +231,20 @@ TAdif3Writer::TQsoTexts TAdif3Writer::AsciiTexts(const TQsoEntry& qso) {
   TQsoTexts texts;
   texts.Values = {qso.Call.View(), TrimBlanks(qso.SentRst.View()),
                   TrimBlanks(qso.RcvdRst.View()), qso.RcvdExchange.View()};
-  for (std::size_t k = 0; k < kTextCount; ++k) {
-    if (!IsPrintableAscii(texts.Values[k])) {
-      texts.Values[k] = transliterators_[k].Transliterate(texts.Values[k]);
-      texts.Changed[k] = true;
+  // Nearly always all are ASCII already, which is checked for all at once;
+  // the blanks trimmed off are ASCII too.
+  const std::uint64_t outside =
+      TextBytesOutside<' ', '~'>(qso.Call) | TextBytesOutside<' ', '~'>(qso.SentRst) |
+      TextBytesOutside<' ', '~'>(qso.RcvdRst) | TextBytesOutside<' ', '~'>(qso.RcvdExchange);
+  if (outside != 0) {
+    for (std::size_t k = 0; k < kTextCount; ++k) {
+      if (!IsPrintableAscii(texts.Values[k])) {
+        texts.Values[k] = transliterators_[k].Transliterate(texts.Values[k]);
+        texts.Changed[k] = true;
+      }
     }
-    texts.Size += texts.Values[k].size();
   }
+  for (const std::string_view value : texts.Values) texts.Size += value.size();
   return texts;
 }
 
@@ -262,19 +287,17 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& 
   // Sent and received alternate as in the ADIF 1.00 records.
   if (texts.Changed[kSentRst]) WarnAscii(warnings, line, texts.Values[kSentRst]);
   out = PutField<4>(out, " <RST_SENT:", texts.Values[kSentRst]);
-  const std::string_view sentNr = qso.SentNr.View();
-  if (IsInteger(sentNr, false))
-    out = PutField<4>(out, " <STX:", sentNr);
-  else if (!sentNr.empty())
-    Warn(warnings, line, "adif3-serial", "serial number", sentNr,
+  if (IsSerial(qso.SentNr))
+    out = PutField<4>(out, " <STX:", qso.SentNr.View());
+  else if (!qso.SentNr.Empty())
+    Warn(warnings, line, "adif3-serial", "serial number", qso.SentNr.View(),
          "is not a non-negative integer; STX left out");
   if (texts.Changed[kRcvdRst]) WarnAscii(warnings, line, texts.Values[kRcvdRst]);
   out = PutField<4>(out, " <RST_RCVD:", texts.Values[kRcvdRst]);
-  const std::string_view rcvdNr = qso.RcvdNr.View();
-  if (IsInteger(rcvdNr, false))
-    out = PutField<4>(out, " <SRX:", rcvdNr);
-  else if (!rcvdNr.empty())
-    Warn(warnings, line, "adif3-serial", "serial number", rcvdNr,
+  if (IsSerial(qso.RcvdNr))
+    out = PutField<4>(out, " <SRX:", qso.RcvdNr.View());
+  else if (!qso.RcvdNr.Empty())
+    Warn(warnings, line, "adif3-serial", "serial number", qso.RcvdNr.View(),
          "is not a non-negative integer; SRX left out");
   if (texts.Changed[kExchange]) WarnAscii(warnings, line, texts.Values[kExchange]);
   out = PutField<32>(out, " <SRX_STRING:", texts.Values[kExchange]);
@@ -298,8 +321,8 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& 
     out = end;
   }
 
-  const std::string_view points = TrimBlanks(qso.Points.View());
-  if (IsInteger(points, true))
+  std::string_view points;
+  if (ArePointsInteger(qso.Points, points))
     out = PutField<8>(out, " <APP_KESTRANE_QSO_PTS:", points);
   else if (!points.empty())
     Warn(warnings, line, "adif3-points", "QSO points", qso.Points.View(),
@@ -320,9 +343,14 @@ const TAdif3Writer::TShortField& TAdif3Writer::ModeField(const TFixedText<6>& mo
   key |= std::uint64_t{mode.Size()} << 56;
   for (const TModeField& known : modeFields_)
     if (known.Key == key) return known.Field;
+  return AddModeField(key, mode.View());
+}
+
+const TAdif3Writer::TShortField& TAdif3Writer::AddModeField(std::uint64_t key,
+                                                             std::string_view mode) {
   // EDI logs name a dozen modes at most; anything else is seldom seen twice.
   if (modeFields_.size() == kModesKept) modeFields_.clear();
-  modeFields_.push_back({key, ShortField(" <MODE:", Adif3Mode(mode.View()))});
+  modeFields_.push_back({key, ShortField(" <MODE:", Adif3Mode(mode))});
   return modeFields_.back().Field;
 }
 

@@ -61,6 +61,7 @@ class TAdif3Writer {
   static char* PutShortField(char* out, const TShortField& field);
   // The MODE field of an EDI mode name, or nothing.
   const TShortField& ModeField(const TFixedText<6>& mode);
+  const TShortField& AddModeField(std::uint64_t key, std::string_view mode);
   bool IsDate(const TFixedText<8>& date);
 
   // The value in printable ASCII, warning at the first change in a file.

@@ -39,14 +39,6 @@ bool IsAdifDate(std::string_view text) {
   return date.ok() && date.year() >= std::chrono::year{kFirstAdifYear};
 }
 
-bool IsAdifTime(std::string_view text) {
-  if (text.size() != 4) return false;
-  // Each character's value as a digit; any other character is 10 or more.
-  const auto digit = [&](std::size_t at) { return static_cast<unsigned char>(text[at] - '0'); };
-  const unsigned h1 = digit(0), h2 = digit(1), m1 = digit(2), m2 = digit(3);
-  return h1 < 10 && h2 < 10 && m1 < 10 && m2 < 10 && h1 * 10 + h2 < 24 && m1 < 6;
-}
-
 TAdifTimestamp AdifTimestamp(std::chrono::sys_seconds time) {
   const auto day = std::chrono::floor<std::chrono::days>(time);
   const std::chrono::year_month_day date{day};

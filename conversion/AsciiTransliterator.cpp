@@ -10,25 +10,17 @@
 #include <memory>
 #include <stdexcept>
 
+#include "ByteWords.h"
+
 namespace kestrane {
 
 namespace {
 
 bool IsPrintable(UChar32 c) { return c >= 32 && c <= 126; }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-constexpr std::uint64_t kHighBits = 0x80 * kOnes;
-constexpr std::uint64_t kBlanks = ' ' * kOnes;
+constexpr std::uint64_t kBlanks = ' ' * kByteOnes;
 
-// True when a byte of word is not printable ASCII. Its lower seven bits plus
-// 128 - 32 reach the byte's high bit from a blank up, plus 128 - 127 from
-// DEL up; no sum carries into the next byte.
-bool HasUnprintable(std::uint64_t word) {
-  const std::uint64_t low = word & ~kHighBits;
-  const std::uint64_t fromBlank = low + (0x80 - 32) * kOnes;
-  const std::uint64_t fromDel = low + (0x80 - 127) * kOnes;
-  return ((word | ~fromBlank | fromDel) & kHighBits) != 0;
-}
+bool HasUnprintable(std::uint64_t word) { return BytesOutside<' ', '~'>(word) != 0; }
 
 // Any script to Latin letters, then Latin letters with marks to plain ones.
 constexpr const char* kTransliteratorId = "Any-Latin; Latin-ASCII";
@@ -53,9 +45,7 @@ const icu::Transliterator& ThreadTransliterator() {
 }  // namespace
 
 bool IsPrintableAscii(std::string_view text) {
-  // Eight bytes at a time: a QSO's texts pass through here, and a byte at a
-  // time cost more than the record's other work. Eight bytes are in a word
-  // with their order kept, each in a byte of its own.
+  // Eight bytes at a time (ByteWords.h).
   const auto word = [](const char* bytes) {
     std::uint64_t w;
     std::memcpy(&w, bytes, 8);

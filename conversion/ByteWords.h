@@ -1,0 +1,50 @@
+#pragma once
+
+// Texts of a few bytes checked eight bytes at a time: each byte of a 64-bit
+// word is one of the text's, in their order. Every QSO's fields are checked
+// this way, where a loop over their bytes would cost several times as much.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "FixedText.h"
+
+namespace kestrane {
+
+inline constexpr std::uint64_t kByteOnes = 0x0101010101010101;
+inline constexpr std::uint64_t kByteHighBits = 0x80 * kByteOnes;
+
+// The high bit of each byte of word that lies outside First to Last, where
+// 1 <= First <= Last <= 127. A byte's lower seven bits plus 128 - First reach
+// its high bit from First up, plus 127 - Last from past Last up; no sum
+// carries into the next byte, and a byte with its own high bit set is outside.
+template <unsigned char First, unsigned char Last>
+constexpr std::uint64_t BytesOutside(std::uint64_t word) {
+  static_assert(1 <= First && First <= Last && Last <= 127);
+  const std::uint64_t low = word & ~kByteHighBits;
+  const std::uint64_t fromFirst = low + (0x80 - First) * kByteOnes;
+  const std::uint64_t pastLast = low + (0x7F - Last) * kByteOnes;
+  return (word | ~fromFirst | pastLast) & kByteHighBits;
+}
+
+// The high bits of the bytes of text outside First to Last, as BytesOutside.
+// All of the text's storage is read, a few moves of a known size, and the
+// bytes past the text are left out.
+template <unsigned char First, unsigned char Last, std::size_t Capacity>
+std::uint64_t TextBytesOutside(const TFixedText<Capacity>& text) {
+  constexpr std::size_t kWords = (Capacity + 7) / 8;
+  std::uint64_t words[kWords] = {};
+  std::memcpy(words, text.Storage(), Capacity);
+  std::uint64_t outside = 0;
+  for (std::size_t k = 0; k < kWords; ++k) {
+    const std::size_t size = text.Size();
+    const std::size_t inText = size > 8 * k ? size - 8 * k : 0;
+    const std::uint64_t kept =
+        inText >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * inText)) - 1;
+    outside |= BytesOutside<First, Last>(words[k]) & kept;
+  }
+  return outside;
+}
+
+}  // namespace kestrane
