@@ -75,6 +75,19 @@ long RoundKm(double km) {
   return km - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
+// A distance's length and its digits. At most 20,016 km: the length is one
+// digit, and the km's digits are put from the last.
+char* PutKm(char* out, long km) {
+  const int digits = km < 10 ? 1 : km < 100 ? 2 : km < 1000 ? 3 : km < 10000 ? 4 : 5;
+  out[0] = static_cast<char>('0' + digits);
+  out[1] = '>';
+  for (int k = digits + 1; k >= 2; --k) {
+    out[k] = static_cast<char>('0' + km % 10);
+    km /= 10;
+  }
+  return out + 2 + digits;
+}
+
 // The parts of a record are put at out and return the end of what they
 // added. Openings and values of a size known here are copied with a move or
 // two, where a copy of a size known only when running would call memcpy.
@@ -92,7 +105,7 @@ char* PutLongLength(char* out, std::size_t length) {
 }
 
 // A value's length and the '>' after it.
-char* PutLength(char* out, std::size_t length) {
+inline char* PutLength(char* out, std::size_t length) {
   if (length < 10) {
     out[0] = static_cast<char>('0' + length);
     out[1] = '>';
@@ -122,6 +135,19 @@ template <std::size_t MaxSize, std::size_t OpeningSize>
 char* PutField(char* out, const char (&opening)[OpeningSize], std::string_view value) {
   if (value.empty()) return out;
   return PutValue<MaxSize>(PutLength(PutText(out, opening), value.size()), value);
+}
+
+// A field whose value is that of text or, trimmed or made ASCII, another:
+// text's own value is copied with all of text's storage, of which only its
+// size is kept.
+template <std::size_t OpeningSize, std::size_t Capacity>
+char* PutStoredField(char* out, const char (&opening)[OpeningSize],
+                     const TFixedText<Capacity>& text, std::string_view value) {
+  if (value.empty()) return out;
+  out = PutLength(PutText(out, opening), value.size());
+  if (value.data() != text.Storage()) return PutValue<Capacity>(out, value);
+  std::memcpy(out, text.Storage(), Capacity);
+  return out + value.size();
 }
 
 // The same with the value in capitals, which it must not lack.
@@ -235,7 +261,8 @@ TAdif3Writer::TQsoTexts TAdif3Writer::AsciiTexts(const TQsoEntry& qso) {
   // the blanks trimmed off are ASCII too.
   const std::uint64_t outside =
       TextBytesOutside<' ', '~'>(qso.Call) | TextBytesOutside<' ', '~'>(qso.SentRst) |
-      TextBytesOutside<' ', '~'>(qso.RcvdRst) | TextBytesOutside<' ', '~'>(qso.RcvdExchange);
+      TextBytesOutside<' ', '~'>(qso.RcvdRst) |
+      (qso.RcvdExchange.Empty() ? 0 : TextBytesOutside<' ', '~'>(qso.RcvdExchange));
   if (outside != 0) {
     for (std::size_t k = 0; k < kTextCount; ++k) {
       if (!IsPrintableAscii(texts.Values[k])) {
@@ -286,21 +313,21 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& 
 
   // Sent and received alternate as in the ADIF 1.00 records.
   if (texts.Changed[kSentRst]) WarnAscii(warnings, line, texts.Values[kSentRst]);
-  out = PutField<4>(out, " <RST_SENT:", texts.Values[kSentRst]);
+  out = PutStoredField(out, " <RST_SENT:", qso.SentRst, texts.Values[kSentRst]);
   if (IsSerial(qso.SentNr))
-    out = PutField<4>(out, " <STX:", qso.SentNr.View());
+    out = PutStoredField(out, " <STX:", qso.SentNr, qso.SentNr.View());
   else if (!qso.SentNr.Empty())
     Warn(warnings, line, "adif3-serial", "serial number", qso.SentNr.View(),
          "is not a non-negative integer; STX left out");
   if (texts.Changed[kRcvdRst]) WarnAscii(warnings, line, texts.Values[kRcvdRst]);
-  out = PutField<4>(out, " <RST_RCVD:", texts.Values[kRcvdRst]);
+  out = PutStoredField(out, " <RST_RCVD:", qso.RcvdRst, texts.Values[kRcvdRst]);
   if (IsSerial(qso.RcvdNr))
-    out = PutField<4>(out, " <SRX:", qso.RcvdNr.View());
+    out = PutStoredField(out, " <SRX:", qso.RcvdNr, qso.RcvdNr.View());
   else if (!qso.RcvdNr.Empty())
     Warn(warnings, line, "adif3-serial", "serial number", qso.RcvdNr.View(),
          "is not a non-negative integer; SRX left out");
   if (texts.Changed[kExchange]) WarnAscii(warnings, line, texts.Values[kExchange]);
-  out = PutField<32>(out, " <SRX_STRING:", texts.Values[kExchange]);
+  out = PutStoredField(out, " <SRX_STRING:", qso.RcvdExchange, texts.Values[kExchange]);
 
   const std::string_view locator = qso.Locator.View();
   const std::optional<TLocatorSquares> squares = LocatorSquares(locator);
@@ -311,19 +338,12 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& 
   out = PutValue<32>(out, stationFields_);
 
   if (squares && stationLocated_) {
-    // At most 20,016 km: the length is one digit, and the km's digits go
-    // straight to their place after it.
-    out = PutText(out, " <DISTANCE:");
-    char* const digits = out + 2;
-    char* const end = std::to_chars(digits, digits + 20, RoundKm(distances_.Km(*squares))).ptr;
-    out[0] = static_cast<char>('0' + (end - digits));
-    out[1] = '>';
-    out = end;
+    out = PutKm(PutText(out, " <DISTANCE:"), RoundKm(distances_.Km(*squares)));
   }
 
   std::string_view points;
   if (ArePointsInteger(qso.Points, points))
-    out = PutField<8>(out, " <APP_KESTRANE_QSO_PTS:", points);
+    out = PutStoredField(out, " <APP_KESTRANE_QSO_PTS:", qso.Points, points);
   else if (!points.empty())
     Warn(warnings, line, "adif3-points", "QSO points", qso.Points.View(),
          "are not an integer; APP_KESTRANE_QSO_PTS left out");

@@ -4,6 +4,7 @@
 // word is one of the text's, in their order. Every QSO's fields are checked
 // this way, where a loop over their bytes would cost several times as much.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +29,20 @@ constexpr std::uint64_t BytesOutside(std::uint64_t word) {
   return (word | ~fromFirst | pastLast) & kByteHighBits;
 }
 
+// For each count of bytes from 0 to 8, a word whose first (lowest) bytes
+// are all ones.
+inline constexpr std::uint64_t kFirstBytes[9] = {
+    0,
+    0xFF,
+    0xFFFF,
+    0xFFFFFF,
+    0xFFFFFFFF,
+    0xFFFFFFFFFF,
+    0xFFFFFFFFFFFF,
+    0xFFFFFFFFFFFFFF,
+    ~std::uint64_t{0},
+};
+
 // The high bits of the bytes of text outside First to Last, as BytesOutside.
 // All of the text's storage is read, a few moves of a known size, and the
 // bytes past the text are left out.
@@ -37,12 +52,10 @@ std::uint64_t TextBytesOutside(const TFixedText<Capacity>& text) {
   std::uint64_t words[kWords] = {};
   std::memcpy(words, text.Storage(), Capacity);
   std::uint64_t outside = 0;
+  const std::size_t size = text.Size();
   for (std::size_t k = 0; k < kWords; ++k) {
-    const std::size_t size = text.Size();
-    const std::size_t inText = size > 8 * k ? size - 8 * k : 0;
-    const std::uint64_t kept =
-        inText >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * inText)) - 1;
-    outside |= BytesOutside<First, Last>(words[k]) & kept;
+    const std::size_t inText = size - std::min(size, 8 * k);
+    outside |= BytesOutside<First, Last>(words[k]) & kFirstBytes[std::min<std::size_t>(inText, 8)];
   }
   return outside;
 }
