@@ -75,17 +75,31 @@ long RoundKm(double km) {
   return km - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
-// A distance's length and its digits. At most 20,016 km: the length is one
-// digit, and the km's digits are put from the last.
-char* PutKm(char* out, long km) {
-  const int digits = km < 10 ? 1 : km < 100 ? 2 : km < 1000 ? 3 : km < 10000 ? 4 : 5;
-  out[0] = static_cast<char>('0' + digits);
-  out[1] = '>';
-  for (int k = digits + 1; k >= 2; --k) {
-    out[k] = static_cast<char>('0' + km % 10);
-    km /= 10;
+// The digits of each number from 0 to 99, two by two.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int k = 0; k < 100; ++k) {
+    pairs[2 * k] = static_cast<char>('0' + k / 10);
+    pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
   }
-  return out + 2 + digits;
+  return pairs;
+}();
+
+// A distance's length and its digits. At most 20,016 km: the length is one
+// digit. All five digits are made two by two, leading zeros included, and
+// those of the km are copied.
+char* PutKm(char* out, long km) {
+  const auto value = static_cast<unsigned>(km);
+  const unsigned hundreds = value / 100;
+  char digits[8];
+  digits[0] = static_cast<char>('0' + hundreds / 100);
+  std::memcpy(digits + 1, &kDigitPairs[2 * (hundreds % 100)], 2);
+  std::memcpy(digits + 3, &kDigitPairs[2 * (value % 100)], 2);
+  const int count = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : value < 10000 ? 4 : 5;
+  out[0] = static_cast<char>('0' + count);
+  out[1] = '>';
+  CopyShortText<8>(out + 2, digits + 5 - count, static_cast<std::size_t>(count));
+  return out + 2 + count;
 }
 
 // The parts of a record are put at out and return the end of what they
@@ -141,7 +155,7 @@ char* PutField(char* out, const char (&opening)[OpeningSize], std::string_view v
 // text's own value is copied with all of text's storage, of which only its
 // size is kept.
 template <std::size_t OpeningSize, std::size_t Capacity>
-char* PutStoredField(char* out, const char (&opening)[OpeningSize],
+inline char* PutStoredField(char* out, const char (&opening)[OpeningSize],
                      const TFixedText<Capacity>& text, std::string_view value) {
   if (value.empty()) return out;
   out = PutLength(PutText(out, opening), value.size());
