@@ -47,7 +47,7 @@ inline constexpr std::uint64_t kFirstBytes[9] = {
 // All of the text's storage is read, a few moves of a known size, and the
 // bytes past the text are left out.
 template <unsigned char First, unsigned char Last, std::size_t Capacity>
-std::uint64_t TextBytesOutside(const TFixedText<Capacity>& text) {
+inline std::uint64_t TextBytesOutside(const TFixedText<Capacity>& text) {
   constexpr std::size_t kWords = (Capacity + 7) / 8;
   std::uint64_t words[kWords] = {};
   std::memcpy(words, text.Storage(), Capacity);

@@ -59,29 +59,46 @@ std::optional<TLocatorSquares> LocatorSquares(std::string_view locator) {
   TLocatorSquares squares;
   squares.Pairs = static_cast<int>(size / 2);
   bool outside = false;
-  for (std::size_t pair = 0; pair < size / 2; ++pair) {
+  const auto read = [&](std::size_t pair) {
     const TPair& kind = kPairs[pair];
     const std::uint8_t lon = kind.Index[static_cast<unsigned char>(locator[2 * pair])];
     const std::uint8_t lat = kind.Index[static_cast<unsigned char>(locator[2 * pair + 1])];
     outside |= lon >= kind.Steps || lat >= kind.Steps;
     squares.Longitude[pair] = lon;
     squares.Latitude[pair] = lat;
-  }
+  };
+  read(0);
+  read(1);
+  if (size >= 6) read(2);
+  if (size == 8) read(3);
   if (outside) return std::nullopt;
   return squares;
 }
 
-TGeoPoint SquaresCentre(const TLocatorSquares& squares) {
-  // Each pair divides the square of the pair before it.
-  double west = -180.0;
+// Each pair divides the square of the pair before it. Latitudes take half
+// the longitudes' steps.
+double SquaresLatitude(const TLocatorSquares& squares) {
   double south = -90.0;
   double width = 0;
   for (int pair = 0; pair < squares.Pairs; ++pair) {
     width = kPairs[pair].Width;
-    west += squares.Longitude[pair] * width;
     south += squares.Latitude[pair] * width / 2;
   }
-  return TGeoPoint{south + width / 4, west + width / 2};
+  return south + width / 4;
+}
+
+double SquaresLongitude(const TLocatorSquares& squares) {
+  double west = -180.0;
+  double width = 0;
+  for (int pair = 0; pair < squares.Pairs; ++pair) {
+    width = kPairs[pair].Width;
+    west += squares.Longitude[pair] * width;
+  }
+  return west + width / 2;
+}
+
+TGeoPoint SquaresCentre(const TLocatorSquares& squares) {
+  return TGeoPoint{SquaresLatitude(squares), SquaresLongitude(squares)};
 }
 
 std::optional<TGeoPoint> LocatorCentre(std::string_view locator) {

@@ -34,8 +34,11 @@ struct TLocatorSquares {
 // (IsLocator).
 std::optional<TLocatorSquares> LocatorSquares(std::string_view locator);
 
-// The centre of the square that squares name, at their own precision.
+// The centre of the square that squares name, at their own precision, and
+// each of its coordinates alone.
 TGeoPoint SquaresCentre(const TLocatorSquares& squares);
+double SquaresLatitude(const TLocatorSquares& squares);
+double SquaresLongitude(const TLocatorSquares& squares);
 
 // The centre of the square that locator names, at the locator's own
 // precision; nothing when it is not a locator (IsLocator).

@@ -41,14 +41,14 @@ double TStationDistances::Km(const TLocatorSquares& squares) {
 
   TRow& r = rows_[static_cast<std::size_t>(row)];
   if (r.Station != stationNumber_) {
-    const double latitude = SquaresCentre(squares).Latitude;
+    const double latitude = SquaresLatitude(squares);
     if (std::isnan(r.CosLatitude)) r.CosLatitude = std::cos(Radians(latitude));
     r.SinHalfDLatitude = std::sin(Radians(latitude - station_.Latitude) / 2);
     r.Station = stationNumber_;
   }
   TColumn& c = columns_[static_cast<std::size_t>(column)];
   if (c.Station != stationNumber_) {
-    const double longitude = SquaresCentre(squares).Longitude;
+    const double longitude = SquaresLongitude(squares);
     c.SinHalfDLongitude = std::sin(Radians(longitude - station_.Longitude) / 2);
     c.Station = stationNumber_;
   }
