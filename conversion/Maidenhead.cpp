@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace kestrane {
@@ -10,41 +11,31 @@ namespace {
 
 constexpr double kEarthRadiusKm = 6371.0;
 
-// The index of each byte as a letter, 'A' or 'a' being 0, and as a digit;
-// 255 for any other byte. Every QSO's locator is read, and a look-up is the
-// cheapest way to both check a character and take its value.
-constexpr std::uint8_t kNone = 255;
+// For each byte, its index as the character of a pair of the kind named,
+// 'A' or 'a' being 0, '0' being 0, or 255 for a byte that cannot stand
+// there. Every QSO's locator is read, and a look-up is the cheapest way both
+// to check a character and to take its value: an index of 255 has its high
+// bit set, valid ones never do.
+constexpr std::uint8_t kOutside = 255;
 using TIndexTable = std::array<std::uint8_t, 256>;
-constexpr TIndexTable kLetterIndex = [] {
+constexpr TIndexTable IndexTable(char first, int count) {
   TIndexTable table;
-  table.fill(kNone);
-  for (int k = 0; k < 26; ++k) {
-    table['A' + k] = static_cast<std::uint8_t>(k);
-    table['a' + k] = static_cast<std::uint8_t>(k);
+  table.fill(kOutside);
+  for (int k = 0; k < count; ++k) {
+    table[static_cast<unsigned char>(first + k)] = static_cast<std::uint8_t>(k);
+    if (first == 'A') table[static_cast<unsigned char>('a' + k)] = static_cast<std::uint8_t>(k);
   }
   return table;
-}();
-constexpr TIndexTable kDigitIndex = [] {
-  TIndexTable table;
-  table.fill(kNone);
-  for (int k = 0; k < 10; ++k) table['0' + k] = static_cast<std::uint8_t>(k);
-  return table;
-}();
+}
+// Fields A to R, squares 0 to 9, subsquares A to X, extended squares 0 to 9.
+constexpr TIndexTable kFieldIndex = IndexTable('A', 18);
+constexpr TIndexTable kDigitIndex = IndexTable('0', 10);
+constexpr TIndexTable kSubsquareIndex = IndexTable('A', 24);
 
-// Each pair of a locator: its characters' indices and their count (fields
-// A to R, squares 0 to 9, subsquares A to X, extended squares 0 to 9), and
-// the width in degrees of longitude of one step: fields of 20 x 10 degrees,
-// divided into 10 x 10 squares, those into 24 x 24 subsquares, those into 10
-// x 10 extended squares.
-struct TPair {
-  const TIndexTable& Index;
-  std::uint8_t Steps;
-  double Width;
-};
-constexpr TPair kPairs[] = {{kLetterIndex, 18, 20.0},
-                            {kDigitIndex, 10, 2.0},
-                            {kLetterIndex, 24, 2.0 / 24},
-                            {kDigitIndex, 10, 2.0 / 240}};
+// The width in degrees of longitude of one step of each pair: fields of 20 x
+// 10 degrees, divided into 10 x 10 squares, those into 24 x 24 subsquares,
+// those into 10 x 10 extended squares.
+constexpr double kPairWidths[] = {20.0, 2.0, 2.0 / 24, 2.0 / 240};
 
 }  // namespace
 
@@ -56,22 +47,25 @@ std::optional<TLocatorSquares> LocatorSquares(std::string_view locator) {
   const std::size_t size = locator.size();
   if (size != 4 && size != 6 && size != 8) return std::nullopt;
   // The pair's first character is the longitude.
+  const auto index = [&](const TIndexTable& table, std::size_t at) {
+    return table[static_cast<unsigned char>(locator[at])];
+  };
   TLocatorSquares squares;
   squares.Pairs = static_cast<int>(size / 2);
-  bool outside = false;
-  const auto read = [&](std::size_t pair) {
-    const TPair& kind = kPairs[pair];
-    const std::uint8_t lon = kind.Index[static_cast<unsigned char>(locator[2 * pair])];
-    const std::uint8_t lat = kind.Index[static_cast<unsigned char>(locator[2 * pair + 1])];
-    outside |= lon >= kind.Steps || lat >= kind.Steps;
-    squares.Longitude[pair] = lon;
-    squares.Latitude[pair] = lat;
-  };
-  read(0);
-  read(1);
-  if (size >= 6) read(2);
-  if (size == 8) read(3);
-  if (outside) return std::nullopt;
+  squares.Longitude = {index(kFieldIndex, 0), index(kDigitIndex, 2), 0, 0};
+  squares.Latitude = {index(kFieldIndex, 1), index(kDigitIndex, 3), 0, 0};
+  if (size >= 6) {
+    squares.Longitude[2] = index(kSubsquareIndex, 4);
+    squares.Latitude[2] = index(kSubsquareIndex, 5);
+  }
+  if (size == 8) {
+    squares.Longitude[3] = index(kDigitIndex, 6);
+    squares.Latitude[3] = index(kDigitIndex, 7);
+  }
+  std::uint32_t lon, lat;
+  std::memcpy(&lon, squares.Longitude.data(), 4);
+  std::memcpy(&lat, squares.Latitude.data(), 4);
+  if (((lon | lat) & 0x80808080) != 0) return std::nullopt;
   return squares;
 }
 
@@ -81,7 +75,7 @@ double SquaresLatitude(const TLocatorSquares& squares) {
   double south = -90.0;
   double width = 0;
   for (int pair = 0; pair < squares.Pairs; ++pair) {
-    width = kPairs[pair].Width;
+    width = kPairWidths[pair];
     south += squares.Latitude[pair] * width / 2;
   }
   return south + width / 4;
@@ -91,7 +85,7 @@ double SquaresLongitude(const TLocatorSquares& squares) {
   double west = -180.0;
   double width = 0;
   for (int pair = 0; pair < squares.Pairs; ++pair) {
-    width = kPairs[pair].Width;
+    width = kPairWidths[pair];
     west += squares.Longitude[pair] * width;
   }
   return west + width / 2;
