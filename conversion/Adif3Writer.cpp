@@ -164,18 +164,14 @@ inline char* PutStoredField(char* out, const char (&opening)[OpeningSize],
   return out + value.size();
 }
 
-// The same with the value in capitals, which it must not lack.
-template <std::size_t MaxSize, std::size_t OpeningSize>
-char* PutCapitals(char* out, const char (&opening)[OpeningSize], std::string_view value) {
+// The same with the value in capitals.
+template <std::size_t OpeningSize, std::size_t Capacity>
+inline char* PutStoredCapitals(char* out, const char (&opening)[OpeningSize],
+                               const TFixedText<Capacity>& text, std::string_view value) {
+  if (value.empty()) return out;
   out = PutLength(PutText(out, opening), value.size());
-  if (value.size() > MaxSize) return std::transform(value.begin(), value.end(), out, Capital);
-  // All MaxSize characters, past the value too: a loop of a known count
-  // becomes a few moves of many characters at once.
-  char capitals[MaxSize] = {};
-  CopyShortText<MaxSize>(capitals, value.data(), value.size());
-  for (char& c : capitals) c = Capital(c);
-  std::memcpy(out, capitals, MaxSize);
-  return out + value.size();
+  if (value.data() == text.Storage()) return PutCapitals(out, text);
+  return std::transform(value.begin(), value.end(), out, Capital);
 }
 
 // A field as the header has it, on a line of its own.
@@ -301,7 +297,7 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& 
   char* const start = out;
   const int line = qso.LineNumber;
   if (texts.Changed[kCall]) WarnAscii(warnings, line, texts.Values[kCall]);
-  if (!texts.Values[kCall].empty()) out = PutCapitals<16>(out, "<CALL:", texts.Values[kCall]);
+  out = PutStoredCapitals(out, "<CALL:", qso.Call, texts.Values[kCall]);
 
   if (IsDate(qso.QsoDate)) {
     out = PutText(out, " <QSO_DATE:8>");
@@ -346,7 +342,7 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& 
   const std::string_view locator = qso.Locator.View();
   const std::optional<TLocatorSquares> squares = LocatorSquares(locator);
   if (squares)
-    out = PutCapitals<8>(out, " <GRIDSQUARE:", locator);
+    out = PutStoredCapitals(out, " <GRIDSQUARE:", qso.Locator, locator);
   else if (!locator.empty())
     Warn(warnings, line, "adif3-locator", "locator", locator, kNotALocator);
   out = PutValue<32>(out, stationFields_);

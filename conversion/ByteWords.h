@@ -60,4 +60,22 @@ inline std::uint64_t TextBytesOutside(const TFixedText<Capacity>& text) {
   return outside;
 }
 
+// Each lower-case ASCII letter of word in capitals, other bytes unchanged:
+// a letter's byte differs from its capital's in the bit of value 32.
+constexpr std::uint64_t Capitals(std::uint64_t word) {
+  const std::uint64_t lower = ~BytesOutside<'a', 'z'>(word) & kByteHighBits;
+  return word ^ (lower >> 2);
+}
+
+// Puts text at out in capitals, followed by the rest of its storage rounded
+// up to whole words, of which nothing is kept; returns the end of the text.
+template <std::size_t Capacity>
+char* PutCapitals(char* out, const TFixedText<Capacity>& text) {
+  std::uint64_t words[(Capacity + 7) / 8] = {};
+  std::memcpy(words, text.Storage(), Capacity);
+  for (std::uint64_t& word : words) word = Capitals(word);
+  std::memcpy(out, words, sizeof words);
+  return out + text.Size();
+}
+
 }  // namespace kestrane
