@@ -250,10 +250,21 @@ void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {
 }
 
 void TAdif3Writer::WriteQso(const TQsoEntry& qso, TFileWarnings& warnings) {
-  const TQsoTexts texts = AsciiTexts(qso);
+  // Nearly always a QSO's texts are ASCII already, which is checked for all
+  // at once (blanks trimmed off are ASCII too): they are then written from
+  // the QSO itself, taking no more than their capacities. Otherwise they are
+  // made ASCII first.
+  const std::uint64_t outside =
+      TextBytesOutside<' ', '~'>(qso.Call) | TextBytesOutside<' ', '~'>(qso.SentRst) |
+      TextBytesOutside<' ', '~'>(qso.RcvdRst) |
+      (qso.RcvdExchange.Empty() ? 0 : TextBytesOutside<' ', '~'>(qso.RcvdExchange));
+  std::optional<TQsoTexts> made;
+  if (outside != 0) made = AsciiTexts(qso);
+  const TQsoTexts* const texts = made ? &*made : nullptr;
+
   // The record is put together in the output buffer itself, unless its rest
   // is too small.
-  const std::size_t room = RecordRoom(texts);
+  const std::size_t room = kFixedRoom + stationFields_.size() + (texts ? texts->Size : 0);
   if (char* space = out_.Space(room)) {
     out_.Commit(PutRecord(space, qso, texts, warnings));
     return;
@@ -267,37 +278,30 @@ TAdif3Writer::TQsoTexts TAdif3Writer::AsciiTexts(const TQsoEntry& qso) {
   TQsoTexts texts;
   texts.Values = {qso.Call.View(), TrimBlanks(qso.SentRst.View()),
                   TrimBlanks(qso.RcvdRst.View()), qso.RcvdExchange.View()};
-  // Nearly always all are ASCII already, which is checked for all at once;
-  // the blanks trimmed off are ASCII too.
-  const std::uint64_t outside =
-      TextBytesOutside<' ', '~'>(qso.Call) | TextBytesOutside<' ', '~'>(qso.SentRst) |
-      TextBytesOutside<' ', '~'>(qso.RcvdRst) |
-      (qso.RcvdExchange.Empty() ? 0 : TextBytesOutside<' ', '~'>(qso.RcvdExchange));
-  if (outside != 0) {
-    for (std::size_t k = 0; k < kTextCount; ++k) {
-      if (!IsPrintableAscii(texts.Values[k])) {
-        texts.Values[k] = transliterators_[k].Transliterate(texts.Values[k]);
-        texts.Changed[k] = true;
-      }
+  for (std::size_t k = 0; k < kTextCount; ++k) {
+    if (!IsPrintableAscii(texts.Values[k])) {
+      texts.Values[k] = transliterators_[k].Transliterate(texts.Values[k]);
+      texts.Changed[k] = true;
     }
+    texts.Size += texts.Values[k].size();
   }
-  for (const std::string_view value : texts.Values) texts.Size += value.size();
   return texts;
 }
 
-std::size_t TAdif3Writer::RecordRoom(const TQsoTexts& texts) const {
-  return kFixedRoom + stationFields_.size() + texts.Size;
-}
-
-char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& texts,
+char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* texts,
                               TFileWarnings& warnings) {
+  // The ASCII form of each text: the QSO's own unless texts were made.
+  const auto text = [&](TTextIndex k, std::string_view own) {
+    if (!texts) return own;
+    if (texts->Changed[k]) WarnAscii(warnings, qso.LineNumber, texts->Values[k]);
+    return texts->Values[k];
+  };
   // Each field has a blank before it but the first. That is nearly always
   // the call, written without; a record without a call loses its first
   // blank at the end.
   char* const start = out;
   const int line = qso.LineNumber;
-  if (texts.Changed[kCall]) WarnAscii(warnings, line, texts.Values[kCall]);
-  out = PutStoredCapitals(out, "<CALL:", qso.Call, texts.Values[kCall]);
+  out = PutStoredCapitals(out, "<CALL:", qso.Call, text(kCall, qso.Call.View()));
 
   if (IsDate(qso.QsoDate)) {
     out = PutText(out, " <QSO_DATE:8>");
@@ -322,22 +326,22 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& 
   out = PutShortField(out, ModeField(qso.Mode));
 
   // Sent and received alternate as in the ADIF 1.00 records.
-  if (texts.Changed[kSentRst]) WarnAscii(warnings, line, texts.Values[kSentRst]);
-  out = PutStoredField(out, " <RST_SENT:", qso.SentRst, texts.Values[kSentRst]);
+  out = PutStoredField(out, " <RST_SENT:", qso.SentRst,
+                       text(kSentRst, TrimBlanks(qso.SentRst.View())));
   if (IsSerial(qso.SentNr))
     out = PutStoredField(out, " <STX:", qso.SentNr, qso.SentNr.View());
   else if (!qso.SentNr.Empty())
     Warn(warnings, line, "adif3-serial", "serial number", qso.SentNr.View(),
          "is not a non-negative integer; STX left out");
-  if (texts.Changed[kRcvdRst]) WarnAscii(warnings, line, texts.Values[kRcvdRst]);
-  out = PutStoredField(out, " <RST_RCVD:", qso.RcvdRst, texts.Values[kRcvdRst]);
+  out = PutStoredField(out, " <RST_RCVD:", qso.RcvdRst,
+                       text(kRcvdRst, TrimBlanks(qso.RcvdRst.View())));
   if (IsSerial(qso.RcvdNr))
     out = PutStoredField(out, " <SRX:", qso.RcvdNr, qso.RcvdNr.View());
   else if (!qso.RcvdNr.Empty())
     Warn(warnings, line, "adif3-serial", "serial number", qso.RcvdNr.View(),
          "is not a non-negative integer; SRX left out");
-  if (texts.Changed[kExchange]) WarnAscii(warnings, line, texts.Values[kExchange]);
-  out = PutStoredField(out, " <SRX_STRING:", qso.RcvdExchange, texts.Values[kExchange]);
+  out = PutStoredField(out, " <SRX_STRING:", qso.RcvdExchange,
+                       text(kExchange, qso.RcvdExchange.View()));
 
   const std::string_view locator = qso.Locator.View();
   const std::optional<TLocatorSquares> squares = LocatorSquares(locator);

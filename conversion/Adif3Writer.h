@@ -35,6 +35,7 @@ class TAdif3Writer {
  private:
   // The texts of a QSO that ADIF needs in printable ASCII, made so before
   // its record is put together: the record's room depends on their sizes.
+  // Their changes are warned of where the record reaches them.
   enum TTextIndex { kCall, kSentRst, kRcvdRst, kExchange, kTextCount };
   struct TQsoTexts {
     std::array<std::string_view, kTextCount> Values;
@@ -45,11 +46,11 @@ class TAdif3Writer {
   void SetLog(const TContestLog& log, TFileWarnings& warnings);
   void WriteQso(const TQsoEntry& qso, TFileWarnings& warnings);
   TQsoTexts AsciiTexts(const TQsoEntry& qso);
-  // Puts qso's record, its CR LF included, at out, which has room for
-  // RecordRoom(texts) characters, and returns its end.
-  char* PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts& texts,
+  // Puts qso's record, its CR LF included, at out and returns its end; its
+  // texts are those of texts or, with none, qso's own. out has room for
+  // kFixedRoom characters, the log's fields and the texts.
+  char* PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* texts,
                   TFileWarnings& warnings);
-  std::size_t RecordRoom(const TQsoTexts& texts) const;
   // A field of a band or mode, whose value has at most 7 characters: " <"
   // and a name of at most 4, ':', one digit, '>' and the value.
   struct TShortField {
