@@ -166,6 +166,7 @@ TEST_F(Adif3WriterTest, EachFieldFromItsSourceOrLeftOut) {
   for (const TCase& c : cases) {
     const std::string record = RecordWith(c.Change);
     EXPECT_TRUE(record.ends_with(" <EOR>\r\n")) << c.Name << ": " << record;
+    EXPECT_TRUE(record.starts_with("<")) << c.Name << ": " << record;
     if (!c.Field.empty()) {
       EXPECT_NE(record.find(c.Field), std::string::npos) << c.Name << ": " << record;
     }
@@ -190,6 +191,42 @@ TEST_F(Adif3WriterTest, TextsThatAreNotAsciiAreTransliteratedWithOneWarningPerFi
             "log.edi:0: text that is not plain ASCII written as 'Trefle Zilina' (letters "
             "transliterated; bytes that are not UTF-8 and control characters as '?') "
             "(and 2 more lines like it)\n");
+}
+
+TEST_F(Adif3WriterTest, AQsoWithNothingToWriteIsABareEor) {
+  TContestLog& log = *log_;
+  log.ContestName.Clear();
+  log.Band.Clear();
+  log.StationCall.Clear();
+  log.StationLocator.Clear();
+  log.Qsos[1] = TQsoEntry{};
+  EXPECT_EQ(Written({log_.get()}), kHeader + "<EOR>\r\n");
+  EXPECT_EQ(warnings_, "");
+}
+
+TEST_F(Adif3WriterTest, ATransliterationOfAHundredCharactersOrMoreHasItsWholeLength) {
+  // Each U+FDFA, three bytes, is transliterated into some thirty letters.
+  std::string exchange;
+  for (int k = 0; k < 6; ++k) exchange += "\xEF\xB7\xBA";
+  TAsciiTransliterator transliterator;
+  const std::string ascii(transliterator.Transliterate(exchange));
+  ASSERT_GE(ascii.size(), 100u);
+  const std::string record = RecordWith(
+      [&](TContestLog&, TQsoEntry& qso) { qso.RcvdExchange.Assign(exchange); });
+  EXPECT_NE(record.find(" <SRX_STRING:" + std::to_string(ascii.size()) + ">" + ascii + " <GRIDSQUARE:"),
+            std::string::npos)
+      << record;
+}
+
+TEST_F(Adif3WriterTest, RecordsOfAManyQsoLogRunPastTheOutputBuffer) {
+  // Records are put together in the output buffer, or apart where its rest
+  // is too small: thousands of them fill it many times over.
+  TContestLog& log = *log_;
+  log.QsoCount = 5000;
+  for (int number = 2; number <= log.QsoCount; ++number) log.Qsos[number] = log.Qsos[1];
+  std::string expected = kHeader;
+  for (int number = 1; number <= log.QsoCount; ++number) expected += kExampleRecord;
+  EXPECT_EQ(Written({log_.get()}), expected);
 }
 
 TEST_F(Adif3WriterTest, SeveralLogsShareTheHeaderAndKeepTheirOwnStationValues) {
