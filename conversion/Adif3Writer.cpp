@@ -258,9 +258,12 @@ void TAdif3Writer::WriteQso(const TQsoEntry& qso, TFileWarnings& warnings) {
       TextBytesOutside<' ', '~'>(qso.Call) | TextBytesOutside<' ', '~'>(qso.SentRst) |
       TextBytesOutside<' ', '~'>(qso.RcvdRst) |
       (qso.RcvdExchange.Empty() ? 0 : TextBytesOutside<' ', '~'>(qso.RcvdExchange));
-  std::optional<TQsoTexts> made;
-  if (outside != 0) made = AsciiTexts(qso);
-  const TQsoTexts* const texts = made ? &*made : nullptr;
+  TQsoTexts made;
+  const TQsoTexts* texts = nullptr;
+  if (outside != 0) {
+    made = AsciiTexts(qso);
+    texts = &made;
+  }
 
   // The record is put together in the output buffer itself, unless its rest
   // is too small.
