@@ -250,13 +250,13 @@ void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {
 }
 
 void TAdif3Writer::WriteQso(const TQsoEntry& qso, TFileWarnings& warnings) {
-  // Nearly always a QSO's texts are ASCII already, which is checked for all
-  // at once (blanks trimmed off are ASCII too): they are then written from
-  // the QSO itself, taking no more than their capacities. Otherwise they are
-  // made ASCII first.
+  // Nearly always a QSO's texts are ASCII already, and its reports hold no
+  // blank to trim, which is checked for all at once: they are then written
+  // from the QSO itself, taking no more than their capacities. Otherwise
+  // they are made so first.
   const std::uint64_t outside =
-      TextBytesOutside<' ', '~'>(qso.Call) | TextBytesOutside<' ', '~'>(qso.SentRst) |
-      TextBytesOutside<' ', '~'>(qso.RcvdRst) |
+      TextBytesOutside<' ', '~'>(qso.Call) | TextBytesOutside<'!', '~'>(qso.SentRst) |
+      TextBytesOutside<'!', '~'>(qso.RcvdRst) |
       (qso.RcvdExchange.Empty() ? 0 : TextBytesOutside<' ', '~'>(qso.RcvdExchange));
   TQsoTexts made;
   const TQsoTexts* texts = nullptr;
@@ -329,15 +329,13 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* 
   out = PutShortField(out, ModeField(qso.Mode));
 
   // Sent and received alternate as in the ADIF 1.00 records.
-  out = PutStoredField(out, " <RST_SENT:", qso.SentRst,
-                       text(kSentRst, TrimBlanks(qso.SentRst.View())));
+  out = PutStoredField(out, " <RST_SENT:", qso.SentRst, text(kSentRst, qso.SentRst.View()));
   if (IsSerial(qso.SentNr))
     out = PutStoredField(out, " <STX:", qso.SentNr, qso.SentNr.View());
   else if (!qso.SentNr.Empty())
     Warn(warnings, line, "adif3-serial", "serial number", qso.SentNr.View(),
          "is not a non-negative integer; STX left out");
-  out = PutStoredField(out, " <RST_RCVD:", qso.RcvdRst,
-                       text(kRcvdRst, TrimBlanks(qso.RcvdRst.View())));
+  out = PutStoredField(out, " <RST_RCVD:", qso.RcvdRst, text(kRcvdRst, qso.RcvdRst.View()));
   if (IsSerial(qso.RcvdNr))
     out = PutStoredField(out, " <SRX:", qso.RcvdNr, qso.RcvdNr.View());
   else if (!qso.RcvdNr.Empty())

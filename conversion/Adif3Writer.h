@@ -47,8 +47,9 @@ class TAdif3Writer {
   void WriteQso(const TQsoEntry& qso, TFileWarnings& warnings);
   TQsoTexts AsciiTexts(const TQsoEntry& qso);
   // Puts qso's record, its CR LF included, at out and returns its end; its
-  // texts are those of texts or, with none, qso's own. out has room for
-  // kFixedRoom characters, the log's fields and the texts.
+  // texts are those of texts or, with none, qso's own, which are then ASCII
+  // with no blank around the reports. out has room for kFixedRoom
+  // characters, the log's fields and the texts.
   char* PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* texts,
                   TFileWarnings& warnings);
   // A field of a band or mode, whose value has at most 7 characters: " <"
