@@ -67,14 +67,6 @@ bool ArePointsInteger(const TFixedText<6>& points, std::string_view& trimmed) {
   return IsInteger(trimmed, true);
 }
 
-// std::lround for a distance, which is never negative, for less: the whole
-// km and the fraction that km - whole leaves exactly, rounded from one half
-// up.
-long RoundKm(double km) {
-  const long whole = static_cast<long>(km);
-  return km - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
-}
-
 // The digits of each number from 0 to 99, two by two.
 constexpr std::array<char, 200> kDigitPairs = [] {
   std::array<char, 200> pairs{};
@@ -353,7 +345,7 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* 
   out = PutValue<32>(out, stationFields_);
 
   if (squares && stationLocated_) {
-    out = PutKm(PutText(out, " <DISTANCE:"), RoundKm(distances_.Km(*squares)));
+    out = PutKm(PutText(out, " <DISTANCE:"), RoundedKm(distances_.Km(*squares)));
   }
 
   std::string_view points;

@@ -52,8 +52,17 @@ double GreatCircleKm(TGeoPoint a, TGeoPoint b);
 // GreatCircleKm works it out: sinHalfDLat = sin(Radians(b.Latitude -
 // a.Latitude) / 2), cosLatA = cos(Radians(a.Latitude)), cosLatB likewise,
 // sinHalfDLon = sin(Radians(b.Longitude - a.Longitude) / 2). Who needs many
-// distances may so work out each only once, for the same result to the bit.
+// distances may so work out each only once, for the same result to the bit:
+// both use this one function, compiled once, and so the same roundings.
 double HaversineKm(double sinHalfDLat, double cosLatA, double cosLatB, double sinHalfDLon);
+
+// km rounded to a whole number as std::lround rounds it, halves away from
+// zero, for km from 0 to 2^52; with less work than the library's call.
+inline long RoundedKm(double km) {
+  // The fraction that km - whole leaves is exact.
+  const long whole = static_cast<long>(km);
+  return km - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+}
 
 // Degrees in radians, as GreatCircleKm turns them.
 double Radians(double degrees);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <functional>
 
 #include "TestFiles.h"
@@ -191,6 +193,37 @@ TEST_F(Adif3WriterTest, TextsThatAreNotAsciiAreTransliteratedWithOneWarningPerFi
             "log.edi:0: text that is not plain ASCII written as 'Trefle Zilina' (letters "
             "transliterated; bytes that are not UTF-8 and control characters as '?') "
             "(and 2 more lines like it)\n");
+}
+
+TEST_F(Adif3WriterTest, DistancesOfOneToFiveDigitsAreThoseOfTheFormula) {
+  // The writer keeps the formula's sines and cosines per row and column of
+  // squares and puts the km's digits together itself: each distance must be
+  // the formula's own, rounded as std::lround rounds. From JO89AB, the
+  // example's station, to the same square and on to the far side of the
+  // earth; the log's second QSO is the first again, from what was kept.
+  const std::string_view locators[] = {"JO89AB", "JO89AC", "JO89BB", "jo89", "JO88AB",
+                                       "JO59", "KO85MR", "IO91WM", "FN31PR", "RE78IR",
+                                       "AA00AA", "JO89AB"};
+  const TGeoPoint station = *LocatorCentre("JO89AB");
+  TContestLog& log = *log_;
+  log.QsoCount = static_cast<int>(std::size(locators));
+  std::string expected = kHeader;
+  for (int number = 1; number <= log.QsoCount; ++number) {
+    const std::string_view locator = locators[number - 1];
+    log.Qsos[number] = log.Qsos[1];
+    log.Qsos[number].Locator.Assign(locator);
+    std::string capitals(locator);
+    for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string km =
+        std::to_string(std::lround(GreatCircleKm(station, *LocatorCentre(locator))));
+    std::string record = kExampleRecord;
+    record.replace(record.find("<GRIDSQUARE:6>JO31AA"), 20,
+                   "<GRIDSQUARE:" + std::to_string(locator.size()) + ">" + capitals);
+    record.replace(record.find("<DISTANCE:4>1095"), 16,
+                   "<DISTANCE:" + std::to_string(km.size()) + ">" + km);
+    expected += record;
+  }
+  EXPECT_EQ(Written({log_.get()}), expected);
 }
 
 TEST_F(Adif3WriterTest, AQsoWithNothingToWriteIsABareEor) {
