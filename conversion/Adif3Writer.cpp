@@ -148,7 +148,7 @@ char* PutField(char* out, const char (&opening)[OpeningSize], std::string_view v
 // size is kept.
 template <std::size_t OpeningSize, std::size_t Capacity>
 inline char* PutStoredField(char* out, const char (&opening)[OpeningSize],
-                     const TFixedText<Capacity>& text, std::string_view value) {
+                            const TFixedText<Capacity>& text, std::string_view value) {
   if (value.empty()) return out;
   out = PutLength(PutText(out, opening), value.size());
   if (value.data() != text.Storage()) return PutValue<Capacity>(out, value);

@@ -24,8 +24,7 @@ int LineNumber(const std::array<std::uint8_t, 4>& index, int pairs) {
 }  // namespace
 
 TStationDistances::TStationDistances()
-    : rows_(kSquareCount + kSubsquareCount,
-            TRow{std::numeric_limits<double>::quiet_NaN(), 0, 0}),
+    : rows_(kSquareCount + kSubsquareCount, TRow{std::numeric_limits<double>::quiet_NaN(), 0, 0}),
       columns_(kSquareCount + kSubsquareCount, TColumn{0, 0}) {}
 
 void TStationDistances::SetStation(TGeoPoint station) {
@@ -52,8 +51,7 @@ double TStationDistances::Km(const TLocatorSquares& squares) {
     c.SinHalfDLongitude = std::sin(Radians(longitude - station_.Longitude) / 2);
     c.Station = stationNumber_;
   }
-  return HaversineKm(r.SinHalfDLatitude, cosStationLatitude_, r.CosLatitude,
-                     c.SinHalfDLongitude);
+  return HaversineKm(r.SinHalfDLatitude, cosStationLatitude_, r.CosLatitude, c.SinHalfDLongitude);
 }
 
 }  // namespace kestrane

@@ -246,9 +246,8 @@ TEST_F(Adif3WriterTest, ATransliterationOfAHundredCharactersOrMoreHasItsWholeLen
   ASSERT_GE(ascii.size(), 100u);
   const std::string record = RecordWith(
       [&](TContestLog&, TQsoEntry& qso) { qso.RcvdExchange.Assign(exchange); });
-  EXPECT_NE(record.find(" <SRX_STRING:" + std::to_string(ascii.size()) + ">" + ascii + " <GRIDSQUARE:"),
-            std::string::npos)
-      << record;
+  const std::string field = "<SRX_STRING:" + std::to_string(ascii.size()) + ">" + ascii + " ";
+  EXPECT_NE(record.find(" " + field + "<GRIDSQUARE:"), std::string::npos) << record;
 }
 
 TEST_F(Adif3WriterTest, RecordsOfAManyQsoLogRunPastTheOutputBuffer) {

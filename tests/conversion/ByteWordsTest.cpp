@@ -1,11 +1,11 @@
 // Texts checked and turned eight bytes at a time: every byte value in every
 // place of a word, and texts of every length whose storage holds more.
 
-#include "ByteWords.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "ByteWords.h"
 
 namespace kestrane {
 namespace {
@@ -22,12 +22,15 @@ TEST(ByteWordsTest, EveryByteInEveryPlaceIsInsideOrOutsideItsRange) {
     for (int value = 0; value < 256; ++value) {
       const auto b = static_cast<unsigned char>(value);
       const std::uint64_t place = std::uint64_t{0x80} << (8 * at);
-      EXPECT_EQ((BytesOutside<' ', '~'>(WordWith('~', b, at))), value < 32 || value > 126 ? place : 0)
+      EXPECT_EQ((BytesOutside<' ', '~'>(WordWith('~', b, at))),
+                value < 32 || value > 126 ? place : 0)
           << value << " at " << at;
-      EXPECT_EQ((BytesOutside<'0', '9'>(WordWith('0', b, at))), value < '0' || value > '9' ? place : 0)
+      EXPECT_EQ((BytesOutside<'0', '9'>(WordWith('0', b, at))),
+                value < '0' || value > '9' ? place : 0)
           << value << " at " << at;
       // Neighbours at both ends of the range do not change the answer.
-      EXPECT_EQ((BytesOutside<'0', '9'>(WordWith('9', b, at))), value < '0' || value > '9' ? place : 0)
+      EXPECT_EQ((BytesOutside<'0', '9'>(WordWith('9', b, at))),
+                value < '0' || value > '9' ? place : 0)
           << value << " at " << at;
     }
   }
@@ -37,9 +40,12 @@ TEST(ByteWordsTest, EveryByteInEveryPlaceIsPutInCapitalsAsItsOwnCapital) {
   for (int at = 0; at < 8; ++at) {
     for (int value = 0; value < 256; ++value) {
       const auto b = static_cast<unsigned char>(value);
-      const auto capital = static_cast<unsigned char>(value >= 'a' && value <= 'z' ? value - 32 : value);
-      EXPECT_EQ(Capitals(WordWith('z', b, at)), WordWith('Z', capital, at)) << value << " at " << at;
-      EXPECT_EQ(Capitals(WordWith('a', b, at)), WordWith('A', capital, at)) << value << " at " << at;
+      const auto capital =
+          static_cast<unsigned char>(value >= 'a' && value <= 'z' ? value - 32 : value);
+      EXPECT_EQ(Capitals(WordWith('z', b, at)), WordWith('Z', capital, at))
+          << value << " at " << at;
+      EXPECT_EQ(Capitals(WordWith('a', b, at)), WordWith('A', capital, at))
+          << value << " at " << at;
     }
   }
 }
@@ -59,8 +65,10 @@ void CheckTextsOfEveryLength() {
       value[at] = 'x';
       text.Assign(std::string(Capacity, '\x01'));
       text.Assign(value);
-      EXPECT_NE((TextBytesOutside<'0', '9'>(text)), 0u) << Capacity << ", size " << size << ", at " << at;
-      EXPECT_EQ((TextBytesOutside<' ', '~'>(text)), 0u) << Capacity << ", size " << size << ", at " << at;
+      EXPECT_NE((TextBytesOutside<'0', '9'>(text)), 0u)
+          << Capacity << ", size " << size << ", at " << at;
+      EXPECT_EQ((TextBytesOutside<' ', '~'>(text)), 0u)
+          << Capacity << ", size " << size << ", at " << at;
     }
 
     std::string lower(size, 'q');
@@ -68,7 +76,8 @@ void CheckTextsOfEveryLength() {
     text.Assign(lower);
     char out[Capacity + 8];
     const char* end = PutCapitals(out, text);
-    EXPECT_EQ(std::string(static_cast<const char*>(out), end), std::string(size, 'Q')) << Capacity << ", size " << size;
+    EXPECT_EQ(std::string(static_cast<const char*>(out), end), std::string(size, 'Q'))
+        << Capacity << ", size " << size;
   }
 }
 

@@ -97,7 +97,8 @@ TEST(MaidenheadTest, DistancesAreRoundedAsTheLibraryRoundsThem) {
   std::mt19937_64 random(6371);
   std::uniform_real_distribution<double> km(0.0, 20016.0);
   for (int k = 0; k < 100000; ++k) cases.push_back(km(random));
-  for (const double c : cases) EXPECT_EQ(RoundedKm(c), std::lround(c)) << std::setprecision(17) << c;
+  for (const double c : cases)
+    EXPECT_EQ(RoundedKm(c), std::lround(c)) << std::setprecision(17) << c;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // Distances from a station worked out with rows and columns kept: the very
 // doubles that the formula gives for each pair of locators.
 
-#include "StationDistances.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+
+#include "StationDistances.h"
 
 namespace kestrane {
 namespace {
@@ -24,11 +24,11 @@ TEST(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormulaToTheBit) {
   // corners, the poles' rows, the date line's columns, every precision and
   // both letter cases; every station's rows and columns were worked out for
   // the one before, so a row kept for the wrong station shows.
-  const std::string_view stations[] = {"JO31AA", "AA00AA", "RR99XX", "JJ00", "AR09AX",
+  const std::string_view stations[] = {"JO31AA", "AA00AA",   "RR99XX", "JJ00", "AR09AX",
                                        "RA90XA", "JO31AA55", "jo31aa", "KO85"};
   const std::string_view locators[] = {
-      "AA00",   "RR99",   "AR09",   "RA90",   "JJ00",     "JO31",     "jo31",
-      "AA00AA", "RR99XX", "AR09AX", "RA90XA", "JO31AA",   "jo31ax",   "JO31XA",
+      "AA00",   "RR99",   "AR09",   "RA90",     "JJ00",     "JO31",     "jo31",
+      "AA00AA", "RR99XX", "AR09AX", "RA90XA",   "JO31AA",   "jo31ax",   "JO31XA",
       "KO85MR", "IO91WM", "JN18EU", "AA00AA00", "RR99XX99", "JO31AA55", "JO31",
   };
   TStationDistances distances;
@@ -43,7 +43,9 @@ TEST(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormulaToTheBit) {
 
 TEST(StationDistancesTest, EverySquareAndManySubsquaresAgreeWithTheFormula) {
   std::mt19937 random(20240506);
-  const auto letter = [&](char last) { return static_cast<char>('A' + random() % (last - 'A' + 1)); };
+  const auto letter = [&](char last) {
+    return static_cast<char>('A' + random() % (last - 'A' + 1));
+  };
   const auto digit = [&] { return static_cast<char>('0' + random() % 10); };
   TStationDistances distances;
   for (const std::string_view station : {"JO65AB", "IN07WI", "KP20LF"}) {
