@@ -28,6 +28,11 @@ TStationDistances::TStationDistances()
       columns_(kSquareCount + kSubsquareCount, TColumn{0, 0}) {}
 
 void TStationDistances::SetStation(TGeoPoint station) {
+  // The same station again, as for one station's logs of several bands,
+  // keeps its rows and columns.
+  if (stationNumber_ != 0 && station.Latitude == station_.Latitude &&
+      station.Longitude == station_.Longitude)
+    return;
   station_ = station;
   cosStationLatitude_ = std::cos(Radians(station.Latitude));
   ++stationNumber_;

@@ -16,7 +16,7 @@ class TStationDistances {
  public:
   TStationDistances();
 
-  // Distances from now on are from station.
+  // Distances from now on are from station. Set before the first Km.
   void SetStation(TGeoPoint station);
 
   // GreatCircleKm(station, SquaresCentre(squares)).

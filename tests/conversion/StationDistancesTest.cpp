@@ -23,9 +23,10 @@ TEST(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormulaToTheBit) {
   // Stations at the grid's corners and inside it, each asked for the
   // corners, the poles' rows, the date line's columns, every precision and
   // both letter cases; every station's rows and columns were worked out for
-  // the one before, so a row kept for the wrong station shows.
-  const std::string_view stations[] = {"JO31AA", "AA00AA",   "RR99XX", "JJ00", "AR09AX",
-                                       "RA90XA", "JO31AA55", "jo31aa", "KO85"};
+  // the one before, so a row kept for the wrong station shows. A station
+  // set again right after itself keeps what was worked out.
+  const std::string_view stations[] = {"JO31AA", "jo31aa",   "AA00AA", "RR99XX", "JJ00", "AR09AX",
+                                       "RA90XA", "JO31AA55", "jo31aa", "KO85",   "KO85"};
   const std::string_view locators[] = {
       "AA00",   "RR99",   "AR09",   "RA90",     "JJ00",     "JO31",     "jo31",
       "AA00AA", "RR99XX", "AR09AX", "RA90XA",   "JO31AA",   "jo31ax",   "JO31XA",
