@@ -50,11 +50,6 @@ bool IsInteger(std::string_view text, bool minusAllowed) {
   return true;
 }
 
-// A serial number: digits alone.
-bool IsSerial(const TFixedText<4>& number) {
-  return !number.Empty() && TextBytesOutside<'0', '9'>(number) == 0;
-}
-
 // Whether points, trimmed of blanks, are an ADIF Integer, minus allowed;
 // trimmed is set to them. Points of digits alone, as nearly all are, are
 // checked at once.
@@ -247,8 +242,8 @@ void TAdif3Writer::WriteQso(const TQsoEntry& qso, TFileWarnings& warnings) {
   // from the QSO itself, taking no more than their capacities. Otherwise
   // they are made so first.
   const std::uint64_t outside =
-      TextBytesOutside<' ', '~'>(qso.Call) | TextBytesOutside<'!', '~'>(qso.SentRst) |
-      TextBytesOutside<'!', '~'>(qso.RcvdRst) |
+      TextBytesOutside<' ', '~'>(qso.Call) |
+      TextPairBytesOutside<'!', '~'>(qso.SentRst, qso.RcvdRst) |
       (qso.RcvdExchange.Empty() ? 0 : TextBytesOutside<' ', '~'>(qso.RcvdExchange));
   TQsoTexts made;
   const TQsoTexts* texts = nullptr;
@@ -320,15 +315,17 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* 
   out = PutShortField(out, bandField_);
   out = PutShortField(out, ModeField(qso.Mode));
 
-  // Sent and received alternate as in the ADIF 1.00 records.
+  // Sent and received alternate as in the ADIF 1.00 records. A serial
+  // number is digits alone; both are checked at once.
+  const std::uint64_t serialsOutside = TextPairBytesOutside<'0', '9'>(qso.SentNr, qso.RcvdNr);
   out = PutStoredField(out, " <RST_SENT:", qso.SentRst, text(kSentRst, qso.SentRst.View()));
-  if (IsSerial(qso.SentNr))
+  if (!qso.SentNr.Empty() && (serialsOutside & 0xFFFFFFFF) == 0)
     out = PutStoredField(out, " <STX:", qso.SentNr, qso.SentNr.View());
   else if (!qso.SentNr.Empty())
     Warn(warnings, line, "adif3-serial", "serial number", qso.SentNr.View(),
          "is not a non-negative integer; STX left out");
   out = PutStoredField(out, " <RST_RCVD:", qso.RcvdRst, text(kRcvdRst, qso.RcvdRst.View()));
-  if (IsSerial(qso.RcvdNr))
+  if (!qso.RcvdNr.Empty() && serialsOutside >> 32 == 0)
     out = PutStoredField(out, " <SRX:", qso.RcvdNr, qso.RcvdNr.View());
   else if (!qso.RcvdNr.Empty())
     Warn(warnings, line, "adif3-serial", "serial number", qso.RcvdNr.View(),

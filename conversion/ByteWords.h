@@ -60,6 +60,20 @@ inline std::uint64_t TextBytesOutside(const TFixedText<Capacity>& text) {
   return outside;
 }
 
+// The same for two texts of at most four bytes each, checked in one word:
+// the high bits of first's bytes in its lower half, of second's in its upper.
+template <unsigned char First, unsigned char Last, std::size_t Capacity>
+inline std::uint64_t TextPairBytesOutside(const TFixedText<Capacity>& first,
+                                          const TFixedText<Capacity>& second) {
+  static_assert(Capacity <= 4);
+  std::uint32_t low = 0, high = 0;
+  std::memcpy(&low, first.Storage(), Capacity);
+  std::memcpy(&high, second.Storage(), Capacity);
+  const std::uint64_t word = low | std::uint64_t{high} << 32;
+  const std::uint64_t kept = kFirstBytes[first.Size()] | kFirstBytes[second.Size()] << 32;
+  return BytesOutside<First, Last>(word) & kept;
+}
+
 // Each lower-case ASCII letter of word in capitals, other bytes unchanged:
 // a letter's byte differs from its capital's in the bit of value 32.
 constexpr std::uint64_t Capitals(std::uint64_t word) {

@@ -81,7 +81,39 @@ void CheckTextsOfEveryLength() {
   }
 }
 
+// The same for pairs of texts of at most four bytes, checked in one word.
+template <std::size_t Capacity>
+void CheckPairsOfEveryLength() {
+  const auto text = [](const std::string& value) {
+    TFixedText<Capacity> made;
+    made.Assign(std::string(Capacity, '\x01'));
+    made.Assign(value);
+    return made;
+  };
+  for (std::size_t firstSize = 0; firstSize <= Capacity; ++firstSize) {
+    for (std::size_t secondSize = 0; secondSize <= Capacity; ++secondSize) {
+      const std::string first(firstSize, '3'), second(secondSize, '9');
+      EXPECT_EQ((TextPairBytesOutside<'0', '9'>(text(first), text(second))), 0u)
+          << firstSize << " " << secondSize;
+      for (std::size_t at = 0; at < firstSize; ++at) {
+        std::string bad = first;
+        bad[at] = '/';
+        const std::uint64_t outside = TextPairBytesOutside<'0', '9'>(text(bad), text(second));
+        EXPECT_EQ(outside, std::uint64_t{0x80} << (8 * at)) << firstSize << " " << at;
+      }
+      for (std::size_t at = 0; at < secondSize; ++at) {
+        std::string bad = second;
+        bad[at] = ':';
+        const std::uint64_t outside = TextPairBytesOutside<'0', '9'>(text(first), text(bad));
+        EXPECT_EQ(outside, std::uint64_t{0x80} << (32 + 8 * at)) << secondSize << " " << at;
+      }
+    }
+  }
+}
+
 TEST(ByteWordsTest, BytesPastATextAreLeftOut) {
+  CheckPairsOfEveryLength<3>();
+  CheckPairsOfEveryLength<4>();
   CheckTextsOfEveryLength<3>();
   CheckTextsOfEveryLength<4>();
   CheckTextsOfEveryLength<6>();
