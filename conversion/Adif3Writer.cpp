@@ -78,14 +78,15 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 char* PutKm(char* out, long km) {
   const auto value = static_cast<unsigned>(km);
   const unsigned hundreds = value / 100;
-  char digits[8];
+  // The five digits, and room for the copy of eight that takes them.
+  char digits[16] = {};
   digits[0] = static_cast<char>('0' + hundreds / 100);
   std::memcpy(digits + 1, &kDigitPairs[2 * (hundreds % 100)], 2);
   std::memcpy(digits + 3, &kDigitPairs[2 * (value % 100)], 2);
   const int count = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : value < 10000 ? 4 : 5;
   out[0] = static_cast<char>('0' + count);
   out[1] = '>';
-  CopyShortText<8>(out + 2, digits + 5 - count, static_cast<std::size_t>(count));
+  std::memcpy(out + 2, digits + 5 - count, 8);
   return out + 2 + count;
 }
 
@@ -363,7 +364,7 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* 
 const TAdif3Writer::TShortField& TAdif3Writer::ModeField(const TFixedText<6>& mode) {
   std::uint64_t key = 0;
   std::memcpy(&key, mode.Storage(), 6);
-  key &= (std::uint64_t{1} << (8 * mode.Size())) - 1;
+  key &= kFirstBytes[mode.Size()];
   key |= std::uint64_t{mode.Size()} << 56;
   for (const TModeField& known : modeFields_)
     if (known.Key == key) return known.Field;
