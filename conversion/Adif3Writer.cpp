@@ -234,7 +234,18 @@ void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {
   out = PutField<8>(out, " <MY_GRIDSQUARE:", stationLocator);
   out = PutField<14>(out, " <STATION_CALLSIGN:", stationCall);
   out = PutField<32>(out, " <CONTEST_ID:", contest);
-  stationFields_.resize(static_cast<std::size_t>(out - stationFields_.data()));
+  stationFieldsSize_ = static_cast<std::size_t>(out - stationFields_.data());
+  stationFields_.resize(std::max(stationFieldsSize_, kStationFieldsCopy));
+}
+
+char* TAdif3Writer::PutStationFields(char* out) const {
+  // As a rule with one copy of a size known here, of which only the
+  // fields' own characters are kept.
+  if (stationFieldsSize_ <= kStationFieldsCopy)
+    std::memcpy(out, stationFields_.data(), kStationFieldsCopy);
+  else
+    std::memcpy(out, stationFields_.data(), stationFieldsSize_);
+  return out + stationFieldsSize_;
 }
 
 void TAdif3Writer::WriteQso(const TQsoEntry& qso, TFileWarnings& warnings) {
@@ -340,7 +351,7 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* 
     out = PutStoredCapitals(out, " <GRIDSQUARE:", qso.Locator, locator);
   else if (!locator.empty())
     Warn(warnings, line, "adif3-locator", "locator", locator, kNotALocator);
-  out = PutValue<32>(out, stationFields_);
+  out = PutStationFields(out);
 
   if (squares && stationLocated_) {
     out = PutKm(PutText(out, " <DISTANCE:"), RoundedKm(distances_.Km(*squares)));

@@ -61,6 +61,8 @@ class TAdif3Writer {
   static TShortField ShortField(const char (&opening)[8], std::string_view value);
   // Copies all of field's text, of which only its size is kept.
   static char* PutShortField(char* out, const TShortField& field);
+  // Puts the log's fields at out.
+  char* PutStationFields(char* out) const;
   // The MODE field of an EDI mode name, or nothing.
   const TShortField& ModeField(const TFixedText<6>& mode);
   const TShortField& AddModeField(std::uint64_t key, std::string_view mode);
@@ -79,7 +81,9 @@ class TAdif3Writer {
   // with the blank before each: BAND, and MY_GRIDSQUARE, STATION_CALLSIGN
   // and CONTEST_ID, which follow one another.
   TShortField bandField_;
-  std::string stationFields_;
+  std::string stationFields_;  // at least kStationFieldsCopy characters
+  std::size_t stationFieldsSize_ = 0;
+  static constexpr std::size_t kStationFieldsCopy = 128;
   bool stationLocated_ = false;
   TStationDistances distances_;
   // The mode names seen, each as a number (its bytes and its size), with
