@@ -156,6 +156,10 @@ TEST_F(Adif3WriterTest, EachFieldFromItsSourceOrLeftOut) {
       {"no station call", [](auto& l, auto&) { l.StationCall.Assign(""); }, "",
        "<STATION_CALLSIGN:"},
       {"no contest name", [](auto& l, auto&) { l.ContestName.Assign(""); }, "", "<CONTEST_ID:"},
+      // With the station's fields, longer than their copy of a known size.
+      {"longest contest name",
+       [](auto& l, auto&) { l.ContestName.Assign(std::string(75, 'N')); },
+       "<CONTEST_ID:75>" + std::string(75, 'N') + " <DISTANCE:4>1095 "},
       {"points with blanks", [](auto&, auto& q) { q.Points.Assign(" 012 "); },
        "<APP_KESTRANE_QSO_PTS:3>012 "},
       {"negative points", [](auto&, auto& q) { q.Points.Assign("-4"); },
