@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "Adif3Enumerations.h"
 #include "AdifDateTime.h"
+#include "ByteWords.h"
 
 namespace kestrane {
 
@@ -19,38 +21,183 @@ constexpr std::string_view kNotALocator =
 constexpr std::string_view kNotMyLocator =
     "is not a Maidenhead locator of 4, 6 or 8 characters; MY_GRIDSQUARE and DISTANCE left out";
 
+// Room for everything in a record but its ASCII texts and the log's fields:
+// sixteen fields of at most 23 characters before the length, 20 digits, '>'
+// and a value from the QSO of at most 20 characters, with room to spare for
+// the moves of fixed size that copy the values.
+constexpr std::size_t kFixedRoom = 1024;
+
 char Capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Texts of a few characters: plain loops, where the library's searches
+// would cost more in setting out than in searching.
 std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (first < end && text[first] == ' ') ++first;
+  while (end > first && text[end - 1] == ' ') --end;
+  return text.substr(first, end - first);
 }
 
 // An ADIF Integer: digits, with a '-' before them when minusAllowed.
 bool IsInteger(std::string_view text, bool minusAllowed) {
   if (minusAllowed && text.starts_with('-')) text.remove_prefix(1);
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+  if (text.empty()) return false;
+  for (const char c : text)
+    if (!IsDigit(c)) return false;
+  return true;
+}
+
+// Whether points, trimmed of blanks, are an ADIF Integer, minus allowed;
+// trimmed is set to them. Points of digits alone, as nearly all are, are
+// checked at once.
+bool ArePointsInteger(const TFixedText<6>& points, std::string_view& trimmed) {
+  if (!points.Empty() && TextBytesOutside<'0', '9'>(points) == 0) {
+    trimmed = points.View();
+    return true;
+  }
+  trimmed = TrimBlanks(points.View());
+  return IsInteger(trimmed, true);
+}
+
+// The digits of each number from 0 to 99, two by two.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int k = 0; k < 100; ++k) {
+    pairs[2 * k] = static_cast<char>('0' + k / 10);
+    pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
+  }
+  return pairs;
+}();
+
+// A distance's length and its digits. At most 20,016 km: the length is one
+// digit. All five digits are made two by two, leading zeros included, and
+// those of the km are copied.
+char* PutKm(char* out, long km) {
+  const auto value = static_cast<unsigned>(km);
+  const unsigned hundreds = value / 100;
+  // The five digits, and room for the copy of eight that takes them.
+  char digits[16] = {};
+  digits[0] = static_cast<char>('0' + hundreds / 100);
+  std::memcpy(digits + 1, &kDigitPairs[2 * (hundreds % 100)], 2);
+  std::memcpy(digits + 3, &kDigitPairs[2 * (value % 100)], 2);
+  const int count = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : value < 10000 ? 4 : 5;
+  out[0] = static_cast<char>('0' + count);
+  out[1] = '>';
+  std::memcpy(out + 2, digits + 5 - count, 8);
+  return out + 2 + count;
+}
+
+// The parts of a record are put at out and return the end of what they
+// added. Openings and values of a size known here are copied with a move or
+// two, where a copy of a size known only when running would call memcpy.
+template <std::size_t Size>
+char* PutText(char* out, const char (&text)[Size]) {
+  std::memcpy(out, text, Size - 1);
+  return out + Size - 1;
+}
+
+// A length of 100 or more, which only a transliterated text can have.
+char* PutLongLength(char* out, std::size_t length) {
+  out = std::to_chars(out, out + 20, length).ptr;
+  *out = '>';
+  return out + 1;
+}
+
+// A value's length and the '>' after it.
+inline char* PutLength(char* out, std::size_t length) {
+  if (length < 10) {
+    out[0] = static_cast<char>('0' + length);
+    out[1] = '>';
+    return out + 2;
+  }
+  if (length < 100) {
+    out[0] = static_cast<char>('0' + length / 10);
+    out[1] = static_cast<char>('0' + length % 10);
+    out[2] = '>';
+    return out + 3;
+  }
+  return PutLongLength(out, length);
+}
+
+// A value that is as a rule at most MaxSize characters long.
+template <std::size_t MaxSize>
+char* PutValue(char* out, std::string_view value) {
+  if (value.size() <= MaxSize)
+    CopyShortText<MaxSize>(out, value.data(), value.size());
+  else
+    std::memcpy(out, value.data(), value.size());
+  return out + value.size();
+}
+
+// A field, " <NAME:" being opening, unless value is empty.
+template <std::size_t MaxSize, std::size_t OpeningSize>
+char* PutField(char* out, const char (&opening)[OpeningSize], std::string_view value) {
+  if (value.empty()) return out;
+  return PutValue<MaxSize>(PutLength(PutText(out, opening), value.size()), value);
+}
+
+// A field whose value is that of text or, trimmed or made ASCII, another:
+// text's own value is copied with all of text's storage, of which only its
+// size is kept.
+template <std::size_t OpeningSize, std::size_t Capacity>
+inline char* PutStoredField(char* out, const char (&opening)[OpeningSize],
+                            const TFixedText<Capacity>& text, std::string_view value) {
+  if (value.empty()) return out;
+  out = PutLength(PutText(out, opening), value.size());
+  if (value.data() != text.Storage()) return PutValue<Capacity>(out, value);
+  std::memcpy(out, text.Storage(), Capacity);
+  return out + value.size();
+}
+
+// The same with the value in capitals.
+template <std::size_t OpeningSize, std::size_t Capacity>
+inline char* PutStoredCapitals(char* out, const char (&opening)[OpeningSize],
+                               const TFixedText<Capacity>& text, std::string_view value) {
+  if (value.empty()) return out;
+  out = PutLength(PutText(out, opening), value.size());
+  if (value.data() == text.Storage()) return PutCapitals(out, text);
+  return std::transform(value.begin(), value.end(), out, Capital);
+}
+
+// A field as the header has it, on a line of its own.
+void WriteHeaderField(TTextWriter& out, std::string_view name, std::string_view value) {
+  std::string line = "<";
+  line.append(name);
+  line += ':';
+  line.append(std::to_string(value.size()));
+  line += '>';
+  line.append(value);
+  out.WriteLine(line);
 }
 
 }  // namespace
 
-TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created)
-    : out_(out), record_(1024) {
+TAdif3Writer::TShortField TAdif3Writer::ShortField(const char (&opening)[8],
+                                                   std::string_view value) {
+  char text[kFixedRoom];
+  const std::size_t size = static_cast<std::size_t>(PutField<8>(text, opening, value) - text);
+  TShortField field;
+  field.Size = std::min(size, field.Text.size());
+  std::memcpy(field.Text.data(), text, field.Size);
+  return field;
+}
+
+char* TAdif3Writer::PutShortField(char* out, const TShortField& field) {
+  std::memcpy(out, field.Text.data(), field.Text.size());
+  return out + field.Size;
+}
+
+TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created) : out_(out) {
+  modeFields_.reserve(kModesKept);
   out_.WriteLine(kHeaderText);
   const TAdifTimestamp timestamp = AdifTimestamp(created);
-  const std::pair<std::string_view, std::string_view> fields[] = {
-      {"ADIF_VER", "3.1.4"},
-      {"PROGRAMID", "Kestrane"},
-      {"PROGRAMVERSION", "1.0"},
-      {"CREATED_TIMESTAMP", {timestamp.data(), timestamp.size()}},
-  };
-  for (const auto& [name, value] : fields) {
-    AddField(name, value);
-    EndLine();
-  }
+  WriteHeaderField(out_, "ADIF_VER", "3.1.4");
+  WriteHeaderField(out_, "PROGRAMID", "Kestrane");
+  WriteHeaderField(out_, "PROGRAMVERSION", "1.0");
+  WriteHeaderField(out_, "CREATED_TIMESTAMP", {timestamp.data(), timestamp.size()});
   out_.WriteLine("<EOH>");
 }
 
@@ -61,137 +208,211 @@ void TAdif3Writer::WriteLog(const TContestLog& log, TFileWarnings& warnings) {
 
 void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {
   const std::string_view band = log.Band.View();
-  band_ = IsAdif3Band(band) ? band : std::string_view();
+  const bool knownBand = IsAdif3Band(band);
   // "?" stands for a PBand= line left empty: the band is unknown, not wrong.
-  if (band_.empty() && !band.empty() && band != "?")
+  if (!knownBand && !band.empty() && band != "?")
     Warn(warnings, 0, "adif3-band", "band", band, "is not an ADIF band; BAND left out");
+  bandField_ = ShortField(" <BAND:", knownBand ? band : std::string_view());
 
-  contest_ = Ascii(log.ContestName.View(), 0, warnings);
-  stationCall_ = Ascii(log.StationCall.View(), 0, warnings);
-  std::transform(stationCall_.begin(), stationCall_.end(), stationCall_.begin(), Capital);
+  const std::string contest(Ascii(log.ContestName.View(), 0, warnings));
+  std::string stationCall(Ascii(log.StationCall.View(), 0, warnings));
+  std::transform(stationCall.begin(), stationCall.end(), stationCall.begin(), Capital);
 
   const std::string_view locator = log.StationLocator.View();
-  stationCentre_ = LocatorCentre(locator);
-  stationLocator_.clear();
-  if (stationCentre_) {
-    std::transform(locator.begin(), locator.end(), std::back_inserter(stationLocator_), Capital);
+  const std::optional<TGeoPoint> stationCentre = LocatorCentre(locator);
+  stationLocated_ = stationCentre.has_value();
+  if (stationLocated_) distances_.SetStation(*stationCentre);
+  std::string stationLocator;
+  if (stationLocated_) {
+    std::transform(locator.begin(), locator.end(), std::back_inserter(stationLocator), Capital);
   } else if (!locator.empty()) {
     Warn(warnings, 0, "adif3-my-locator", "PWWLo= locator", locator, kNotMyLocator);
   }
+
+  stationFields_.resize(kFixedRoom + contest.size() + stationCall.size());
+  char* out = stationFields_.data();
+  out = PutField<8>(out, " <MY_GRIDSQUARE:", stationLocator);
+  out = PutField<14>(out, " <STATION_CALLSIGN:", stationCall);
+  out = PutField<32>(out, " <CONTEST_ID:", contest);
+  stationFieldsSize_ = static_cast<std::size_t>(out - stationFields_.data());
+  stationFields_.resize(std::max(stationFieldsSize_, kStationFieldsCopy));
+}
+
+char* TAdif3Writer::PutStationFields(char* out) const {
+  // As a rule with one copy of a size known here, of which only the
+  // fields' own characters are kept.
+  if (stationFieldsSize_ <= kStationFieldsCopy)
+    std::memcpy(out, stationFields_.data(), kStationFieldsCopy);
+  else
+    std::memcpy(out, stationFields_.data(), stationFieldsSize_);
+  return out + stationFieldsSize_;
 }
 
 void TAdif3Writer::WriteQso(const TQsoEntry& qso, TFileWarnings& warnings) {
-  const int line = qso.LineNumber;
-  AddCapitals("CALL", Ascii(qso.Call.View(), line, warnings));
+  // Nearly always a QSO's texts are ASCII already, and its reports hold no
+  // blank to trim, which is checked for all at once: they are then written
+  // from the QSO itself, taking no more than their capacities. Otherwise
+  // they are made so first.
+  const std::uint64_t outside =
+      TextBytesOutside<' ', '~'>(qso.Call) |
+      TextPairBytesOutside<'!', '~'>(qso.SentRst, qso.RcvdRst) |
+      (qso.RcvdExchange.Empty() ? 0 : TextBytesOutside<' ', '~'>(qso.RcvdExchange));
+  TQsoTexts made;
+  const TQsoTexts* texts = nullptr;
+  if (outside != 0) {
+    made = AsciiTexts(qso);
+    texts = &made;
+  }
 
-  const std::string_view date = qso.QsoDate.View();
-  if (IsAdifDate(date))
-    AddField("QSO_DATE", date);
-  else if (!date.empty())
-    Warn(warnings, line, "adif3-date", "QSO date", date, "is not a real date; QSO_DATE left out");
+  // The record is put together in the output buffer itself, unless its rest
+  // is too small.
+  const std::size_t room = kFixedRoom + stationFields_.size() + (texts ? texts->Size : 0);
+  if (char* space = out_.Space(room)) {
+    out_.Commit(PutRecord(space, qso, texts, warnings));
+    return;
+  }
+  if (record_.size() < room) record_.resize(room);
+  const char* end = PutRecord(record_.data(), qso, texts, warnings);
+  out_.Write({record_.data(), static_cast<std::size_t>(end - record_.data())});
+}
+
+TAdif3Writer::TQsoTexts TAdif3Writer::AsciiTexts(const TQsoEntry& qso) {
+  TQsoTexts texts;
+  texts.Values = {qso.Call.View(), TrimBlanks(qso.SentRst.View()),
+                  TrimBlanks(qso.RcvdRst.View()), qso.RcvdExchange.View()};
+  for (std::size_t k = 0; k < kTextCount; ++k) {
+    if (!IsPrintableAscii(texts.Values[k])) {
+      texts.Values[k] = transliterators_[k].Transliterate(texts.Values[k]);
+      texts.Changed[k] = true;
+    }
+    texts.Size += texts.Values[k].size();
+  }
+  return texts;
+}
+
+char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* texts,
+                              TFileWarnings& warnings) {
+  // The ASCII form of each text: the QSO's own unless texts were made.
+  const auto text = [&](TTextIndex k, std::string_view own) {
+    if (!texts) return own;
+    if (texts->Changed[k]) WarnAscii(warnings, qso.LineNumber, texts->Values[k]);
+    return texts->Values[k];
+  };
+  // Each field has a blank before it but the first. That is nearly always
+  // the call, written without; a record without a call loses its first
+  // blank at the end.
+  char* const start = out;
+  const int line = qso.LineNumber;
+  out = PutStoredCapitals(out, "<CALL:", qso.Call, text(kCall, qso.Call.View()));
+
+  if (IsDate(qso.QsoDate)) {
+    out = PutText(out, " <QSO_DATE:8>");
+    std::memcpy(out, qso.QsoDate.Storage(), 8);
+    out += 8;
+  } else if (!qso.QsoDate.Empty()) {
+    Warn(warnings, line, "adif3-date", "QSO date", qso.QsoDate.View(),
+         "is not a real date; QSO_DATE left out");
+  }
 
   const std::string_view time = qso.QsoTime.View();
-  if (IsAdifTime(time))
-    AddField("TIME_ON", time);
-  else if (!time.empty())
+  if (IsAdifTime(time)) {
+    out = PutText(out, " <TIME_ON:4>");
+    std::memcpy(out, qso.QsoTime.Storage(), 4);
+    out += 4;
+  } else if (!time.empty()) {
     Warn(warnings, line, "adif3-time", "QSO time", time,
          "is not a real time HHMM; TIME_ON left out");
-
-  AddField("BAND", band_);
-  AddField("MODE", Adif3Mode(qso.Mode.View()));
-
-  // Sent and received alternate as in the ADIF 1.00 records.
-  struct TExchange {
-    std::string_view ReportName, Report, SerialName, Serial, LeftOut;
-  };
-  const TExchange exchanges[] = {
-      {"RST_SENT", qso.SentRst.View(), "STX", qso.SentNr.View(),
-       "is not a non-negative integer; STX left out"},
-      {"RST_RCVD", qso.RcvdRst.View(), "SRX", qso.RcvdNr.View(),
-       "is not a non-negative integer; SRX left out"},
-  };
-  for (const TExchange& exchange : exchanges) {
-    AddField(exchange.ReportName, Ascii(TrimBlanks(exchange.Report), line, warnings));
-    if (IsInteger(exchange.Serial, false))
-      AddField(exchange.SerialName, exchange.Serial);
-    else if (!exchange.Serial.empty())
-      Warn(warnings, line, "adif3-serial", "serial number", exchange.Serial, exchange.LeftOut);
   }
-  AddField("SRX_STRING", Ascii(qso.RcvdExchange.View(), line, warnings));
+
+  out = PutShortField(out, bandField_);
+  out = PutShortField(out, ModeField(qso.Mode));
+
+  // Sent and received alternate as in the ADIF 1.00 records. A serial
+  // number is digits alone; both are checked at once.
+  const std::uint64_t serialsOutside = TextPairBytesOutside<'0', '9'>(qso.SentNr, qso.RcvdNr);
+  out = PutStoredField(out, " <RST_SENT:", qso.SentRst, text(kSentRst, qso.SentRst.View()));
+  if (!qso.SentNr.Empty() && (serialsOutside & 0xFFFFFFFF) == 0)
+    out = PutStoredField(out, " <STX:", qso.SentNr, qso.SentNr.View());
+  else if (!qso.SentNr.Empty())
+    Warn(warnings, line, "adif3-serial", "serial number", qso.SentNr.View(),
+         "is not a non-negative integer; STX left out");
+  out = PutStoredField(out, " <RST_RCVD:", qso.RcvdRst, text(kRcvdRst, qso.RcvdRst.View()));
+  if (!qso.RcvdNr.Empty() && serialsOutside >> 32 == 0)
+    out = PutStoredField(out, " <SRX:", qso.RcvdNr, qso.RcvdNr.View());
+  else if (!qso.RcvdNr.Empty())
+    Warn(warnings, line, "adif3-serial", "serial number", qso.RcvdNr.View(),
+         "is not a non-negative integer; SRX left out");
+  out = PutStoredField(out, " <SRX_STRING:", qso.RcvdExchange,
+                       text(kExchange, qso.RcvdExchange.View()));
 
   const std::string_view locator = qso.Locator.View();
-  const std::optional<TGeoPoint> centre = LocatorCentre(locator);
-  if (centre)
-    AddCapitals("GRIDSQUARE", locator);
+  const std::optional<TLocatorSquares> squares = LocatorSquares(locator);
+  if (squares)
+    out = PutStoredCapitals(out, " <GRIDSQUARE:", qso.Locator, locator);
   else if (!locator.empty())
     Warn(warnings, line, "adif3-locator", "locator", locator, kNotALocator);
-  AddField("MY_GRIDSQUARE", stationLocator_);
-  AddField("STATION_CALLSIGN", stationCall_);
-  AddField("CONTEST_ID", contest_);
+  out = PutStationFields(out);
 
-  if (centre && stationCentre_) {
-    char digits[24];
-    const long km = std::lround(GreatCircleKm(*stationCentre_, *centre));
-    const auto end = std::to_chars(digits, digits + sizeof digits, km).ptr;
-    AddField("DISTANCE", {digits, static_cast<std::size_t>(end - digits)});
+  if (squares && stationLocated_) {
+    out = PutKm(PutText(out, " <DISTANCE:"), RoundedKm(distances_.Km(*squares)));
   }
 
-  const std::string_view points = TrimBlanks(qso.Points.View());
-  if (IsInteger(points, true))
-    AddField("APP_KESTRANE_QSO_PTS", points);
+  std::string_view points;
+  if (ArePointsInteger(qso.Points, points))
+    out = PutStoredField(out, " <APP_KESTRANE_QSO_PTS:", qso.Points, points);
   else if (!points.empty())
     Warn(warnings, line, "adif3-points", "QSO points", qso.Points.View(),
          "are not an integer; APP_KESTRANE_QSO_PTS left out");
 
-  AddText(recordLength_ == 0 ? "<EOR>" : " <EOR>");
-  EndLine();
+  out = PutText(out, " <EOR>\r\n");
+  if (*start == ' ') {
+    std::memmove(start, start + 1, static_cast<std::size_t>(out - start - 1));
+    --out;
+  }
+  return out;
+}
+
+const TAdif3Writer::TShortField& TAdif3Writer::ModeField(const TFixedText<6>& mode) {
+  std::uint64_t key = 0;
+  std::memcpy(&key, mode.Storage(), 6);
+  key &= kFirstBytes[mode.Size()];
+  key |= std::uint64_t{mode.Size()} << 56;
+  for (const TModeField& known : modeFields_)
+    if (known.Key == key) return known.Field;
+  return AddModeField(key, mode.View());
+}
+
+const TAdif3Writer::TShortField& TAdif3Writer::AddModeField(std::uint64_t key,
+                                                             std::string_view mode) {
+  // EDI logs name a dozen modes at most; anything else is seldom seen twice.
+  if (modeFields_.size() == kModesKept) modeFields_.clear();
+  modeFields_.push_back({key, ShortField(" <MODE:", Adif3Mode(mode))});
+  return modeFields_.back().Field;
+}
+
+bool TAdif3Writer::IsDate(const TFixedText<8>& date) {
+  if (date.Size() != 8) return false;
+  std::uint64_t key;
+  std::memcpy(&key, date.Storage(), 8);
+  if (key == realDate_) return true;
+  if (!IsAdifDate(date.View())) return false;
+  realDate_ = key;
+  return true;
 }
 
 std::string_view TAdif3Writer::Ascii(std::string_view value, int line,
                                      TFileWarnings& warnings) {
   if (IsPrintableAscii(value)) return value;
-  const std::string_view ascii = transliterator_.Transliterate(value);
+  const std::string_view ascii = transliterators_[0].Transliterate(value);
+  WarnAscii(warnings, line, ascii);
+  return ascii;
+}
+
+void TAdif3Writer::WarnAscii(TFileWarnings& warnings, int line, std::string_view ascii) {
   warning_.assign("text that is not plain ASCII written as '");
   warning_.append(ascii);
   warning_.append("' (letters transliterated; bytes that are not UTF-8 and control characters as '?')");
   warnings.Add(line, "adif3-ascii", warning_);
-  return ascii;
-}
-
-char* TAdif3Writer::AddOpening(std::string_view name, std::size_t length) {
-  // A blank, '<', name, ':', at most 20 digits, '>', then the value.
-  const std::size_t needed = recordLength_ + name.size() + 24 + length;
-  if (record_.size() < needed) record_.resize(std::max(needed, 2 * record_.size()));
-  char* out = record_.data() + recordLength_;
-  if (recordLength_ > 0) *out++ = ' ';
-  *out++ = '<';
-  out = std::copy(name.begin(), name.end(), out);
-  *out++ = ':';
-  out = std::to_chars(out, out + 20, length).ptr;
-  *out++ = '>';
-  recordLength_ = static_cast<std::size_t>(out - record_.data()) + length;
-  return out;
-}
-
-void TAdif3Writer::AddField(std::string_view name, std::string_view value) {
-  if (value.empty()) return;
-  std::copy(value.begin(), value.end(), AddOpening(name, value.size()));
-}
-
-void TAdif3Writer::AddCapitals(std::string_view name, std::string_view value) {
-  if (value.empty()) return;
-  std::transform(value.begin(), value.end(), AddOpening(name, value.size()), Capital);
-}
-
-void TAdif3Writer::AddText(std::string_view text) {
-  if (record_.size() < recordLength_ + text.size()) record_.resize(recordLength_ + text.size());
-  std::copy(text.begin(), text.end(), record_.data() + recordLength_);
-  recordLength_ += text.size();
-}
-
-void TAdif3Writer::EndLine() {
-  out_.WriteLine({record_.data(), recordLength_});
-  recordLength_ = 0;
 }
 
 void TAdif3Writer::Warn(TFileWarnings& warnings, int line, std::string_view kind,

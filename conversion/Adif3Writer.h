@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "AsciiTransliterator.h"
 #include "ContestLog.h"
 #include "Maidenhead.h"
+#include "StationDistances.h"
 #include "TextWriter.h"
 #include "Warnings.h"
 
@@ -30,34 +33,73 @@ class TAdif3Writer {
   void WriteLog(const TContestLog& log, TFileWarnings& warnings);
 
  private:
+  // The texts of a QSO that ADIF needs in printable ASCII, made so before
+  // its record is put together: the record's room depends on their sizes.
+  // Their changes are warned of where the record reaches them.
+  enum TTextIndex { kCall, kSentRst, kRcvdRst, kExchange, kTextCount };
+  struct TQsoTexts {
+    std::array<std::string_view, kTextCount> Values;
+    std::array<bool, kTextCount> Changed{};  // transliterated, to be warned of
+    std::size_t Size = 0;                    // of all values together
+  };
+
   void SetLog(const TContestLog& log, TFileWarnings& warnings);
   void WriteQso(const TQsoEntry& qso, TFileWarnings& warnings);
+  TQsoTexts AsciiTexts(const TQsoEntry& qso);
+  // Puts qso's record, its CR LF included, at out and returns its end; its
+  // texts are those of texts or, with none, qso's own, which are then ASCII
+  // with no blank around the reports. out has room for kFixedRoom
+  // characters, the log's fields and the texts.
+  char* PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* texts,
+                  TFileWarnings& warnings);
+  // A field of a band or mode, whose value has at most 7 characters: " <"
+  // and a name of at most 4, ':', one digit, '>' and the value.
+  struct TShortField {
+    std::array<char, 16> Text{};
+    std::size_t Size = 0;
+  };
+  static TShortField ShortField(const char (&opening)[8], std::string_view value);
+  // Copies all of field's text, of which only its size is kept.
+  static char* PutShortField(char* out, const TShortField& field);
+  // Puts the log's fields at out.
+  char* PutStationFields(char* out) const;
+  // The MODE field of an EDI mode name, or nothing.
+  const TShortField& ModeField(const TFixedText<6>& mode);
+  const TShortField& AddModeField(std::uint64_t key, std::string_view mode);
+  bool IsDate(const TFixedText<8>& date);
 
   // The value in printable ASCII, warning at the first change in a file.
   std::string_view Ascii(std::string_view value, int line, TFileWarnings& warnings);
-  void AddField(std::string_view name, std::string_view value);
-  void AddCapitals(std::string_view name, std::string_view value);
-  // Starts the field name with value of length characters: returns where
-  // they go, with room for them.
-  char* AddOpening(std::string_view name, std::size_t length);
-  void AddText(std::string_view text);
-  void EndLine();
+  void WarnAscii(TFileWarnings& warnings, int line, std::string_view ascii);
   // Adds text of kind kind to warnings: "'value' " then text.
   void Warn(TFileWarnings& warnings, int line, std::string_view kind,
             std::string_view what, std::string_view value, std::string_view text);
 
   TTextWriter& out_;
-  TAsciiTransliterator transliterator_;
-  // The log's values that every record carries, made once per log.
-  std::string_view band_;
-  std::string contest_;
-  std::string stationCall_;
-  std::string stationLocator_;
-  std::optional<TGeoPoint> stationCentre_;
-  // The line being put together, its first recordLength_ characters; kept
-  // for every record, so that a QSO costs no allocation.
+  std::array<TAsciiTransliterator, kTextCount> transliterators_;
+  // The log's fields that every record carries, put together once per log
+  // with the blank before each: BAND, and MY_GRIDSQUARE, STATION_CALLSIGN
+  // and CONTEST_ID, which follow one another.
+  TShortField bandField_;
+  std::string stationFields_;  // at least kStationFieldsCopy characters
+  std::size_t stationFieldsSize_ = 0;
+  static constexpr std::size_t kStationFieldsCopy = 128;
+  bool stationLocated_ = false;
+  TStationDistances distances_;
+  // The mode names seen, each as a number (its bytes and its size), with
+  // their fields: a log has few modes, and looking one up costs more.
+  struct TModeField {
+    std::uint64_t Key;
+    TShortField Field;
+  };
+  static constexpr std::size_t kModesKept = 16;
+  std::vector<TModeField> modeFields_;
+  // The bytes of the last date found to be a real one: a log's QSOs fall on
+  // a day or two.
+  std::uint64_t realDate_ = 0;
+  // A record that does not fit into the rest of the output buffer is put
+  // together here; kept for every record, so that a QSO costs no allocation.
   std::vector<char> record_;
-  std::size_t recordLength_ = 0;
   // Reused for every warning.
   std::string warning_;
 };

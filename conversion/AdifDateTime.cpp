@@ -39,11 +39,6 @@ bool IsAdifDate(std::string_view text) {
   return date.ok() && date.year() >= std::chrono::year{kFirstAdifYear};
 }
 
-bool IsAdifTime(std::string_view text) {
-  return text.size() == 4 && AllDigits(text) && Number(text, 0, 2) < 24 &&
-         Number(text, 2, 2) < 60;
-}
-
 TAdifTimestamp AdifTimestamp(std::chrono::sys_seconds time) {
   const auto day = std::chrono::floor<std::chrono::days>(time);
   const std::chrono::year_month_day date{day};

@@ -6,14 +6,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
+
+#include "ByteWords.h"
 
 namespace kestrane {
 
 namespace {
 
 bool IsPrintable(UChar32 c) { return c >= 32 && c <= 126; }
+
+constexpr std::uint64_t kBlanks = ' ' * kByteOnes;
+
+bool HasUnprintable(std::uint64_t word) { return BytesOutside<' ', '~'>(word) != 0; }
 
 // Any script to Latin letters, then Latin letters with marks to plain ones.
 constexpr const char* kTransliteratorId = "Any-Latin; Latin-ASCII";
@@ -38,7 +45,34 @@ const icu::Transliterator& ThreadTransliterator() {
 }  // namespace
 
 bool IsPrintableAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return IsPrintable(c); });
+  // Eight bytes at a time (ByteWords.h).
+  const auto word = [](const char* bytes) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes, 8);
+    return w;
+  };
+  const auto half = [](const char* bytes) {
+    std::uint32_t w;
+    std::memcpy(&w, bytes, 4);
+    return std::uint64_t{w};
+  };
+  const char* at = text.data();
+  std::size_t size = text.size();
+  if (size >= 8) {
+    for (; size > 8; at += 8, size -= 8)
+      if (HasUnprintable(word(at))) return false;
+    // The last eight, some of them checked already.
+    return !HasUnprintable(word(at + size - 8));
+  }
+  // Fewer than eight, read so as to cover each, with blanks for the rest.
+  std::uint64_t w = kBlanks;
+  if (size >= 4)
+    w = half(at) | half(at + size - 4) << 32;
+  else if (size > 0)
+    w = (kBlanks << 24) | std::uint64_t{static_cast<unsigned char>(at[0])} |
+        std::uint64_t{static_cast<unsigned char>(at[size / 2])} << 8 |
+        std::uint64_t{static_cast<unsigned char>(at[size - 1])} << 16;
+  return !HasUnprintable(w);
 }
 
 std::string_view TAsciiTransliterator::Transliterate(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace kestrane {
@@ -10,55 +11,106 @@ namespace {
 
 constexpr double kEarthRadiusKm = 6371.0;
 
-// The index of c among the letters 'A' to last, in either case, or -1.
-int LetterIndex(char c, char last) {
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return c >= 'A' && c <= last ? c - 'A' : -1;
+// For each byte, its index as the character of a pair of the kind named,
+// 'A' or 'a' being 0, '0' being 0, or 255 for a byte that cannot stand
+// there. Every QSO's locator is read, and a look-up is the cheapest way both
+// to check a character and to take its value: an index of 255 has its high
+// bit set, valid ones never do.
+constexpr std::uint8_t kOutside = 255;
+using TIndexTable = std::array<std::uint8_t, 256>;
+constexpr TIndexTable IndexTable(char first, int count) {
+  TIndexTable table;
+  table.fill(kOutside);
+  for (int k = 0; k < count; ++k) {
+    table[static_cast<unsigned char>(first + k)] = static_cast<std::uint8_t>(k);
+    if (first == 'A') table[static_cast<unsigned char>('a' + k)] = static_cast<std::uint8_t>(k);
+  }
+  return table;
 }
+// Fields A to R, squares 0 to 9, subsquares A to X, extended squares 0 to 9.
+constexpr TIndexTable kFieldIndex = IndexTable('A', 18);
+constexpr TIndexTable kDigitIndex = IndexTable('0', 10);
+constexpr TIndexTable kSubsquareIndex = IndexTable('A', 24);
 
-int DigitIndex(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
-
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+// The width in degrees of longitude of one step of each pair: fields of 20 x
+// 10 degrees, divided into 10 x 10 squares, those into 24 x 24 subsquares,
+// those into 10 x 10 extended squares.
+constexpr double kPairWidths[] = {20.0, 2.0, 2.0 / 24, 2.0 / 240};
 
 }  // namespace
 
-bool IsLocator(std::string_view locator) { return LocatorCentre(locator).has_value(); }
+double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-std::optional<TGeoPoint> LocatorCentre(std::string_view locator) {
+bool IsLocator(std::string_view locator) { return LocatorSquares(locator).has_value(); }
+
+std::optional<TLocatorSquares> LocatorSquares(std::string_view locator) {
   const std::size_t size = locator.size();
   if (size != 4 && size != 6 && size != 8) return std::nullopt;
-  // Each pair divides the square of the pair before it: fields of 20 x 10
-  // degrees into 10 x 10 squares, those into 24 x 24 subsquares, those into
-  // 10 x 10 extended squares. The pair's first character is the longitude.
-  struct TPair {
-    char Last;      // the highest letter, or 0 for digits
-    double Width;   // degrees of longitude of one step
+  // The pair's first character is the longitude.
+  const auto index = [&](const TIndexTable& table, std::size_t at) {
+    return table[static_cast<unsigned char>(locator[at])];
   };
-  constexpr TPair kPairs[] = {{'R', 20.0}, {0, 2.0}, {'X', 2.0 / 24}, {0, 2.0 / 240}};
-  double west = -180.0;
+  TLocatorSquares squares;
+  squares.Pairs = static_cast<int>(size / 2);
+  squares.Longitude = {index(kFieldIndex, 0), index(kDigitIndex, 2), 0, 0};
+  squares.Latitude = {index(kFieldIndex, 1), index(kDigitIndex, 3), 0, 0};
+  if (size >= 6) {
+    squares.Longitude[2] = index(kSubsquareIndex, 4);
+    squares.Latitude[2] = index(kSubsquareIndex, 5);
+  }
+  if (size == 8) {
+    squares.Longitude[3] = index(kDigitIndex, 6);
+    squares.Latitude[3] = index(kDigitIndex, 7);
+  }
+  std::uint32_t lon, lat;
+  std::memcpy(&lon, squares.Longitude.data(), 4);
+  std::memcpy(&lat, squares.Latitude.data(), 4);
+  if (((lon | lat) & 0x80808080) != 0) return std::nullopt;
+  return squares;
+}
+
+// Each pair divides the square of the pair before it. Latitudes take half
+// the longitudes' steps.
+double SquaresLatitude(const TLocatorSquares& squares) {
   double south = -90.0;
   double width = 0;
-  for (std::size_t pair = 0; pair < size / 2; ++pair) {
-    const TPair& kind = kPairs[pair];
-    const char lonChar = locator[2 * pair];
-    const char latChar = locator[2 * pair + 1];
-    const int lon = kind.Last != 0 ? LetterIndex(lonChar, kind.Last) : DigitIndex(lonChar);
-    const int lat = kind.Last != 0 ? LetterIndex(latChar, kind.Last) : DigitIndex(latChar);
-    if (lon < 0 || lat < 0) return std::nullopt;
-    width = kind.Width;
-    west += lon * width;
-    south += lat * width / 2;
+  for (int pair = 0; pair < squares.Pairs; ++pair) {
+    width = kPairWidths[pair];
+    south += squares.Latitude[pair] * width / 2;
   }
-  return TGeoPoint{south + width / 4, west + width / 2};
+  return south + width / 4;
+}
+
+double SquaresLongitude(const TLocatorSquares& squares) {
+  double west = -180.0;
+  double width = 0;
+  for (int pair = 0; pair < squares.Pairs; ++pair) {
+    width = kPairWidths[pair];
+    west += squares.Longitude[pair] * width;
+  }
+  return west + width / 2;
+}
+
+TGeoPoint SquaresCentre(const TLocatorSquares& squares) {
+  return TGeoPoint{SquaresLatitude(squares), SquaresLongitude(squares)};
+}
+
+std::optional<TGeoPoint> LocatorCentre(std::string_view locator) {
+  const std::optional<TLocatorSquares> squares = LocatorSquares(locator);
+  if (!squares) return std::nullopt;
+  return SquaresCentre(*squares);
 }
 
 double GreatCircleKm(TGeoPoint a, TGeoPoint b) {
   // The haversine form stays accurate for short distances.
   const double dLat = Radians(b.Latitude - a.Latitude);
   const double dLon = Radians(b.Longitude - a.Longitude);
-  const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                   std::cos(Radians(a.Latitude)) * std::cos(Radians(b.Latitude)) *
-                       std::sin(dLon / 2) * std::sin(dLon / 2);
+  return HaversineKm(std::sin(dLat / 2), std::cos(Radians(a.Latitude)),
+                     std::cos(Radians(b.Latitude)), std::sin(dLon / 2));
+}
+
+double HaversineKm(double sinHalfDLat, double cosLatA, double cosLatB, double sinHalfDLon) {
+  const double h = sinHalfDLat * sinHalfDLat + cosLatA * cosLatB * sinHalfDLon * sinHalfDLon;
   return 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(h)));
 }
 

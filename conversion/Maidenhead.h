@@ -3,6 +3,8 @@
 // Maidenhead locators ("JO31", "JO31AA", "JO31AA55") and the distance
 // between two of them.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -19,6 +21,25 @@ struct TGeoPoint {
 // optionally two extended square digits. Letters in either case.
 bool IsLocator(std::string_view locator);
 
+// A locator read pair by pair: the index of each pair's letter or digit,
+// for longitude and for latitude ("JO31AA": J = 9, 3 and A = 0; O = 14, 1
+// and A = 0).
+struct TLocatorSquares {
+  int Pairs = 0;  // 2, 3 or 4
+  std::array<std::uint8_t, 4> Longitude{};
+  std::array<std::uint8_t, 4> Latitude{};
+};
+
+// The squares of locator, in either case; nothing when it is not a locator
+// (IsLocator).
+std::optional<TLocatorSquares> LocatorSquares(std::string_view locator);
+
+// The centre of the square that squares name, at their own precision, and
+// each of its coordinates alone.
+TGeoPoint SquaresCentre(const TLocatorSquares& squares);
+double SquaresLatitude(const TLocatorSquares& squares);
+double SquaresLongitude(const TLocatorSquares& squares);
+
 // The centre of the square that locator names, at the locator's own
 // precision; nothing when it is not a locator (IsLocator).
 std::optional<TGeoPoint> LocatorCentre(std::string_view locator);
@@ -26,5 +47,24 @@ std::optional<TGeoPoint> LocatorCentre(std::string_view locator);
 // The great-circle distance in km between a and b on a sphere of the earth's
 // mean radius, 6371 km.
 double GreatCircleKm(TGeoPoint a, TGeoPoint b);
+
+// The same from the sines and cosines the haversine formula takes, each as
+// GreatCircleKm works it out: sinHalfDLat = sin(Radians(b.Latitude -
+// a.Latitude) / 2), cosLatA = cos(Radians(a.Latitude)), cosLatB likewise,
+// sinHalfDLon = sin(Radians(b.Longitude - a.Longitude) / 2). Who needs many
+// distances may so work out each only once, for the same result to the bit:
+// both use this one function, compiled once, and so the same roundings.
+double HaversineKm(double sinHalfDLat, double cosLatA, double cosLatB, double sinHalfDLon);
+
+// km rounded to a whole number as std::lround rounds it, halves away from
+// zero, for km from 0 to 2^52; with less work than the library's call.
+inline long RoundedKm(double km) {
+  // The fraction that km - whole leaves is exact.
+  const long whole = static_cast<long>(km);
+  return km - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+}
+
+// Degrees in radians, as GreatCircleKm turns them.
+double Radians(double degrees);
 
 }  // namespace kestrane

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <functional>
 
 #include "TestFiles.h"
@@ -154,6 +156,10 @@ TEST_F(Adif3WriterTest, EachFieldFromItsSourceOrLeftOut) {
       {"no station call", [](auto& l, auto&) { l.StationCall.Assign(""); }, "",
        "<STATION_CALLSIGN:"},
       {"no contest name", [](auto& l, auto&) { l.ContestName.Assign(""); }, "", "<CONTEST_ID:"},
+      // With the station's fields, longer than their copy of a known size.
+      {"longest contest name",
+       [](auto& l, auto&) { l.ContestName.Assign(std::string(75, 'N')); },
+       "<CONTEST_ID:75>" + std::string(75, 'N') + " <DISTANCE:4>1095 "},
       {"points with blanks", [](auto&, auto& q) { q.Points.Assign(" 012 "); },
        "<APP_KESTRANE_QSO_PTS:3>012 "},
       {"negative points", [](auto&, auto& q) { q.Points.Assign("-4"); },
@@ -166,6 +172,7 @@ TEST_F(Adif3WriterTest, EachFieldFromItsSourceOrLeftOut) {
   for (const TCase& c : cases) {
     const std::string record = RecordWith(c.Change);
     EXPECT_TRUE(record.ends_with(" <EOR>\r\n")) << c.Name << ": " << record;
+    EXPECT_TRUE(record.starts_with("<")) << c.Name << ": " << record;
     if (!c.Field.empty()) {
       EXPECT_NE(record.find(c.Field), std::string::npos) << c.Name << ": " << record;
     }
@@ -190,6 +197,72 @@ TEST_F(Adif3WriterTest, TextsThatAreNotAsciiAreTransliteratedWithOneWarningPerFi
             "log.edi:0: text that is not plain ASCII written as 'Trefle Zilina' (letters "
             "transliterated; bytes that are not UTF-8 and control characters as '?') "
             "(and 2 more lines like it)\n");
+}
+
+TEST_F(Adif3WriterTest, DistancesOfOneToFiveDigitsAreThoseOfTheFormula) {
+  // The writer keeps the formula's sines and cosines per row and column of
+  // squares and puts the km's digits together itself: each distance must be
+  // the formula's own, rounded as std::lround rounds. From JO89AB, the
+  // example's station, to the same square and on to the far side of the
+  // earth; the log's second QSO is the first again, from what was kept.
+  const std::string_view locators[] = {"JO89AB", "JO89AC", "JO89BB", "jo89", "JO88AB",
+                                       "JO59", "KO85MR", "IO91WM", "FN31PR", "RE78IR",
+                                       "AA00AA", "JO89AB"};
+  const TGeoPoint station = *LocatorCentre("JO89AB");
+  TContestLog& log = *log_;
+  log.QsoCount = static_cast<int>(std::size(locators));
+  std::string expected = kHeader;
+  for (int number = 1; number <= log.QsoCount; ++number) {
+    const std::string_view locator = locators[number - 1];
+    log.Qsos[number] = log.Qsos[1];
+    log.Qsos[number].Locator.Assign(locator);
+    std::string capitals(locator);
+    for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string km =
+        std::to_string(std::lround(GreatCircleKm(station, *LocatorCentre(locator))));
+    std::string record = kExampleRecord;
+    record.replace(record.find("<GRIDSQUARE:6>JO31AA"), 20,
+                   "<GRIDSQUARE:" + std::to_string(locator.size()) + ">" + capitals);
+    record.replace(record.find("<DISTANCE:4>1095"), 16,
+                   "<DISTANCE:" + std::to_string(km.size()) + ">" + km);
+    expected += record;
+  }
+  EXPECT_EQ(Written({log_.get()}), expected);
+}
+
+TEST_F(Adif3WriterTest, AQsoWithNothingToWriteIsABareEor) {
+  TContestLog& log = *log_;
+  log.ContestName.Clear();
+  log.Band.Clear();
+  log.StationCall.Clear();
+  log.StationLocator.Clear();
+  log.Qsos[1] = TQsoEntry{};
+  EXPECT_EQ(Written({log_.get()}), kHeader + "<EOR>\r\n");
+  EXPECT_EQ(warnings_, "");
+}
+
+TEST_F(Adif3WriterTest, ATransliterationOfAHundredCharactersOrMoreHasItsWholeLength) {
+  // Each U+FDFA, three bytes, is transliterated into some thirty letters.
+  std::string exchange;
+  for (int k = 0; k < 6; ++k) exchange += "\xEF\xB7\xBA";
+  TAsciiTransliterator transliterator;
+  const std::string ascii(transliterator.Transliterate(exchange));
+  ASSERT_GE(ascii.size(), 100u);
+  const std::string record = RecordWith(
+      [&](TContestLog&, TQsoEntry& qso) { qso.RcvdExchange.Assign(exchange); });
+  const std::string field = "<SRX_STRING:" + std::to_string(ascii.size()) + ">" + ascii + " ";
+  EXPECT_NE(record.find(" " + field + "<GRIDSQUARE:"), std::string::npos) << record;
+}
+
+TEST_F(Adif3WriterTest, RecordsOfAManyQsoLogRunPastTheOutputBuffer) {
+  // Records are put together in the output buffer, or apart where its rest
+  // is too small: thousands of them fill it many times over.
+  TContestLog& log = *log_;
+  log.QsoCount = 5000;
+  for (int number = 2; number <= log.QsoCount; ++number) log.Qsos[number] = log.Qsos[1];
+  std::string expected = kHeader;
+  for (int number = 1; number <= log.QsoCount; ++number) expected += kExampleRecord;
+  EXPECT_EQ(Written({log_.get()}), expected);
 }
 
 TEST_F(Adif3WriterTest, SeveralLogsShareTheHeaderAndKeepTheirOwnStationValues) {

@@ -22,10 +22,14 @@ TEST(AdifDateTimeTest, RealCalendarDatesFrom1930) {
 }
 
 TEST(AdifDateTimeTest, RealTimesOfDayAsHhmm) {
-  for (const std::string_view valid : {"0000", "2359", "1432", "0959", "1200"})
+  // Times whose digits have bits in common and apart, and characters just
+  // below '0' and above '9' in each place.
+  for (const std::string_view valid :
+       {"0000", "2359", "1432", "0959", "1200", "1408", "1859", "2308", "0909"})
     EXPECT_TRUE(IsAdifTime(valid)) << valid;
   for (const std::string_view invalid :
-       {"", "2400", "2475", "1260", "123", "12345", "12:3", "1a00", " 123", "143200"})
+       {"", "2400", "2475", "1260", "123", "12345", "12:3", "1a00", " 123", "143200",
+        "/959", "0/59", "09/9", "095/", ":959", "0:59", "09:9", "095:", "1960", "3000"})
     EXPECT_FALSE(IsAdifTime(invalid)) << invalid;
 }
 

@@ -18,6 +18,24 @@ TEST(AsciiTransliteratorTest, PrintableAsciiIsRecognisedByteByByte) {
     EXPECT_FALSE(IsPrintableAscii(text)) << text;
 }
 
+TEST(AsciiTransliteratorTest, EveryByteOfEveryLengthIsChecked) {
+  // Texts are checked several bytes at a time: one byte that is not
+  // printable ASCII, wherever it stands, and whatever the text's length,
+  // must show; the printable bytes at both ends of the range must not.
+  for (std::size_t size = 1; size <= 20; ++size) {
+    std::string text(size, ' ');
+    for (std::size_t k = 0; k < size; ++k) text[k] = k % 2 == 0 ? '~' : ' ';
+    EXPECT_TRUE(IsPrintableAscii(text)) << size;
+    for (std::size_t at = 0; at < size; ++at)
+      for (const char bad : {'\0', '\x1F', '\x7F', '\x80', '\xFF'}) {
+        std::string broken = text;
+        broken[at] = bad;
+        EXPECT_FALSE(IsPrintableAscii(broken))
+            << "size " << size << ", byte " << static_cast<int>(bad) << " at " << at;
+      }
+  }
+}
+
 TEST(AsciiTransliteratorTest, Utf8IsTransliteratedAndEverythingElseBecomesAQuestionMark) {
   struct TCase {
     std::string Text, Ascii;

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <random>
+#include <vector>
 
 namespace kestrane {
 namespace {
@@ -78,6 +81,24 @@ TEST(MaidenheadTest, GreatCircleDistancesBetweenSquareCentres) {
   // 48.854 N 2.375 E): atlases give about 344 km between the two cities;
   // each centre lies within 2 km of the cities' reference points.
   EXPECT_NEAR(GreatCircleKm(*LocatorCentre("IO91WM"), *LocatorCentre("JN18EU")), 344, 4);
+}
+
+TEST(MaidenheadTest, DistancesAreRoundedAsTheLibraryRoundsThem) {
+  // Halves and the doubles on either side of them, whole numbers and the
+  // doubles below them, up to the longest distance on the earth.
+  std::vector<double> cases = {0.0, 0.25, 20015.086796, 1e15, 4503599627370495.5};
+  for (const double whole : {0.0, 1.0, 2.0, 99.0, 1095.0, 9999.0, 20015.0}) {
+    for (const double at : {whole, whole + 0.5}) {
+      cases.push_back(at);
+      cases.push_back(std::nextafter(at, 0.0));
+      cases.push_back(std::nextafter(at, 1e9));
+    }
+  }
+  std::mt19937_64 random(6371);
+  std::uniform_real_distribution<double> km(0.0, 20016.0);
+  for (int k = 0; k < 100000; ++k) cases.push_back(km(random));
+  for (const double c : cases)
+    EXPECT_EQ(RoundedKm(c), std::lround(c)) << std::setprecision(17) << c;
 }
 
 }  // namespace

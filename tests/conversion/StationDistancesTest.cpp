@@ -1,0 +1,72 @@
+// Distances from a station worked out with rows and columns kept: the very
+// doubles that the formula gives for each pair of locators.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "StationDistances.h"
+
+namespace kestrane {
+namespace {
+
+double DirectKm(std::string_view from, std::string_view to) {
+  return GreatCircleKm(*LocatorCentre(from), *LocatorCentre(to));
+}
+
+double KeptKm(TStationDistances& distances, std::string_view to) {
+  return distances.Km(*LocatorSquares(to));
+}
+
+TEST(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormulaToTheBit) {
+  // Stations at the grid's corners and inside it, each asked for the
+  // corners, the poles' rows, the date line's columns, every precision and
+  // both letter cases; every station's rows and columns were worked out for
+  // the one before, so a row kept for the wrong station shows. A station
+  // set again right after itself keeps what was worked out.
+  const std::string_view stations[] = {"JO31AA", "jo31aa",   "AA00AA", "RR99XX", "JJ00", "AR09AX",
+                                       "RA90XA", "JO31AA55", "jo31aa", "KO85",   "KO85"};
+  const std::string_view locators[] = {
+      "AA00",   "RR99",   "AR09",   "RA90",     "JJ00",     "JO31",     "jo31",
+      "AA00AA", "RR99XX", "AR09AX", "RA90XA",   "JO31AA",   "jo31ax",   "JO31XA",
+      "KO85MR", "IO91WM", "JN18EU", "AA00AA00", "RR99XX99", "JO31AA55", "JO31",
+  };
+  TStationDistances distances;
+  for (const std::string_view station : stations) {
+    distances.SetStation(*LocatorCentre(station));
+    for (int round = 0; round < 2; ++round)
+      for (const std::string_view locator : locators)
+        EXPECT_EQ(KeptKm(distances, locator), DirectKm(station, locator))
+            << station << " to " << locator << ", round " << round;
+  }
+}
+
+TEST(StationDistancesTest, EverySquareAndManySubsquaresAgreeWithTheFormula) {
+  std::mt19937 random(20240506);
+  const auto letter = [&](char last) {
+    return static_cast<char>('A' + random() % (last - 'A' + 1));
+  };
+  const auto digit = [&] { return static_cast<char>('0' + random() % 10); };
+  TStationDistances distances;
+  for (const std::string_view station : {"JO65AB", "IN07WI", "KP20LF"}) {
+    distances.SetStation(*LocatorCentre(station));
+    std::string locator = "AA00";
+    for (char lon = 'A'; lon <= 'R'; ++lon)
+      for (char lat = 'A'; lat <= 'R'; ++lat)
+        for (char lonDigit = '0'; lonDigit <= '9'; ++lonDigit)
+          for (char latDigit = '0'; latDigit <= '9'; ++latDigit) {
+            locator = {lon, lat, lonDigit, latDigit};
+            ASSERT_EQ(KeptKm(distances, locator), DirectKm(station, locator))
+                << station << " to " << locator;
+          }
+    for (int k = 0; k < 20000; ++k) {
+      locator = {letter('R'), letter('R'), digit(), digit(), letter('X'), letter('X')};
+      ASSERT_EQ(KeptKm(distances, locator), DirectKm(station, locator))
+          << station << " to " << locator;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrane
