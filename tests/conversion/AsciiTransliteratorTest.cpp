@@ -12,7 +12,7 @@ namespace {
 TEST(AsciiTransliteratorTest, PrintableAsciiIsRecognisedByteByByte) {
   EXPECT_TRUE(IsPrintableAscii(""));
   EXPECT_TRUE(IsPrintableAscii(" IARU Region 1 <VHF> ~Contest!"));
-  for (const std::string text : {std::string("Tab\there"), std::string("nul\0", 4),
+  for (const std::string& text : {std::string("Tab\there"), std::string("nul\0", 4),
                                  std::string("del\x7F"), std::string("\xC3\xA9t\xC3\xA9"),
                                  std::string("caf\xE9")})
     EXPECT_FALSE(IsPrintableAscii(text)) << text;
