@@ -111,7 +111,7 @@ class TLenientReader {
   TReadPlace& place_;
   TLenientWarnings warnings_;
   TLenientLineReader lines_;
-  std::string_view line_;
+  TLenientLine line_;
   bool pending_ = false;  // line_ is read but not yet taken
   bool firstLineEndsAtCr_ = false;
   std::array<bool, kHeaderKeys> seen_{};
@@ -155,8 +155,8 @@ void TLenientReader::InvalidFile(int lineNumber, std::string_view expected) {
 void TLenientReader::ReadHeader() {
   do {
     if (!Next()) InvalidFile(lines_.LineNumber(), kFirstLine);
-  } while (SkipBlanks(line_).empty());
-  if (SkipBlanks(line_).front() != '[') InvalidFile(lines_.LineNumber(), kFirstLine);
+  } while (SkipBlanks(line_.Text).empty());
+  if (SkipBlanks(line_.Text).front() != '[') InvalidFile(lines_.LineNumber(), kFirstLine);
 
   bool inHeader = true;
   // A count line in another form than the layout's might be a remark: the
@@ -174,15 +174,16 @@ void TLenientReader::ReadHeader() {
       endedInHeader_ = true;
       break;
     }
-    const std::string_view text = TrimBlanks(line_);
+    const std::string_view text = TrimBlanks(line_.Text);
     if (text.empty()) continue;
     if (IsCountLine(text)) {
       std::int32_t count = 0;
-      if (line_.starts_with(kCountPrefix) && TryParseInteger(ExactCountText(line_), count)) {
-        TakeCountLine(line_, lines_.LineNumber());
+      if (line_.Text.starts_with(kCountPrefix) &&
+          TryParseInteger(ExactCountText(line_.Text), count)) {
+        TakeCountLine(line_.Text, lines_.LineNumber());
         break;
       }
-      candidate = line_;
+      candidate = line_.Text;
       candidateLine = lines_.LineNumber();
       closingLine_.clear();
       continue;
@@ -194,7 +195,7 @@ void TLenientReader::ReadHeader() {
         break;
       }
       if (text.front() == '[' && !EqualIgnoringCase(text, kRemarksLine)) {
-        if (closingLine_.empty()) closingLine_ = SkipBlanks(line_);
+        if (closingLine_.empty()) closingLine_ = SkipBlanks(line_.Text);
         continue;
       }
       candidateLine = 0;
@@ -204,7 +205,7 @@ void TLenientReader::ReadHeader() {
     if (EqualIgnoringCase(text, kRemarksLine))
       inHeader = false;
     else if (text.front() != '[')
-      ReadHeaderLine(line_);
+      ReadHeaderLine(line_.Text);
   }
   FinishHeader();
 }
@@ -336,7 +337,7 @@ void TLenientReader::ReadQsos() {
     // While lines are announced, the QSO section reader takes every line as
     // a QSO line; after them it looks for the closing line.
     const bool announced = countKnown_ && found < count_;
-    const std::string_view text = SkipBlanks(line_);
+    const std::string_view text = SkipBlanks(line_.Text);
     if (text.empty()) {
       if (announced) blankLines_.push_back(lines_.LineNumber());
       continue;
@@ -361,7 +362,7 @@ void TLenientReader::ReadQsos() {
     blankLines_.clear();
     if (found == kMaxQsos) InvalidFile(countLine_, kCountTooLarge);
     ++found;
-    ReadQsoLineLeniently(line_, lines_.LineNumber(), century, log_.Qsos[found], warnings_);
+    ReadQsoLineLeniently(line_.Text, lines_.LineNumber(), century, log_.Qsos[found], warnings_);
   }
   if (!closed) log_.Comment.Assign(kUnknownSoftware);
   log_.QsoCount = found;
