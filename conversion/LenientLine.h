@@ -18,15 +18,18 @@ namespace kestrane {
 
 struct TLenientLine {
   // At least kPadding bytes that may be read, though they are no text,
-  // follow the text's end.
-  static constexpr std::size_t kPadding = 64;
+  // follow the text's end: enough to look at the 64 bytes from any place
+  // in the line, and to copy any field of a QSO line whole from any place
+  // in the first 66 characters.
+  static constexpr std::size_t kPadding = 128;
   // The first characters of the text that the masks describe.
   static constexpr std::size_t kHead = 64;
 
   std::string_view Text;
-  // Bit i is set where Text[i] is a ';' (Separators) or a byte 0 to 32 (a
-  // blank, a tab or another control byte: Blanks), for i below kHead and
-  // Text.size(); no other bit is set.
+  // Bit i is set where Text[i] is a ';' (Separators), or a byte 0 to 32 or
+  // 128 to 255 (Blanks: blanks, tabs and control bytes, and the bytes of
+  // non-ASCII characters, which lenient reading never trims), for i below
+  // kHead and Text.size(); no other bit is set.
   std::uint64_t Separators = 0;
   std::uint64_t Blanks = 0;
 };
@@ -39,31 +42,34 @@ inline std::uint64_t BitsBelow(std::size_t count) {
 #if defined(__SSE2__)
 // The 64 bytes at begin, as lenient line reading looks at them.
 struct TLenientHead {
-  __m128i Chunks[4];
+  __m128i Chunk0, Chunk1, Chunk2, Chunk3;
 
-  explicit TLenientHead(const char* begin) {
-    for (int chunk = 0; chunk < 4; ++chunk)
-      Chunks[chunk] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + 16 * chunk));
+  explicit TLenientHead(const char* begin)
+      : Chunk0(Load(begin)), Chunk1(Load(begin + 16)), Chunk2(Load(begin + 32)),
+        Chunk3(Load(begin + 48)) {}
+
+  static __m128i Load(const char* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   }
-
-  template <typename TTest>
-  std::uint64_t Bits(TTest test) const {
-    std::uint64_t bits = 0;
-    for (int chunk = 0; chunk < 4; ++chunk)
-      bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(test(Chunks[chunk])))}
-              << (16 * chunk);
-    return bits;
+  // The 64 bits of the bytes' marks: the high bit of each byte.
+  static std::uint64_t Bits(__m128i marks0, __m128i marks1, __m128i marks2, __m128i marks3) {
+    const auto bits = [](__m128i marks) {
+      return static_cast<std::uint32_t>(_mm_movemask_epi8(marks));
+    };
+    return (bits(marks0) | bits(marks1) << 16) |
+           std::uint64_t{bits(marks2) | bits(marks3) << 16} << 32;
   }
   std::uint64_t Equal(char what) const {
     const __m128i wanted = _mm_set1_epi8(what);
-    return Bits([&](__m128i chunk) { return _mm_cmpeq_epi8(chunk, wanted); });
+    return Bits(_mm_cmpeq_epi8(Chunk0, wanted), _mm_cmpeq_epi8(Chunk1, wanted),
+                _mm_cmpeq_epi8(Chunk2, wanted), _mm_cmpeq_epi8(Chunk3, wanted));
   }
-  // Bytes 0 to 32: the lowest of them is nearly always the line's end.
+  // Bytes 0 to 32 and 128 to 255, which compare as signed below '!': the
+  // lowest of them is nearly always the line's end.
   std::uint64_t Blanks() const {
-    const __m128i space = _mm_set1_epi8(' ');
-    return Bits([&](__m128i chunk) {
-      return _mm_cmpeq_epi8(_mm_min_epu8(chunk, space), chunk);
-    });
+    const __m128i printable = _mm_set1_epi8('!');
+    return Bits(_mm_cmplt_epi8(Chunk0, printable), _mm_cmplt_epi8(Chunk1, printable),
+                _mm_cmplt_epi8(Chunk2, printable), _mm_cmplt_epi8(Chunk3, printable));
   }
 };
 #endif
@@ -80,15 +86,15 @@ inline TLenientLine ScanLenientLine(const char* begin, std::size_t size) {
   for (std::size_t at = 0; at < size && at < TLenientLine::kHead; ++at) {
     const auto c = static_cast<unsigned char>(begin[at]);
     line.Separators |= std::uint64_t{c == ';'} << at;
-    line.Blanks |= std::uint64_t{c <= ' '} << at;
+    line.Blanks |= std::uint64_t{c <= ' ' || c > 127} << at;
   }
   return line;
 #endif
 }
 
 // A line that ends at a CR or LF within the 64 bytes at begin, which may be
-// read, with its masks. False when the line is longer or
-// the processor cannot look at 64 bytes at once.
+// read, with its masks. False when the line is longer or the processor
+// cannot look at 64 bytes at once.
 inline bool FindLenientShortLine(const char* begin, TLenientLine& line) {
 #if defined(__SSE2__)
   const TLenientHead head(begin);
@@ -115,7 +121,7 @@ inline bool FindLenientShortLine(const char* begin, TLenientLine& line) {
 }
 
 // The first CR or LF from begin on, or stop when there is none before it.
-// The bytes up to 15 past stop may be read and hold neither.
+// The bytes up to 15 past stop may be read.
 inline const char* FindLineEnd(const char* begin, const char* stop) {
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
