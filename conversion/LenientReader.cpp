@@ -326,7 +326,7 @@ void TLenientReader::TakeCountLine(std::string_view line, int lineNumber) {
 // The QSO lines up to the closing line or the end of the file, then the
 // comment from the closing line.
 void TLenientReader::ReadQsos() {
-  const TCenturyRule century{century_.View(), centuryFromYear_};
+  const TCenturyRule century{century_, centuryFromYear_};
   std::int32_t found = 0;
   bool closed = false;
   if (endedInHeader_ && !closingLine_.empty()) {
@@ -362,7 +362,7 @@ void TLenientReader::ReadQsos() {
     blankLines_.clear();
     if (found == kMaxQsos) InvalidFile(countLine_, kCountTooLarge);
     ++found;
-    ReadQsoLineLeniently(line_.Text, lines_.LineNumber(), century, log_.Qsos[found], warnings_);
+    ReadQsoLineLeniently(line_, lines_.LineNumber(), century, log_.Qsos[found], warnings_);
   }
   if (!closed) log_.Comment.Assign(kUnknownSoftware);
   log_.QsoCount = found;
