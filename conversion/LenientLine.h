@@ -68,8 +68,8 @@ struct TLenientHead {
   // lowest of them is nearly always the line's end.
   std::uint64_t Blanks() const {
     const __m128i printable = _mm_set1_epi8('!');
-    return Bits(_mm_cmplt_epi8(Chunk0, printable), _mm_cmplt_epi8(Chunk1, printable),
-                _mm_cmplt_epi8(Chunk2, printable), _mm_cmplt_epi8(Chunk3, printable));
+    return Bits(_mm_cmpgt_epi8(printable, Chunk0), _mm_cmpgt_epi8(printable, Chunk1),
+                _mm_cmpgt_epi8(printable, Chunk2), _mm_cmpgt_epi8(printable, Chunk3));
   }
 };
 #endif

@@ -208,17 +208,18 @@ bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber, const TCenturyRu
                       TQsoEntry& qso) {
   // The fields are taken one after the other and stored as they come, each
   // copied whole with the padding after it, until one shows that the line
-  // is not clean. A field whose ';' is not in the masks gets a place up to
-  // 65 and, at the latest the field after it, a size too long for any
-  // field; so every copy stays in the padding.
+  // is not clean. Where the masks hold no more ';', the last character they
+  // cover stands in for one: the field after it begins at 64 and gets a
+  // size too long for any field, so every copy stays in the padding.
   const char* const text = line.Text.data();
   std::uint64_t separators = line.Separators;
+  constexpr std::uint64_t kStandIn = std::uint64_t{1} << (TLenientLine::kHead - 1);
   unsigned begin = 0;
   const char* value = text;
   unsigned size = 0;
   const auto next = [&] {
     value = text + begin;
-    const auto separator = static_cast<unsigned>(std::countr_zero(separators));
+    const auto separator = static_cast<unsigned>(std::countr_zero(separators | kStandIn));
     size = separator - begin;
     begin = separator + 1;
     separators &= separators - 1;
@@ -256,11 +257,12 @@ bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber, const TCenturyRu
   if (size > 6) return false;
   qso.Locator.AssignBytes(value, size);
   // The eleventh field ends at the next ';' or, when the masks cover the
-  // whole line, at its end.
+  // whole line and a character more, at its end: so the stand-in for a
+  // ';' never ends the tenth field of a line with a ';' fewer.
   auto end = static_cast<unsigned>(line.Text.size());
   if (separators != 0)
     end = static_cast<unsigned>(std::countr_zero(separators));
-  else if (end > TLenientLine::kHead)
+  else if (end >= TLenientLine::kHead)
     return false;
   if (end - begin > 6) return false;
   qso.Points.AssignBytes(text + begin, end - begin);

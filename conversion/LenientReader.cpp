@@ -62,11 +62,12 @@ bool IsEmptyRecord(std::string_view text) {
   return true;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // A line after the announced QSOs is a QSO line when it begins like one,
 // with the digits of its date; otherwise it is the closing line.
 bool LooksLikeQso(std::string_view text) {
-  return text.front() >= '0' && text.front() <= '9' &&
-         text.find(';') != std::string_view::npos;
+  return IsDigit(text.front()) && text.find(';') != std::string_view::npos;
 }
 
 // The ten ';' between the eleven fields of a QSO line that the record
@@ -95,6 +96,15 @@ class TLenientReader {
 
  private:
   bool Next();
+  // Next in the QSO section, where the first line is long read and no line
+  // waits.
+  bool NextQsoLine() {
+    const bool read = lines_.ReadLine(line_);
+    if (firstLineEndsAtCr_ && lines_.LineEnd() == TLenientLineReader::TLineEnd::kLf)
+      WarnLineEnd();
+    return read;
+  }
+  void WarnLineEnd();
   [[noreturn]] void InvalidFile(int lineNumber, std::string_view expected);
   void ReadHeader();
   void ReadHeaderLine(std::string_view line);
@@ -134,13 +144,17 @@ bool TLenientReader::Next() {
   if (lines_.LineNumber() == 1) {
     firstLineEndsAtCr_ = end == TLenientLineReader::TLineEnd::kCr;
   } else if (firstLineEndsAtCr_ && end == TLenientLineReader::TLineEnd::kLf) {
-    // The layout ends lines at CR only; such a file read by it would run
-    // this line on into the next.
-    warnings_.Add(TLenientWarning::kLineEnd, lines_.LineNumber(), [] {
-      return std::string("line ends in LF alone, unlike the first line; read as a line end");
-    });
+    WarnLineEnd();
   }
   return read;
+}
+
+// The layout ends lines at CR only; a file read by it would run the line
+// just read on into the next.
+void TLenientReader::WarnLineEnd() {
+  warnings_.Add(TLenientWarning::kLineEnd, lines_.LineNumber(), [] {
+    return std::string("line ends in LF alone, unlike the first line; read as a line end");
+  });
 }
 
 void TLenientReader::InvalidFile(int lineNumber, std::string_view expected) {
@@ -333,10 +347,19 @@ void TLenientReader::ReadQsos() {
     AssignClosingComment(log_.Comment, closingLine_);
     closed = true;
   }
-  while (!endedInHeader_ && Next()) {
+  for (bool read = !endedInHeader_ && Next(); read; read = NextQsoLine()) {
     // While lines are announced, the QSO section reader takes every line as
     // a QSO line; after them it looks for the closing line.
     const bool announced = countKnown_ && found < count_;
+    // Nearly every line is a clean QSO line, which begins with its date's
+    // digits. It is read where it is met, as a QSO line would be below.
+    if (!line_.Text.empty() && line_.Text.front() != '[' &&
+        (announced || IsDigit(line_.Text.front())) && blankLines_.empty() &&
+        found < kMaxQsos &&
+        ReadCleanQsoLine(line_, lines_.LineNumber(), century, log_.Qsos[found + 1])) {
+      ++found;
+      continue;
+    }
     const std::string_view text = SkipBlanks(line_.Text);
     if (text.empty()) {
       if (announced) blankLines_.push_back(lines_.LineNumber());
@@ -362,7 +385,8 @@ void TLenientReader::ReadQsos() {
     blankLines_.clear();
     if (found == kMaxQsos) InvalidFile(countLine_, kCountTooLarge);
     ++found;
-    ReadQsoLineLeniently(line_, lines_.LineNumber(), century, log_.Qsos[found], warnings_);
+    ReadQsoLineLeniently(line_.Text, lines_.LineNumber(), century, log_.Qsos[found],
+                         warnings_);
   }
   if (!closed) log_.Comment.Assign(kUnknownSoftware);
   log_.QsoCount = found;

@@ -89,8 +89,9 @@ struct TCase {
   bool Clean;  // the shortcut must take it, if its fields lie in the masks
 };
 
-// Whether the eleven fields of line end within the first kHead
-// characters, which the masks describe.
+// Whether the eleven fields of line end at a ';' within the first kHead
+// characters, which the masks describe, or at the end of a line shorter
+// than that.
 bool FieldsInHead(const std::string& line) {
   std::size_t end = 0;
   for (int separator = 1; separator <= 10; ++separator) {
@@ -98,7 +99,9 @@ bool FieldsInHead(const std::string& line) {
     if (end == std::string::npos) return false;
     ++end;
   }
-  return std::min(line.find(';', end), line.size()) <= TLenientLine::kHead;
+  end = line.find(';', end);
+  return end == std::string::npos ? line.size() < TLenientLine::kHead
+                                  : end < TLenientLine::kHead;
 }
 
 // Digits alone, one to eight, that keep at most four once their leading
@@ -171,6 +174,9 @@ std::vector<TCase> Cases() {
   const std::string tail = ";D;" + std::string(80, 'x');
   cases.push_back({std::string(kClean) + tail, true});
   cases.push_back({kFullHead + "1", true});
+  cases.push_back({kFullHead.substr(1) + "1", true});
+  cases.push_back({"240426;1400;OZ8SHA/P;1;599;0001;599;0002;ABCDEFGHIJKLMNO;IO13BL", false});
+  cases.push_back({"240426;1400;OZ8SHA/P;1;599;0001;599;0002;ABCDEFGHIJKLMN;IO13BL1", false});
   cases.push_back({kFullHead.substr(1) + "1" + tail, true});
   cases.push_back({kFullHead + "1" + tail, false});
   cases.push_back({kFullHead + "12", false});
