@@ -64,12 +64,13 @@ struct TLenientHead {
     return Bits(_mm_cmpeq_epi8(Chunk0, wanted), _mm_cmpeq_epi8(Chunk1, wanted),
                 _mm_cmpeq_epi8(Chunk2, wanted), _mm_cmpeq_epi8(Chunk3, wanted));
   }
-  // Bytes 0 to 32 and 128 to 255, which compare as signed below '!': the
+  // Bytes 0 to 32 and 128 to 255, which as signed numbers lie below '!':
+  // taking '!' away leaves them negative, with their high bit set. The
   // lowest of them is nearly always the line's end.
   std::uint64_t Blanks() const {
     const __m128i printable = _mm_set1_epi8('!');
-    return Bits(_mm_cmpgt_epi8(printable, Chunk0), _mm_cmpgt_epi8(printable, Chunk1),
-                _mm_cmpgt_epi8(printable, Chunk2), _mm_cmpgt_epi8(printable, Chunk3));
+    return Bits(_mm_subs_epi8(Chunk0, printable), _mm_subs_epi8(Chunk1, printable),
+                _mm_subs_epi8(Chunk2, printable), _mm_subs_epi8(Chunk3, printable));
   }
 };
 #endif

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "ContestLog.h"
-#include "LenientLine.h"
 #include "LenientWarnings.h"
 
 namespace kestrane {
@@ -14,6 +13,12 @@ namespace kestrane {
 struct TCenturyRule {
   TCentury Century;
   bool FromYear = false;
+
+  // The century in front of date.
+  std::string_view For(std::string_view date) const {
+    return FromYear ? OfYear(date) : Century.View();
+  }
+  static std::string_view OfYear(std::string_view date);
 };
 
 // Reads one QSO line into qso as the QSO line reader does, and reads as
@@ -25,23 +30,5 @@ struct TCenturyRule {
 void ReadQsoLineLeniently(std::string_view line, int lineNumber,
                           const TCenturyRule& century, TQsoEntry& qso,
                           TLenientWarnings& warnings);
-
-// Reads line into qso as lenient reading reads it when that gives no
-// warning and the line is one that the QSO line reader reads the same: its
-// eleven fields lie in its first characters, none has blanks around it or
-// is too long for the record, the mode is one digit and the serial numbers
-// are digits. False for any other line, with qso's fields in no certain
-// state: the line must then be read otherwise.
-bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber, const TCenturyRule& century,
-                      TQsoEntry& qso);
-
-// ReadQsoLineLeniently for a line from the lenient line reader: a clean
-// line is read without looking at it twice.
-inline void ReadQsoLineLeniently(const TLenientLine& line, int lineNumber,
-                                 const TCenturyRule& century, TQsoEntry& qso,
-                                 TLenientWarnings& warnings) {
-  if (!ReadCleanQsoLine(line, lineNumber, century, qso))
-    ReadQsoLineLeniently(line.Text, lineNumber, century, qso, warnings);
-}
 
 }  // namespace kestrane

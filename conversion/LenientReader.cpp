@@ -10,6 +10,7 @@
 #include "EdiInput.h"
 #include "EdiLayout.h"
 #include "EdiReader.h"
+#include "LenientCleanQsoLine.h"
 #include "LenientFields.h"
 #include "LenientLineReader.h"
 #include "LenientQsoLine.h"
@@ -112,6 +113,7 @@ class TLenientReader {
   void ReadBand(std::string_view value, TLenientFields& fields);
   void FinishHeader();
   void TakeCountLine(std::string_view line, int lineNumber);
+  bool ReadCleanQsos(const TCenturyRule& century, std::int32_t& found);
   void ReadQsos();
 
   const std::string& path_;
@@ -337,6 +339,25 @@ void TLenientReader::TakeCountLine(std::string_view line, int lineNumber) {
     });
 }
 
+// Nearly every line is a clean QSO line, which begins with its date's
+// digits: those are read where they are met, from line_ on, as ReadQsos
+// would read them as QSO lines. Returns true at the first other line, which
+// is left in line_, false when the input ends.
+bool TLenientReader::ReadCleanQsos(const TCenturyRule& century, std::int32_t& found) {
+  // After blank lines, a QSO line has warnings to give first.
+  if (!blankLines_.empty()) return true;
+  TQsoEntry* const entries = &log_.Qsos[1];
+  const std::int32_t announced = countKnown_ ? count_ : 0;
+  for (;;) {
+    const std::string_view text = line_.Text;
+    if (text.empty() || text.front() == '[' || !(found < announced || IsDigit(text.front())) ||
+        found == kMaxQsos || !ReadCleanQsoLine(line_, lines_.LineNumber(), century, entries[found]))
+      return true;
+    ++found;
+    if (!NextQsoLine()) return false;
+  }
+}
+
 // The QSO lines up to the closing line or the end of the file, then the
 // comment from the closing line.
 void TLenientReader::ReadQsos() {
@@ -348,18 +369,10 @@ void TLenientReader::ReadQsos() {
     closed = true;
   }
   for (bool read = !endedInHeader_ && Next(); read; read = NextQsoLine()) {
+    if (!ReadCleanQsos(century, found)) break;
     // While lines are announced, the QSO section reader takes every line as
     // a QSO line; after them it looks for the closing line.
     const bool announced = countKnown_ && found < count_;
-    // Nearly every line is a clean QSO line, which begins with its date's
-    // digits. It is read where it is met, as a QSO line would be below.
-    if (!line_.Text.empty() && line_.Text.front() != '[' &&
-        (announced || IsDigit(line_.Text.front())) && blankLines_.empty() &&
-        found < kMaxQsos &&
-        ReadCleanQsoLine(line_, lines_.LineNumber(), century, log_.Qsos[found + 1])) {
-      ++found;
-      continue;
-    }
     const std::string_view text = SkipBlanks(line_.Text);
     if (text.empty()) {
       if (announced) blankLines_.push_back(lines_.LineNumber());

@@ -4,7 +4,7 @@
 // fields: each case below is a clean line with one departure, read both
 // ways.
 
-#include "LenientQsoLine.h"
+#include "LenientCleanQsoLine.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +44,8 @@ Lines Fields(const TQsoEntry& qso) {
           std::string(qso.Points.View()),       std::to_string(qso.LineNumber)};
 }
 
-// Reads line (text for the rules alone, a TLenientLine for the shortcut
-// first) into qso, and returns the warnings.
-template <typename TLine>
-Lines Read(const TLine& line, const TCenturyRule& century, TQsoEntry& qso) {
+// Reads line by the rules into qso, and returns the warnings.
+Lines Read(std::string_view line, const TCenturyRule& century, TQsoEntry& qso) {
   Lines texts;
   const TWarningReport report = [&](const TWarning& warning) {
     texts.push_back(std::to_string(warning.Line) + ": " + warning.Text);
@@ -63,8 +61,7 @@ Lines Read(const TLine& line, const TCenturyRule& century, TQsoEntry& qso) {
 // a run does: a field the shortcut left alone would show.
 TQsoEntry FilledRecord() {
   TQsoEntry qso;
-  const TPaddedLine other("991231;2359;XX9XX/MM;7;599;9999;599;9999;EXCHANGE;RR99XX;999999");
-  Read(other.Line(), TCenturyRule{}, qso);
+  Read("991231;2359;XX9XX/MM;7;599;9999;599;9999;EXCHANGE;RR99XX;999999", TCenturyRule{}, qso);
   qso.LineNumber = 7;
   return qso;
 }
@@ -192,18 +189,15 @@ TEST(LenientQsoLineTest, TheShortcutReadsCleanLinesAsTheRulesDoAndNoOthers) {
     for (const TCenturyRule& century : rules) {
       const std::string context =
           ::testing::PrintToString(c.Line) + " century " + std::string(century.Century.View());
-      TQsoEntry ruled = FilledRecord(), shortcut = FilledRecord(), clean = FilledRecord();
-      const Lines ruledWarnings = Read(std::string_view(c.Line), century, ruled);
-      const Lines warnings = Read(padded.Line(), century, shortcut);
-      EXPECT_EQ(warnings, ruledWarnings) << context;
-      EXPECT_EQ(Fields(shortcut), Fields(ruled)) << context;
-
-      const bool taken = ReadCleanQsoLine(padded.Line(), 40, century, clean);
+      TQsoEntry ruled = FilledRecord(), shortcut = FilledRecord();
+      const Lines ruledWarnings = Read(c.Line, century, ruled);
+      const bool taken = ReadCleanQsoLine(padded.Line(), 40, century, shortcut);
       EXPECT_EQ(taken, c.Clean && FieldsInHead(c.Line)) << context;
-      if (taken) {
+      if (taken)
         EXPECT_EQ(ruledWarnings, Lines()) << context;
-        EXPECT_EQ(Fields(clean), Fields(ruled)) << context;
-      }
+      else  // the lenient reader's way on
+        Read(c.Line, century, shortcut);
+      EXPECT_EQ(Fields(shortcut), Fields(ruled)) << context;
     }
   }
 }
