@@ -3,6 +3,7 @@
 // The shortcut of lenient reading for a clean QSO line, inline because it
 // runs once per line.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -23,34 +24,53 @@ inline const std::array<TFixedText<6>, kModeNames.size()> kCleanModeTexts = [] {
   return texts;
 }();
 
-// The leading zeros of a serial number of one to eight plain digits that
+// The leading zeros of a serial number of one to seven plain digits that
 // keeps at most four once they go, as the record holds it ("007" loses two,
-// "0" none); -1 for any other value. value is followed by padding.
+// "0" none); -1 for any other value, and for one that a digit follows.
+// value is followed by padding.
 inline int ShortSerialZeros(const char* value, unsigned size) {
-  if (size - 1 >= 8) return -1;
+  if (size - 1 >= 7) return -1;
+  unsigned digits = 0, zeros = 0;
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     std::uint64_t word;
     std::memcpy(&word, value, sizeof word);
     // A byte is a digit when its high half is 3 and adding 6 keeps it so; a
-    // carry out of a byte above '9' only fails the byte after it. The
-    // padding after the value does not count.
+    // carry out of a byte above '9' only fails the bytes after it, so the
+    // lowest byte flagged is the first that is no digit.
     const std::uint64_t highHalves = kOnes * 0xF0;
     const std::uint64_t notDigits = ((word & highHalves) ^ kOnes * 0x30) |
                                     (((word + kOnes * 0x06) & highHalves) ^ kOnes * 0x30);
-    const std::uint64_t last = std::uint64_t{1} << (8 * (size - 1));
-    if ((notDigits & ((last << 8) - 1)) != 0) return -1;
-    // The first byte that is not '0' holds the lowest bit set; the last
-    // digit stays, zero or not.
-    const auto zeros = static_cast<unsigned>(std::countr_zero((word ^ kOnes * '0') | last)) / 8;
-    return size - zeros <= 4 ? static_cast<int>(zeros) : -1;
+    digits = static_cast<unsigned>(std::countr_zero(notDigits)) / 8;
+    zeros = static_cast<unsigned>(std::countr_zero(word ^ kOnes * '0')) / 8;
   } else {
-    for (unsigned at = 0; at < size; ++at)
-      if (value[at] < '0' || value[at] > '9') return -1;
-    unsigned zeros = 0;
-    while (zeros + 1 < size && value[zeros] == '0') ++zeros;
-    return size - zeros <= 4 ? static_cast<int>(zeros) : -1;
+    while (digits < 8 && value[digits] >= '0' && value[digits] <= '9') ++digits;
+    while (zeros < 8 && value[zeros] == '0') ++zeros;
   }
+  // The last digit stays, zero or not.
+  zeros = std::min(zeros, size - 1);
+  return digits == size && size - zeros <= 4 ? static_cast<int>(zeros) : -1;
+}
+
+// Stores the century and the date of dateSize characters at text, which
+// padding follows, into target. Nearly always the header gives the century
+// as two digits, which go in front of the date's bytes in one word.
+inline void AssignCleanDate(TFixedText<8>& target, const TCenturyRule& century,
+                            const char* text, unsigned dateSize) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (!century.FromYear && century.Century.Size() == 2) {
+      std::uint16_t digits;
+      std::memcpy(&digits, century.Century.Storage(), sizeof digits);
+      std::uint64_t date;
+      std::memcpy(&date, text, sizeof date);
+      date = date << 16 | digits;
+      char joined[sizeof date];
+      std::memcpy(joined, &date, sizeof date);
+      target.AssignBytes(joined, 2 + dateSize);
+      return;
+    }
+  }
+  century.AssignDate(target, {text, dateSize});
 }
 
 // Reads line into qso as ReadQsoLineLeniently reads it when that gives no
@@ -63,21 +83,22 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber, const TCe
                       TQsoEntry& qso) {
   // The fields are taken one after the other and stored as they come, each
   // copied whole with the padding after it, until one shows that the line
-  // is not clean. Where the masks hold no more ';', the last character they
-  // cover stands in for one: the field after it begins at 64 and gets a
-  // size too long for any field, so every copy stays in the padding.
+  // is not clean. The last character that the masks cover stands in for a
+  // ';' wherever they hold no more: a field after it begins at 64 and gets
+  // a size too long for any field, so every copy stays in the padding.
   const char* const text = line.Text.data();
-  std::uint64_t separators = line.Separators;
-  constexpr std::uint64_t kStandIn = std::uint64_t{1} << (TLenientLine::kHead - 1);
+  constexpr unsigned kLast = TLenientLine::kHead - 1;
+  constexpr std::uint64_t kStandIn = std::uint64_t{1} << kLast;
+  std::uint64_t separators = line.Separators | kStandIn;
   unsigned begin = 0;
   const char* value = text;
   unsigned size = 0;
   const auto next = [&] {
     value = text + begin;
-    const auto separator = static_cast<unsigned>(std::countr_zero(separators | kStandIn));
+    const auto separator = static_cast<unsigned>(std::countr_zero(separators));
     size = separator - begin;
     begin = separator + 1;
-    separators &= separators - 1;
+    separators = (separators & (separators - 1)) | kStandIn;
   };
   next();
   if (size > 6) return false;
@@ -111,14 +132,13 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber, const TCe
   next();
   if (size > 6) return false;
   qso.Locator.AssignBytes(value, size);
-  // The eleventh field ends at the next ';' or, when the masks cover the
-  // whole line and a character more, at its end: so the stand-in for a
-  // ';' never ends the tenth field of a line with a ';' fewer.
-  auto end = static_cast<unsigned>(line.Text.size());
-  if (separators != 0)
-    end = static_cast<unsigned>(std::countr_zero(separators));
-  else if (end >= TLenientLine::kHead)
-    return false;
+  // The eleventh field ends at the next ';' before the stand-in or, when
+  // the line ends before it, at the line's end.
+  auto end = static_cast<unsigned>(std::countr_zero(separators));
+  if (end == kLast) {
+    end = static_cast<unsigned>(line.Text.size());
+    if (end > kLast) return false;
+  }
   if (end - begin > 6) return false;
   qso.Points.AssignBytes(text + begin, end - begin);
 
@@ -131,16 +151,8 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber, const TCe
   }
 
   // A century of at most two digits and a date of at most six fit.
-  if (century.FromYear) {
-    qso.QsoDate.Assign(TCenturyRule::OfYear({text, dateSize}));
-    qso.QsoDate.Append(std::string_view(text, dateSize));
-  } else {
-    char joined[TLenientLine::kHead];
-    std::memcpy(joined, century.Century.Storage(), century.Century.kCapacity);
-    std::memcpy(joined + century.Century.Size(), text, qso.QsoDate.kCapacity);
-    qso.QsoDate.AssignBytes(joined, century.Century.Size() + dateSize);
-  }
-  qso.Mode.Assign(kCleanModeTexts[mode]);
+  AssignCleanDate(qso.QsoDate, century, text, dateSize);
+  qso.Mode = kCleanModeTexts[mode];
   qso.LineNumber = lineNumber;
   return true;
 }

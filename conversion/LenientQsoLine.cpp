@@ -166,6 +166,11 @@ std::string_view TCenturyRule::OfYear(std::string_view date) {
   return "20";
 }
 
+void TCenturyRule::AssignDate(TFixedText<8>& target, std::string_view date) const {
+  target.Assign(For(date));
+  target.Append(date);
+}
+
 void ReadQsoLineLeniently(std::string_view line, int lineNumber,
                           const TCenturyRule& century, TQsoEntry& qso,
                           TLenientWarnings& warnings) {
@@ -175,8 +180,7 @@ void ReadQsoLineLeniently(std::string_view line, int lineNumber,
 
   const std::string_view date = fields.Text(field[0], "date");
   const std::string_view prefix = century.For(date);
-  qso.QsoDate.Assign(prefix);
-  qso.QsoDate.Append(date);
+  century.AssignDate(qso.QsoDate, date);
   if (prefix.size() + date.size() > qso.QsoDate.kCapacity)
     fields.Cut(TLenientWarning::kCutDate, "date with its century",
                std::string(prefix) + std::string(date), qso.QsoDate.kCapacity);

@@ -19,6 +19,9 @@ struct TCenturyRule {
     return FromYear ? OfYear(date) : Century.View();
   }
   static std::string_view OfYear(std::string_view date);
+  // Stores date with its century in front into target, cut to its
+  // capacity.
+  void AssignDate(TFixedText<8>& target, std::string_view date) const;
 };
 
 // Reads one QSO line into qso as the QSO line reader does, and reads as

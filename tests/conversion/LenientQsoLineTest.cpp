@@ -87,8 +87,8 @@ struct TCase {
 };
 
 // Whether the eleven fields of line end at a ';' within the first kHead
-// characters, which the masks describe, or at the end of a line shorter
-// than that.
+// characters but the last, which the masks describe, or at the end of a
+// line shorter than that.
 bool FieldsInHead(const std::string& line) {
   std::size_t end = 0;
   for (int separator = 1; separator <= 10; ++separator) {
@@ -98,13 +98,13 @@ bool FieldsInHead(const std::string& line) {
   }
   end = line.find(';', end);
   return end == std::string::npos ? line.size() < TLenientLine::kHead
-                                  : end < TLenientLine::kHead;
+                                  : end < TLenientLine::kHead - 1;
 }
 
-// Digits alone, one to eight, that keep at most four once their leading
+// Digits alone, one to seven, that keep at most four once their leading
 // zeros go: the serial numbers the shortcut takes.
 bool IsShortSerial(const std::string& value) {
-  if (value.empty() || value.size() > 8) return false;
+  if (value.empty() || value.size() > 7) return false;
   if (value.find_first_not_of("0123456789") != std::string::npos) return false;
   const std::size_t zeros = std::min(value.find_first_not_of('0'), value.size() - 1);
   return value.size() - zeros <= 4;
@@ -147,7 +147,7 @@ std::vector<TCase> Cases() {
   for (const std::string mode : {"0", "9", "01", " 1", "+1", "$2", "12", "-1", "ssb", "CW"})
     cases.push_back({WithField(4, mode), mode.size() == 1});
   for (const std::string serial :
-       {"0", "0000", "00000000", "00009999", "000000001", "10000", "00010000", "$1F", "x1f",
+       {"0", "0000", "0000000", "00000000", "0009999", "00009999", "000000001", "10000", "00010000", "$1F", "x1f",
         "+1", "-1", "1/", "010/", "1 JO31AA", "#1", "1.0", "1e3", ":", "/", "1:", "9/", "0/",
         "\xB1", "1\xB9", "0000000\xB0", "\xC3\xA9"}) {
     cases.push_back({WithField(6, serial), IsShortSerial(serial)});
