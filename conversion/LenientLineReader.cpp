@@ -54,6 +54,10 @@ bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
     const char* const stop = buffer_.get() + filled_;
     const char* const end = FindLineEnd(begin, stop);
     if (end == stop) {
+      // Room for the rest of a short line and the padding, so that the line
+      // costs one allocation at most, and later ones none.
+      if (spill_.empty())
+        spill_.reserve(static_cast<std::size_t>(stop - begin) + 2 * TLenientLine::kPadding);
       spill_.append(begin, stop);
       position_ = filled_;
       continue;

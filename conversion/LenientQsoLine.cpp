@@ -92,7 +92,7 @@ int ReceivedReportLength(std::int32_t mode) {
 // ("010/" gives 10), or digits, blanks and a locator ("020 KN33GY") when the
 // locator field is empty. Anything else leaves the number empty.
 void ReadOddSerial(std::string_view text, const TSide& side, TFixedText<11>& number,
-                   std::string_view* locator, TLenientFields& fields) {
+                   TLineView* locator, TLenientFields& fields) {
   std::size_t digits = 0;
   while (digits < text.size() && IsDigit(text[digits])) ++digits;
   if (digits == 0 || digits > 9) {
@@ -106,7 +106,7 @@ void ReadOddSerial(std::string_view text, const TSide& side, TFixedText<11>& num
   const std::string_view fused = TrimPadding(rest);
   if (locator != nullptr && locator->empty() && fused.size() < rest.size() &&
       IsLocator(fused)) {
-    *locator = fused;
+    *locator = TLineView(fused.data(), fused.data() + fused.size());
     fields.Warn(TLenientWarning::kSerialLocator, [&] {
       return std::string(side.Serial) + " and locator '" + std::string(text) + "' read as " +
              std::string(number.View()) + " and " + std::string(fused);
@@ -122,19 +122,22 @@ void ReadOddSerial(std::string_view text, const TSide& side, TFixedText<11>& num
 // Reads a report and its serial number. locator is the received locator,
 // which a serial number may hold when the locator field is empty; null for
 // the sent side.
-void ReadReportAndSerial(std::string_view reportValue, std::string_view serialValue,
-                         const TSide& side, TFixedText<3>& report, TFixedText<4>& serial,
-                         std::string_view* locator, TLenientFields& fields) {
-  std::string_view reportText = fields.Text(reportValue, side.Report);
+void ReadReportAndSerial(TLineView reportValue, TLineView serialValue, const TSide& side,
+                         TFixedText<3>& report, TFixedText<4>& serial, TLineView* locator,
+                         TLenientFields& fields) {
+  TLineView reportText = fields.Text(reportValue, side.Report);
   TFixedText<11> number;
   std::int32_t parsed = 0;
-  std::string_view serialText = serialValue;
-  if (IsPlainNumber(serialValue) || TryParseInteger(serialValue, parsed)) {
+  TLineView serialText = serialValue;
+  if (IsPlainNumber(serialValue)) {
     number = NormalizeNumber(serialValue);
+  } else if (TryParseInteger(serialValue, parsed)) {
+    number = NormalizeNumber(std::string_view(serialValue));
   } else {
     serialText = fields.Text(serialValue, side.Serial);
-    if (TryParseInteger(serialText, parsed))
-      number = NormalizeNumber(serialText);
+    // Without blanks to drop, the text is no integer again.
+    if (serialText.size() != serialValue.size() && TryParseInteger(serialText, parsed))
+      number = NormalizeNumber(std::string_view(serialText));
     else if (!serialText.empty())
       ReadOddSerial(serialText, side, number, locator, fields);
   }
@@ -145,11 +148,12 @@ void ReadReportAndSerial(std::string_view reportValue, std::string_view serialVa
   if (serialText.empty() && reportText.size() >= length + 3 &&
       reportText.size() <= length + 4 && AllDigits(reportText)) {
     const std::string_view fused = reportText;
-    reportText = fused.substr(0, length);
+    reportText = TLineView(fused.data(), fused.data() + length);
     number = NormalizeNumber(fused.substr(length));
     fields.Warn(TLenientWarning::kReportSerial, [&] {
       return std::string(side.Report) + " and serial number '" + std::string(fused) +
-             "' read as " + std::string(reportText) + " and " + std::string(number.View());
+             "' read as " + std::string(std::string_view(reportText)) + " and " +
+             std::string(number.View());
     });
   }
   fields.Store(report, reportText, side.CutReport, side.Report);
@@ -171,14 +175,27 @@ void TCenturyRule::AssignDate(TFixedText<8>& target, std::string_view date) cons
   target.Append(date);
 }
 
-void ReadQsoLineLeniently(std::string_view line, int lineNumber,
+void ReadQsoLineLeniently(const TLenientLine& line, int lineNumber,
                           const TCenturyRule& century, TQsoEntry& qso,
                           TLenientWarnings& warnings) {
-  std::array<std::string_view, kFields> field;
-  for (std::string_view& value : field) NextField(line, value);
+  // The fields are taken apart as the QSO line reader takes them: where the
+  // masks cover the whole line, at the ';' they mark.
+  const char* const begin = line.Text.data();
+  const char* const end = begin + line.Text.size();
+  TLineView rest = line.Text.size() <= TLenientLine::kHead
+                       ? TLineView(begin, end, begin, line.Separators)
+                       : TLineView(begin, end);
+  const auto next = [&] {
+    TLineView value;
+    NextField(rest, value);
+    return value;
+  };
+  // Built in one go, in order, so that no field is cleared first.
+  const std::array<TLineView, kFields> field{next(), next(), next(), next(), next(), next(),
+                                             next(), next(), next(), next(), next()};
   TLenientFields fields(lineNumber, warnings);
 
-  const std::string_view date = fields.Text(field[0], "date");
+  const std::string_view date = fields.Text(std::string_view(field[0]), "date");
   const std::string_view prefix = century.For(date);
   century.AssignDate(qso.QsoDate, date);
   if (prefix.size() + date.size() > qso.QsoDate.kCapacity)
@@ -189,7 +206,7 @@ void ReadQsoLineLeniently(std::string_view line, int lineNumber,
   const TMode mode = ReadMode(field[3], fields);
   qso.Mode.Assign(mode.Name);
 
-  std::string_view locator = fields.Text(field[9], "locator");
+  TLineView locator = fields.Text(field[9], "locator");
   const TSide sent{"sent report", "sent serial number", TLenientWarning::kCutSentReport,
                    TLenientWarning::kCutSentSerial, SentReportLength(mode.Code)};
   ReadReportAndSerial(field[4], field[5], sent, qso.SentRst, qso.SentNr, nullptr, fields);

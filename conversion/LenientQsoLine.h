@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ContestLog.h"
+#include "LenientLine.h"
 #include "LenientWarnings.h"
 
 namespace kestrane {
@@ -29,8 +30,9 @@ struct TCenturyRule {
 // blanks around values, serial numbers with characters after them ("010/"),
 // a serial number fused with the locator ("020 KN33GY") or with the report
 // ("59001"), mode codes written as names or not understood. Values too long
-// for their fields are cut with a warning. Never throws.
-void ReadQsoLineLeniently(std::string_view line, int lineNumber,
+// for their fields are cut with a warning. Never throws. line is followed
+// by padding, as the lenient line reader hands it out.
+void ReadQsoLineLeniently(const TLenientLine& line, int lineNumber,
                           const TCenturyRule& century, TQsoEntry& qso,
                           TLenientWarnings& warnings);
 

@@ -398,8 +398,7 @@ void TLenientReader::ReadQsos() {
     blankLines_.clear();
     if (found == kMaxQsos) InvalidFile(countLine_, kCountTooLarge);
     ++found;
-    ReadQsoLineLeniently(line_.Text, lines_.LineNumber(), century, log_.Qsos[found],
-                         warnings_);
+    ReadQsoLineLeniently(line_, lines_.LineNumber(), century, log_.Qsos[found], warnings_);
   }
   if (!closed) log_.Comment.Assign(kUnknownSoftware);
   log_.QsoCount = found;

@@ -45,14 +45,15 @@ Lines Fields(const TQsoEntry& qso) {
 }
 
 // Reads line by the rules into qso, and returns the warnings.
-Lines Read(std::string_view line, const TCenturyRule& century, TQsoEntry& qso) {
+Lines Read(std::string_view text, const TCenturyRule& century, TQsoEntry& qso) {
+  const TPaddedLine line(text);
   Lines texts;
   const TWarningReport report = [&](const TWarning& warning) {
     texts.push_back(std::to_string(warning.Line) + ": " + warning.Text);
   };
   TFileWarnings fileWarnings("test.edi", report);
   TLenientWarnings warnings(fileWarnings);
-  ReadQsoLineLeniently(line, 40, century, qso, warnings);
+  ReadQsoLineLeniently(line.Line(), 40, century, qso, warnings);
   fileWarnings.Report();
   return texts;
 }
