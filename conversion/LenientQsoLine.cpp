@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EdiFields.h"
+#include "LenientCleanQsoLine.h"
 #include "LenientFields.h"
 
 namespace kestrane {
@@ -75,8 +76,12 @@ TMode ReadMode(std::string_view value, TLenientFields& fields) {
 struct TSide {
   std::string_view Report, Serial;  // names in warnings
   TLenientWarning CutReport, CutSerial;
-  int ReportLength;                 // digits of a report in this mode
 };
+constexpr TSide kSent{"sent report", "sent serial number", TLenientWarning::kCutSentReport,
+                      TLenientWarning::kCutSentSerial};
+constexpr TSide kReceived{"received report", "received serial number",
+                          TLenientWarning::kCutReceivedReport,
+                          TLenientWarning::kCutReceivedSerial};
 
 // The number of digits of the report on each side: a CW or RTTY report has
 // three, the others two. In mode 3 the sent report rates CW, the received
@@ -88,11 +93,20 @@ int ReceivedReportLength(std::int32_t mode) {
   return mode == kCw || mode == kRtty || mode == kCwTxSsbRx ? 3 : 2;
 }
 
+// Every integer text ends in a digit, decimal or hexadecimal: text that
+// ends otherwise ("010/") needs no parsing to be refused.
+bool MayBeInteger(std::string_view text) {
+  if (text.empty()) return false;
+  const char last = text.back();
+  return IsDigit(last) || (last >= 'a' && last <= 'f') || (last >= 'A' && last <= 'F');
+}
+
 // A serial number that is no integer text: digits with characters after them
 // ("010/" gives 10), or digits, blanks and a locator ("020 KN33GY") when the
 // locator field is empty. Anything else leaves the number empty.
-void ReadOddSerial(std::string_view text, const TSide& side, TFixedText<11>& number,
+void ReadOddSerial(TLineView value, const TSide& side, TFixedText<11>& number,
                    TLineView* locator, TLenientFields& fields) {
+  const std::string_view text = value;
   std::size_t digits = 0;
   while (digits < text.size() && IsDigit(text[digits])) ++digits;
   if (digits == 0 || digits > 9) {
@@ -101,7 +115,7 @@ void ReadOddSerial(std::string_view text, const TSide& side, TFixedText<11>& num
     });
     return;
   }
-  number = NormalizeNumber(text.substr(0, digits));
+  number = NormalizeNumber(TLineView(value.data(), value.data() + digits));
   const std::string_view rest = text.substr(digits);
   const std::string_view fused = TrimPadding(rest);
   if (locator != nullptr && locator->empty() && fused.size() < rest.size() &&
@@ -123,20 +137,21 @@ void ReadOddSerial(std::string_view text, const TSide& side, TFixedText<11>& num
 // which a serial number may hold when the locator field is empty; null for
 // the sent side.
 void ReadReportAndSerial(TLineView reportValue, TLineView serialValue, const TSide& side,
-                         TFixedText<3>& report, TFixedText<4>& serial, TLineView* locator,
-                         TLenientFields& fields) {
+                         int reportLength, TFixedText<3>& report, TFixedText<4>& serial,
+                         TLineView* locator, TLenientFields& fields) {
   TLineView reportText = fields.Text(reportValue, side.Report);
   TFixedText<11> number;
   std::int32_t parsed = 0;
   TLineView serialText = serialValue;
   if (IsPlainNumber(serialValue)) {
     number = NormalizeNumber(serialValue);
-  } else if (TryParseInteger(serialValue, parsed)) {
+  } else if (MayBeInteger(serialValue) && TryParseInteger(serialValue, parsed)) {
     number = NormalizeNumber(std::string_view(serialValue));
   } else {
     serialText = fields.Text(serialValue, side.Serial);
     // Without blanks to drop, the text is no integer again.
-    if (serialText.size() != serialValue.size() && TryParseInteger(serialText, parsed))
+    if (serialText.size() != serialValue.size() && MayBeInteger(serialText) &&
+        TryParseInteger(serialText, parsed))
       number = NormalizeNumber(std::string_view(serialText));
     else if (!serialText.empty())
       ReadOddSerial(serialText, side, number, locator, fields);
@@ -144,7 +159,7 @@ void ReadReportAndSerial(TLineView reportValue, TLineView serialValue, const TSi
   // A report with the serial number written right after it, "59001" for 59
   // and 1, while the serial field is empty. Serial numbers written so have
   // leading zeros, so three digits at least follow the report.
-  const auto length = static_cast<std::size_t>(side.ReportLength);
+  const auto length = static_cast<std::size_t>(reportLength);
   if (serialText.empty() && reportText.size() >= length + 3 &&
       reportText.size() <= length + 4 && AllDigits(reportText)) {
     const std::string_view fused = reportText;
@@ -195,9 +210,12 @@ void ReadQsoLineLeniently(const TLenientLine& line, int lineNumber,
                                              next(), next(), next(), next(), next()};
   TLenientFields fields(lineNumber, warnings);
 
-  const std::string_view date = fields.Text(std::string_view(field[0]), "date");
+  const TLineView date = fields.Text(field[0], "date");
   const std::string_view prefix = century.For(date);
-  century.AssignDate(qso.QsoDate, date);
+  if (date.size() <= 6)
+    AssignCleanDate(qso.QsoDate, century, date.data(), static_cast<unsigned>(date.size()));
+  else
+    century.AssignDate(qso.QsoDate, date);
   if (prefix.size() + date.size() > qso.QsoDate.kCapacity)
     fields.Cut(TLenientWarning::kCutDate, "date with its century",
                std::string(prefix) + std::string(date), qso.QsoDate.kCapacity);
@@ -207,13 +225,10 @@ void ReadQsoLineLeniently(const TLenientLine& line, int lineNumber,
   qso.Mode.Assign(mode.Name);
 
   TLineView locator = fields.Text(field[9], "locator");
-  const TSide sent{"sent report", "sent serial number", TLenientWarning::kCutSentReport,
-                   TLenientWarning::kCutSentSerial, SentReportLength(mode.Code)};
-  ReadReportAndSerial(field[4], field[5], sent, qso.SentRst, qso.SentNr, nullptr, fields);
-  const TSide received{"received report", "received serial number",
-                       TLenientWarning::kCutReceivedReport,
-                       TLenientWarning::kCutReceivedSerial, ReceivedReportLength(mode.Code)};
-  ReadReportAndSerial(field[6], field[7], received, qso.RcvdRst, qso.RcvdNr, &locator, fields);
+  ReadReportAndSerial(field[4], field[5], kSent, SentReportLength(mode.Code), qso.SentRst,
+                      qso.SentNr, nullptr, fields);
+  ReadReportAndSerial(field[6], field[7], kReceived, ReceivedReportLength(mode.Code),
+                      qso.RcvdRst, qso.RcvdNr, &locator, fields);
   fields.Store(qso.RcvdExchange, fields.Text(field[8], "exchange"),
                TLenientWarning::kCutExchange, "exchange");
   fields.Store(qso.Locator, locator, TLenientWarning::kCutLocator, "locator");
