@@ -132,6 +132,8 @@ class TLenientReader {
   bool countKnown_ = false;
   std::int32_t count_ = 0;
   std::vector<int> blankLines_;  // announced QSO lines that were blank
+  int passing_ = 0;   // lines ReadCleanQsos passes over after the next line not clean
+  int passOver_ = 0;  // lines it still passes over
   bool endedInHeader_ = false;   // the file ended right after its count line
   std::string closingLine_;      // a closing line met while looking for the count line
 };
@@ -343,16 +345,31 @@ void TLenientReader::TakeCountLine(std::string_view line, int lineNumber) {
 // digits: those are read where they are met, from line_ on, as ReadQsos
 // would read them as QSO lines. Returns true at the first other line, which
 // is left in line_, false when the input ends.
+//
+// A log whose QSO lines all depart from the layout alike is looked at so
+// only now and then: after the second line in a row that is no clean QSO
+// line, one line is passed over, after the next 3, then 7 and at most 15,
+// until a line is clean again.
 bool TLenientReader::ReadCleanQsos(const TCenturyRule& century, std::int32_t& found) {
   // After blank lines, a QSO line has warnings to give first.
   if (!blankLines_.empty()) return true;
+  if (passOver_ > 0) {
+    --passOver_;
+    return true;
+  }
   TQsoEntry* const entries = &log_.Qsos[1];
   const std::int32_t announced = countKnown_ ? count_ : 0;
   for (;;) {
     const std::string_view text = line_.Text;
     if (text.empty() || text.front() == '[' || !(found < announced || IsDigit(text.front())) ||
-        found == kMaxQsos || !ReadCleanQsoLine(line_, lines_.LineNumber(), century, entries[found]))
+        found == kMaxQsos)
       return true;
+    if (!ReadCleanQsoLine(line_, lines_.LineNumber(), century, entries[found])) {
+      passOver_ = passing_;
+      passing_ = std::min(2 * passing_ + 1, 15);
+      return true;
+    }
+    passing_ = 0;
     ++found;
     if (!NextQsoLine()) return false;
   }
