@@ -42,6 +42,7 @@ void TLenientLineReader::Refill() {
 
 bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
   lineEnd_ = TLineEnd::kEndOfInput;
+  otherLine_ = false;
   if (skipLf_) {
     skipLf_ = false;
     if (HasByte() && buffer_[position_] == '\n') ++position_;

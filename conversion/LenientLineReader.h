@@ -30,8 +30,7 @@ class TLenientLineReader {
     // Nearly every line is short and lies whole in the buffer: it is found
     // with its masks in one look at its first 64 bytes. The first line may
     // begin with a byte-order mark.
-    if (!skipLf_ && lineNumber_ != 1 &&
-        FindLenientShortLine(buffer_.get() + position_, line)) {
+    if (!otherLine_ && FindLenientShortLine(buffer_.get() + position_, line)) {
       PassLineEnd(line.Text.data() + line.Text.size());
       return true;
     }
@@ -58,10 +57,12 @@ class TLenientLineReader {
       return;
     }
     lineEnd_ = TLineEnd::kCr;
-    if (position_ < filled_)
+    if (position_ < filled_) {
       position_ += buffer_[position_] == '\n';
-    else
+    } else {
       skipLf_ = true;
+      otherLine_ = true;
+    }
   }
   bool ReadOtherLine(TLenientLine& line);
 
@@ -75,6 +76,8 @@ class TLenientLineReader {
   // the input up to a Ctrl-Z, which was cut off with all after it.
   bool ended_ = false;
   bool skipLf_ = false;  // the last line ended at CR at the buffer's end
+  // The next line is the first or follows skipLf_: ReadOtherLine reads it.
+  bool otherLine_ = true;
   std::string spill_;    // a line that runs past the end of the buffer
   int lineNumber_ = 0;
   TLineEnd lineEnd_ = TLineEnd::kEndOfInput;

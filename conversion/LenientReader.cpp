@@ -361,9 +361,9 @@ bool TLenientReader::ReadCleanQsos(const TCenturyRule& century, std::int32_t& fo
   const std::int32_t announced = countKnown_ ? count_ : 0;
   for (;;) {
     const std::string_view text = line_.Text;
-    if (text.empty() || text.front() == '[' || !(found < announced || IsDigit(text.front())) ||
-        found == kMaxQsos)
-      return true;
+    const bool qsoLine = !text.empty() && (IsDigit(text.front()) ||
+                                           (found < announced && text.front() != '['));
+    if (!qsoLine || found == kMaxQsos) return true;
     if (!ReadCleanQsoLine(line_, lines_.LineNumber(), century, entries[found])) {
       passOver_ = passing_;
       passing_ = std::min(2 * passing_ + 1, 15);
