@@ -27,7 +27,7 @@ TLenientLine ExpectedLine(const std::string& bytes) {
 
 TEST(LenientLineTest, MasksMarkEverySeparatorAndBlankOfTheLineAndNothingElse) {
   // Bytes that matter to the masks or the line's end, and others.
-  const std::string alphabet("; \t\r\n\x01\x7F\x80\xFF" "09AZaz/", 18);
+  const std::string alphabet = std::string("; \t\r\n\x01\x7F\x80\xFF" "09AZaz/") + '\0';
   std::mt19937 random(7);
   int found = 0;
   for (int round = 0; round < 20000; ++round) {
