@@ -79,8 +79,8 @@ inline void AssignCleanDate(TFixedText<8>& target, const TCenturyRule& century,
 // is too long for the record, the mode is one digit and the serial numbers
 // are digits. False for any other line, with qso's fields in no certain
 // state: the line must then be read otherwise.
-inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber, const TCenturyRule& century,
-                      TQsoEntry& qso) {
+inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
+                             const TCenturyRule& century, TQsoEntry& qso) {
   // The fields are taken one after the other and stored as they come, each
   // copied whole with the padding after it, until one shows that the line
   // is not clean. The last character that the masks cover stands in for a

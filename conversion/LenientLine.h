@@ -19,8 +19,8 @@ namespace kestrane {
 struct TLenientLine {
   // At least kPadding bytes that may be read, though they are no text,
   // follow the text's end: enough to look at the 64 bytes from any place
-  // in the line, and to copy any field of a QSO line whole from any place
-  // in the first 66 characters.
+  // in the line, and to copy any field of a QSO line whole from any of the
+  // first 65 places.
   static constexpr std::size_t kPadding = 128;
   // The first characters of the text that the masks describe.
   static constexpr std::size_t kHead = 64;

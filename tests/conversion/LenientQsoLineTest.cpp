@@ -148,9 +148,9 @@ std::vector<TCase> Cases() {
   for (const std::string mode : {"0", "9", "01", " 1", "+1", "$2", "12", "-1", "ssb", "CW"})
     cases.push_back({WithField(4, mode), mode.size() == 1});
   for (const std::string serial :
-       {"0", "0000", "0000000", "00000000", "0009999", "00009999", "000000001", "10000", "00010000", "$1F", "x1f",
-        "+1", "-1", "1/", "010/", "1 JO31AA", "#1", "1.0", "1e3", ":", "/", "1:", "9/", "0/",
-        "\xB1", "1\xB9", "0000000\xB0", "\xC3\xA9"}) {
+       {"0", "0000", "0000000", "00000000", "0009999", "00009999", "000000001", "10000",
+        "00010000", "$1F", "x1f", "+1", "-1", "1/", "010/", "1 JO31AA", "#1", "1.0", "1e3", ":",
+        "/", "1:", "9/", "0/", "\xB1", "1\xB9", "0000000\xB0", "\xC3\xA9"}) {
     cases.push_back({WithField(6, serial), IsShortSerial(serial)});
     cases.push_back({WithField(8, serial), IsShortSerial(serial)});
   }
