@@ -23,6 +23,11 @@ namespace {
 enum THeaderKey { kName, kDate, kCall, kLocator, kBand, kHeaderKeys };
 constexpr std::array<std::string_view, kHeaderKeys> kKeyNames{"TName", "TDate", "PCall",
                                                               "PWWLo", "PBand"};
+// The same in lower case, all of one length: a key is lowered once and
+// then compared whole.
+constexpr std::size_t kKeyLength = 5;
+constexpr std::array<std::string_view, kHeaderKeys> kLowerKeyNames{"tname", "tdate", "pcall",
+                                                                   "pwwlo", "pband"};
 
 constexpr std::string_view kCenturyFromYear =
     "each QSO's century taken from its year (00-79: 20, 80-99: 19)";
@@ -232,9 +237,12 @@ void TLenientReader::ReadHeaderLine(std::string_view line) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return;
   const std::string_view key = TrimPadding(line.substr(0, equals));
+  if (key.size() != kKeyLength) return;
+  char lowered[kKeyLength];
+  std::transform(key.begin(), key.end(), lowered, LowerCase);
   const std::string_view value = line.substr(equals + 1);
   for (int index = 0; index < kHeaderKeys; ++index) {
-    if (!EqualIgnoringCase(key, kKeyNames[index])) continue;
+    if (std::string_view(lowered, kKeyLength) != kLowerKeyNames[index]) continue;
     TLenientFields fields(lines_.LineNumber(), warnings_);
     if (seen_[index]) {
       fields.Warn(TLenientWarning::kDuplicateKey, [&] {
