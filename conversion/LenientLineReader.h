@@ -22,9 +22,9 @@ class TLenientLineReader {
   // Opens an existing file for reading.
   explicit TLenientLineReader(const std::string& path);
 
-  // Reads the next line, without its line end, into line, which stays valid
-  // until the next call. Returns false, with line empty, once the input has
-  // ended; the line number still counts that read.
+  // Reads the next line, without its line end, into line with its masks and
+  // padding; it stays valid until the next call. Returns false, with line
+  // empty, once the input has ended; the line number still counts that read.
   bool ReadLine(TLenientLine& line) {
     ++lineNumber_;
     // Nearly every line is short and lies whole in the buffer: it is found
