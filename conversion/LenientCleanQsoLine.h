@@ -95,10 +95,11 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
   unsigned size = 0;
   const auto next = [&] {
     value = text + begin;
-    const auto separator = static_cast<unsigned>(std::countr_zero(separators));
+    const std::uint64_t current = separators;
+    separators = (current & (current - 1)) | kStandIn;
+    const auto separator = static_cast<unsigned>(std::countr_zero(current));
     size = separator - begin;
     begin = separator + 1;
-    separators = (separators & (separators - 1)) | kStandIn;
   };
   next();
   if (size > 6) return false;
