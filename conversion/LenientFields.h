@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "FixedText.h"
+#include "LineView.h"
 #include "LenientWarnings.h"
 
 namespace kestrane {
@@ -45,6 +46,13 @@ class TLenientFields {
     return text;
   }
 
+  // The same for a value in a line that padding follows, which the value
+  // keeps.
+  TLineView Text(TLineView value, std::string_view field) {
+    const std::string_view text = Text(std::string_view(value), field);
+    return TLineView(text.data(), text.data() + text.size());
+  }
+
   void Blanks(std::string_view value, std::string_view field) {
     Warn(TLenientWarning::kBlanks, [&] {
       return "blanks around " + std::string(field) + " '" + std::string(value) + "' dropped";
@@ -55,6 +63,14 @@ class TLenientFields {
   template <std::size_t Capacity>
   void Store(TFixedText<Capacity>& target, std::string_view value,
              TLenientWarning cutKind, std::string_view field) {
+    target.Assign(value);
+    if (value.size() > Capacity) Cut(cutKind, field, value, Capacity);
+  }
+
+  // The same for a value in a line, copied whole with its padding.
+  template <std::size_t Capacity>
+  void Store(TFixedText<Capacity>& target, TLineView value, TLenientWarning cutKind,
+             std::string_view field) {
     target.Assign(value);
     if (value.size() > Capacity) Cut(cutKind, field, value, Capacity);
   }

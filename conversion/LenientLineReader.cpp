@@ -1,5 +1,7 @@
 #include "LenientLineReader.h"
 
+#include <cstring>
+
 namespace kestrane {
 
 namespace {
@@ -8,73 +10,84 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr char kCtrlZ = 0x1A;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// CR, LF and Ctrl-Z are the only bytes up to Ctrl-Z that end a line; the
-// scan tests each byte once against Ctrl-Z and looks closer only below it.
-bool MayEndLine(char c) { return static_cast<unsigned char>(c) <= kCtrlZ; }
-bool EndsLine(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
-
 }  // namespace
 
 TLenientLineReader::TLenientLineReader(const std::string& path)
     : file_(TPosixFile::OpenForReading(path)),
-      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
+      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize + TLenientLine::kPadding)) {
+  // The line search looks at the buffer before anything was read into it.
+  std::memset(buffer_.get(), 0, TLenientLine::kPadding);
+}
 
 bool TLenientLineReader::HasByte() {
   if (position_ < filled_) return true;
   if (ended_) return false;
-  position_ = 0;
-  filled_ = file_.Read(buffer_.get(), kBufferSize);
-  if (filled_ == 0) ended_ = true;
+  Refill();
   return filled_ > 0;
 }
 
-bool TLenientLineReader::ReadLine(std::string_view& line) {
-  ++lineNumber_;
+void TLenientLineReader::Refill() {
+  position_ = 0;
+  filled_ = file_.Read(buffer_.get(), kBufferSize);
+  // A Ctrl-Z ends the input: the buffer keeps what stands before it, and
+  // the file is not read again. So the line search looks for CR and LF
+  // alone.
+  if (const void* ctrlZ = std::memchr(buffer_.get(), kCtrlZ, filled_)) {
+    filled_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.get());
+    ended_ = true;
+  }
+  if (filled_ == 0) ended_ = true;
+  std::memset(buffer_.get() + filled_, 0, TLenientLine::kPadding);
+}
+
+bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
   lineEnd_ = TLineEnd::kEndOfInput;
-  line = {};
+  otherLine_ = false;
+  if (skipLf_) {
+    skipLf_ = false;
+    if (HasByte() && buffer_[position_] == '\n') ++position_;
+  }
   spill_.clear();
+  std::string_view text;
   bool found = false;
   while (HasByte()) {
-    if (skipLf_) {
-      skipLf_ = false;
-      if (buffer_[position_] == '\n') {
-        ++position_;
-        continue;
-      }
-    }
-    const char* begin = buffer_.get() + position_;
-    const char* end = buffer_.get() + filled_;
-    const char* stop = begin;
-    while (stop != end && !(MayEndLine(*stop) && EndsLine(*stop))) ++stop;
-    if (stop == end) {
-      spill_.append(begin, end);
+    const char* const begin = buffer_.get() + position_;
+    const char* const stop = buffer_.get() + filled_;
+    const char* const end = FindLineEnd(begin, stop);
+    if (end == stop) {
+      // Room for the rest of a short line and the padding, so that the line
+      // costs one allocation at most, and later ones none.
+      if (spill_.empty())
+        spill_.reserve(static_cast<std::size_t>(stop - begin) + 2 * TLenientLine::kPadding);
+      spill_.append(begin, stop);
       position_ = filled_;
       continue;
     }
     if (spill_.empty()) {
-      line = std::string_view(begin, static_cast<std::size_t>(stop - begin));
+      text = std::string_view(begin, static_cast<std::size_t>(end - begin));
     } else {
-      spill_.append(begin, stop);
-      line = spill_;
+      spill_.append(begin, end);
+      text = spill_;
     }
-    position_ = static_cast<std::size_t>(stop - buffer_.get()) + 1;
-    if (*stop == kCtrlZ) {
-      ended_ = true;
-      position_ = filled_ = 0;
-      found = !line.empty();
-    } else {
-      lineEnd_ = *stop == '\r' ? TLineEnd::kCr : TLineEnd::kLf;
-      skipLf_ = *stop == '\r';
-      found = true;
-    }
+    PassLineEnd(end);
+    found = true;
     break;
   }
   if (!found && !spill_.empty()) {
-    line = spill_;
+    text = spill_;
     found = true;
   }
-  if (lineNumber_ == 1 && line.starts_with(kByteOrderMark))
-    line.remove_prefix(kByteOrderMark.size());
+  if (!spill_.empty()) {
+    // The spilt line gets the padding that lines in the buffer have.
+    const std::size_t size = spill_.size();
+    spill_.resize(size + TLenientLine::kPadding);
+    text = std::string_view(spill_.data(), size);
+  }
+  if (lineNumber_ == 1 && text.starts_with(kByteOrderMark))
+    text.remove_prefix(kByteOrderMark.size());
+  // No line: an empty text where the padding still holds.
+  if (!found) text = std::string_view(buffer_.get(), 0);
+  line = ScanLenientLine(text.data(), text.size());
   return found;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "LenientLine.h"
 #include "PosixFile.h"
 
 namespace kestrane {
@@ -21,10 +22,20 @@ class TLenientLineReader {
   // Opens an existing file for reading.
   explicit TLenientLineReader(const std::string& path);
 
-  // Reads the next line, without its line end, into line, which stays valid
-  // until the next call. Returns false, with line empty, once the input has
-  // ended; the line number still counts that read.
-  bool ReadLine(std::string_view& line);
+  // Reads the next line, without its line end, into line with its masks and
+  // padding; it stays valid until the next call. Returns false, with line
+  // empty, once the input has ended; the line number still counts that read.
+  bool ReadLine(TLenientLine& line) {
+    ++lineNumber_;
+    // Nearly every line is short and lies whole in the buffer: it is found
+    // with its masks in one look at its first 64 bytes. The first line may
+    // begin with a byte-order mark.
+    if (!otherLine_ && FindLenientShortLine(buffer_.get() + position_, line)) {
+      PassLineEnd(line.Text.data() + line.Text.size());
+      return true;
+    }
+    return ReadOtherLine(line);
+  }
 
   // The number of the line just read; after the end, one past the last line.
   int LineNumber() const { return lineNumber_; }
@@ -36,13 +47,37 @@ class TLenientLineReader {
  private:
   // Makes at least one unread byte available unless the input has ended.
   bool HasByte();
+  void Refill();
+  // Moves past the CR or LF at end, which lies in the buffer, and an LF
+  // after a CR.
+  void PassLineEnd(const char* end) {
+    position_ = static_cast<std::size_t>(end - buffer_.get()) + 1;
+    if (*end == '\n') {
+      lineEnd_ = TLineEnd::kLf;
+      return;
+    }
+    lineEnd_ = TLineEnd::kCr;
+    if (position_ < filled_) {
+      position_ += buffer_[position_] == '\n';
+    } else {
+      skipLf_ = true;
+      otherLine_ = true;
+    }
+  }
+  bool ReadOtherLine(TLenientLine& line);
 
   TPosixFile file_;
+  // The bytes read, up to a Ctrl-Z, then kPadding zero bytes, which end no
+  // line.
   std::unique_ptr<char[]> buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
-  bool ended_ = false;   // end of file or Ctrl-Z reached
-  bool skipLf_ = false;  // the last line ended at CR; an LF may follow
+  // Nothing more is read from the file: it has ended, or the buffer holds
+  // the input up to a Ctrl-Z, which was cut off with all after it.
+  bool ended_ = false;
+  bool skipLf_ = false;  // the last line ended at CR at the buffer's end
+  // The next line is the first or follows skipLf_: ReadOtherLine reads it.
+  bool otherLine_ = true;
   std::string spill_;    // a line that runs past the end of the buffer
   int lineNumber_ = 0;
   TLineEnd lineEnd_ = TLineEnd::kEndOfInput;

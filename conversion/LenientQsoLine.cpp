@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EdiFields.h"
+#include "LenientCleanQsoLine.h"
 #include "LenientFields.h"
 
 namespace kestrane {
@@ -39,14 +40,6 @@ bool IsLocator(std::string_view text) {
   if (!IsLetter(text[0]) || !IsLetter(text[1]) || !IsDigit(text[2]) || !IsDigit(text[3]))
     return false;
   return text.size() == 4 || (IsLetter(text[4]) && IsLetter(text[5]));
-}
-
-// Years 80 to 99 are 19YY, the others 20YY: right for every log from 1980
-// to 2079.
-std::string_view CenturyOfYear(std::string_view date) {
-  if (date.size() >= 2 && IsDigit(date[0]) && IsDigit(date[1]) && date[0] >= '8')
-    return "19";
-  return "20";
 }
 
 struct TMode {
@@ -83,8 +76,12 @@ TMode ReadMode(std::string_view value, TLenientFields& fields) {
 struct TSide {
   std::string_view Report, Serial;  // names in warnings
   TLenientWarning CutReport, CutSerial;
-  int ReportLength;                 // digits of a report in this mode
 };
+constexpr TSide kSent{"sent report", "sent serial number", TLenientWarning::kCutSentReport,
+                      TLenientWarning::kCutSentSerial};
+constexpr TSide kReceived{"received report", "received serial number",
+                          TLenientWarning::kCutReceivedReport,
+                          TLenientWarning::kCutReceivedSerial};
 
 // The number of digits of the report on each side: a CW or RTTY report has
 // three, the others two. In mode 3 the sent report rates CW, the received
@@ -96,11 +93,20 @@ int ReceivedReportLength(std::int32_t mode) {
   return mode == kCw || mode == kRtty || mode == kCwTxSsbRx ? 3 : 2;
 }
 
+// Every integer text ends in a digit, decimal or hexadecimal: text that
+// ends otherwise ("010/") needs no parsing to be refused.
+bool MayBeInteger(std::string_view text) {
+  if (text.empty()) return false;
+  const char last = text.back();
+  return IsDigit(last) || (last >= 'a' && last <= 'f') || (last >= 'A' && last <= 'F');
+}
+
 // A serial number that is no integer text: digits with characters after them
 // ("010/" gives 10), or digits, blanks and a locator ("020 KN33GY") when the
 // locator field is empty. Anything else leaves the number empty.
-void ReadOddSerial(std::string_view text, const TSide& side, TFixedText<11>& number,
-                   std::string_view* locator, TLenientFields& fields) {
+void ReadOddSerial(TLineView value, const TSide& side, TFixedText<11>& number,
+                   TLineView* locator, TLenientFields& fields) {
+  const std::string_view text = value;
   std::size_t digits = 0;
   while (digits < text.size() && IsDigit(text[digits])) ++digits;
   if (digits == 0 || digits > 9) {
@@ -109,12 +115,12 @@ void ReadOddSerial(std::string_view text, const TSide& side, TFixedText<11>& num
     });
     return;
   }
-  number = NormalizeNumber(text.substr(0, digits));
+  number = NormalizeNumber(TLineView(value.data(), value.data() + digits));
   const std::string_view rest = text.substr(digits);
   const std::string_view fused = TrimPadding(rest);
   if (locator != nullptr && locator->empty() && fused.size() < rest.size() &&
       IsLocator(fused)) {
-    *locator = fused;
+    *locator = TLineView(fused.data(), fused.data() + fused.size());
     fields.Warn(TLenientWarning::kSerialLocator, [&] {
       return std::string(side.Serial) + " and locator '" + std::string(text) + "' read as " +
              std::string(number.View()) + " and " + std::string(fused);
@@ -130,34 +136,39 @@ void ReadOddSerial(std::string_view text, const TSide& side, TFixedText<11>& num
 // Reads a report and its serial number. locator is the received locator,
 // which a serial number may hold when the locator field is empty; null for
 // the sent side.
-void ReadReportAndSerial(std::string_view reportValue, std::string_view serialValue,
-                         const TSide& side, TFixedText<3>& report, TFixedText<4>& serial,
-                         std::string_view* locator, TLenientFields& fields) {
-  std::string_view reportText = fields.Text(reportValue, side.Report);
+void ReadReportAndSerial(TLineView reportValue, TLineView serialValue, const TSide& side,
+                         int reportLength, TFixedText<3>& report, TFixedText<4>& serial,
+                         TLineView* locator, TLenientFields& fields) {
+  TLineView reportText = fields.Text(reportValue, side.Report);
   TFixedText<11> number;
   std::int32_t parsed = 0;
-  std::string_view serialText = serialValue;
-  if (IsPlainNumber(serialValue) || TryParseInteger(serialValue, parsed)) {
+  TLineView serialText = serialValue;
+  if (IsPlainNumber(serialValue)) {
     number = NormalizeNumber(serialValue);
+  } else if (MayBeInteger(serialValue) && TryParseInteger(serialValue, parsed)) {
+    number = NormalizeNumber(std::string_view(serialValue));
   } else {
     serialText = fields.Text(serialValue, side.Serial);
-    if (TryParseInteger(serialText, parsed))
-      number = NormalizeNumber(serialText);
+    // Without blanks to drop, the text is no integer again.
+    if (serialText.size() != serialValue.size() && MayBeInteger(serialText) &&
+        TryParseInteger(serialText, parsed))
+      number = NormalizeNumber(std::string_view(serialText));
     else if (!serialText.empty())
       ReadOddSerial(serialText, side, number, locator, fields);
   }
   // A report with the serial number written right after it, "59001" for 59
   // and 1, while the serial field is empty. Serial numbers written so have
   // leading zeros, so three digits at least follow the report.
-  const auto length = static_cast<std::size_t>(side.ReportLength);
+  const auto length = static_cast<std::size_t>(reportLength);
   if (serialText.empty() && reportText.size() >= length + 3 &&
       reportText.size() <= length + 4 && AllDigits(reportText)) {
     const std::string_view fused = reportText;
-    reportText = fused.substr(0, length);
+    reportText = TLineView(fused.data(), fused.data() + length);
     number = NormalizeNumber(fused.substr(length));
     fields.Warn(TLenientWarning::kReportSerial, [&] {
       return std::string(side.Report) + " and serial number '" + std::string(fused) +
-             "' read as " + std::string(reportText) + " and " + std::string(number.View());
+             "' read as " + std::string(std::string_view(reportText)) + " and " +
+             std::string(number.View());
     });
   }
   fields.Store(report, reportText, side.CutReport, side.Report);
@@ -166,17 +177,45 @@ void ReadReportAndSerial(std::string_view reportValue, std::string_view serialVa
 
 }  // namespace
 
-void ReadQsoLineLeniently(std::string_view line, int lineNumber,
+// Years 80 to 99 are 19YY, the others 20YY: right for every log from 1980
+// to 2079.
+std::string_view TCenturyRule::OfYear(std::string_view date) {
+  if (date.size() >= 2 && IsDigit(date[0]) && IsDigit(date[1]) && date[0] >= '8')
+    return "19";
+  return "20";
+}
+
+void TCenturyRule::AssignDate(TFixedText<8>& target, std::string_view date) const {
+  target.Assign(For(date));
+  target.Append(date);
+}
+
+void ReadQsoLineLeniently(const TLenientLine& line, int lineNumber,
                           const TCenturyRule& century, TQsoEntry& qso,
                           TLenientWarnings& warnings) {
-  std::array<std::string_view, kFields> field;
-  for (std::string_view& value : field) NextField(line, value);
+  // The fields are taken apart as the QSO line reader takes them: where the
+  // masks cover the whole line, at the ';' they mark.
+  const char* const begin = line.Text.data();
+  const char* const end = begin + line.Text.size();
+  TLineView rest = line.Text.size() <= TLenientLine::kHead
+                       ? TLineView(begin, end, begin, line.Separators)
+                       : TLineView(begin, end);
+  const auto next = [&] {
+    TLineView value;
+    NextField(rest, value);
+    return value;
+  };
+  // Built in one go, in order, so that no field is cleared first.
+  const std::array<TLineView, kFields> field{next(), next(), next(), next(), next(), next(),
+                                             next(), next(), next(), next(), next()};
   TLenientFields fields(lineNumber, warnings);
 
-  const std::string_view date = fields.Text(field[0], "date");
-  const std::string_view prefix = century.FromYear ? CenturyOfYear(date) : century.Century;
-  qso.QsoDate.Assign(prefix);
-  qso.QsoDate.Append(date);
+  const TLineView date = fields.Text(field[0], "date");
+  const std::string_view prefix = century.For(date);
+  if (date.size() <= 6)
+    AssignCleanDate(qso.QsoDate, century, date.data(), static_cast<unsigned>(date.size()));
+  else
+    century.AssignDate(qso.QsoDate, date);
   if (prefix.size() + date.size() > qso.QsoDate.kCapacity)
     fields.Cut(TLenientWarning::kCutDate, "date with its century",
                std::string(prefix) + std::string(date), qso.QsoDate.kCapacity);
@@ -185,14 +224,11 @@ void ReadQsoLineLeniently(std::string_view line, int lineNumber,
   const TMode mode = ReadMode(field[3], fields);
   qso.Mode.Assign(mode.Name);
 
-  std::string_view locator = fields.Text(field[9], "locator");
-  const TSide sent{"sent report", "sent serial number", TLenientWarning::kCutSentReport,
-                   TLenientWarning::kCutSentSerial, SentReportLength(mode.Code)};
-  ReadReportAndSerial(field[4], field[5], sent, qso.SentRst, qso.SentNr, nullptr, fields);
-  const TSide received{"received report", "received serial number",
-                       TLenientWarning::kCutReceivedReport,
-                       TLenientWarning::kCutReceivedSerial, ReceivedReportLength(mode.Code)};
-  ReadReportAndSerial(field[6], field[7], received, qso.RcvdRst, qso.RcvdNr, &locator, fields);
+  TLineView locator = fields.Text(field[9], "locator");
+  ReadReportAndSerial(field[4], field[5], kSent, SentReportLength(mode.Code), qso.SentRst,
+                      qso.SentNr, nullptr, fields);
+  ReadReportAndSerial(field[6], field[7], kReceived, ReceivedReportLength(mode.Code),
+                      qso.RcvdRst, qso.RcvdNr, &locator, fields);
   fields.Store(qso.RcvdExchange, fields.Text(field[8], "exchange"),
                TLenientWarning::kCutExchange, "exchange");
   fields.Store(qso.Locator, locator, TLenientWarning::kCutLocator, "locator");

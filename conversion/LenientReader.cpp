@@ -10,6 +10,7 @@
 #include "EdiInput.h"
 #include "EdiLayout.h"
 #include "EdiReader.h"
+#include "LenientCleanQsoLine.h"
 #include "LenientFields.h"
 #include "LenientLineReader.h"
 #include "LenientQsoLine.h"
@@ -22,6 +23,11 @@ namespace {
 enum THeaderKey { kName, kDate, kCall, kLocator, kBand, kHeaderKeys };
 constexpr std::array<std::string_view, kHeaderKeys> kKeyNames{"TName", "TDate", "PCall",
                                                               "PWWLo", "PBand"};
+// The same in lower case, all of one length: a key is lowered once and
+// then compared whole.
+constexpr std::size_t kKeyLength = 5;
+constexpr std::array<std::string_view, kHeaderKeys> kLowerKeyNames{"tname", "tdate", "pcall",
+                                                                   "pwwlo", "pband"};
 
 constexpr std::string_view kCenturyFromYear =
     "each QSO's century taken from its year (00-79: 20, 80-99: 19)";
@@ -62,11 +68,12 @@ bool IsEmptyRecord(std::string_view text) {
   return true;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // A line after the announced QSOs is a QSO line when it begins like one,
 // with the digits of its date; otherwise it is the closing line.
 bool LooksLikeQso(std::string_view text) {
-  return text.front() >= '0' && text.front() <= '9' &&
-         text.find(';') != std::string_view::npos;
+  return IsDigit(text.front()) && text.find(';') != std::string_view::npos;
 }
 
 // The ten ';' between the eleven fields of a QSO line that the record
@@ -95,6 +102,15 @@ class TLenientReader {
 
  private:
   bool Next();
+  // Next in the QSO section, where the first line is long read and no line
+  // waits.
+  bool NextQsoLine() {
+    const bool read = lines_.ReadLine(line_);
+    if (firstLineEndsAtCr_ && lines_.LineEnd() == TLenientLineReader::TLineEnd::kLf)
+      WarnLineEnd();
+    return read;
+  }
+  void WarnLineEnd();
   [[noreturn]] void InvalidFile(int lineNumber, std::string_view expected);
   void ReadHeader();
   void ReadHeaderLine(std::string_view line);
@@ -102,6 +118,7 @@ class TLenientReader {
   void ReadBand(std::string_view value, TLenientFields& fields);
   void FinishHeader();
   void TakeCountLine(std::string_view line, int lineNumber);
+  bool ReadCleanQsos(const TCenturyRule& century, std::int32_t& found);
   void ReadQsos();
 
   const std::string& path_;
@@ -111,7 +128,7 @@ class TLenientReader {
   TReadPlace& place_;
   TLenientWarnings warnings_;
   TLenientLineReader lines_;
-  std::string_view line_;
+  TLenientLine line_;
   bool pending_ = false;  // line_ is read but not yet taken
   bool firstLineEndsAtCr_ = false;
   std::array<bool, kHeaderKeys> seen_{};
@@ -120,6 +137,8 @@ class TLenientReader {
   bool countKnown_ = false;
   std::int32_t count_ = 0;
   std::vector<int> blankLines_;  // announced QSO lines that were blank
+  int passing_ = 0;   // lines ReadCleanQsos passes over after the next line not clean
+  int passOver_ = 0;  // lines it still passes over
   bool endedInHeader_ = false;   // the file ended right after its count line
   std::string closingLine_;      // a closing line met while looking for the count line
 };
@@ -134,13 +153,17 @@ bool TLenientReader::Next() {
   if (lines_.LineNumber() == 1) {
     firstLineEndsAtCr_ = end == TLenientLineReader::TLineEnd::kCr;
   } else if (firstLineEndsAtCr_ && end == TLenientLineReader::TLineEnd::kLf) {
-    // The layout ends lines at CR only; such a file read by it would run
-    // this line on into the next.
-    warnings_.Add(TLenientWarning::kLineEnd, lines_.LineNumber(), [] {
-      return std::string("line ends in LF alone, unlike the first line; read as a line end");
-    });
+    WarnLineEnd();
   }
   return read;
+}
+
+// The layout ends lines at CR only; a file read by it would run the line
+// just read on into the next.
+void TLenientReader::WarnLineEnd() {
+  warnings_.Add(TLenientWarning::kLineEnd, lines_.LineNumber(), [] {
+    return std::string("line ends in LF alone, unlike the first line; read as a line end");
+  });
 }
 
 void TLenientReader::InvalidFile(int lineNumber, std::string_view expected) {
@@ -155,8 +178,8 @@ void TLenientReader::InvalidFile(int lineNumber, std::string_view expected) {
 void TLenientReader::ReadHeader() {
   do {
     if (!Next()) InvalidFile(lines_.LineNumber(), kFirstLine);
-  } while (SkipBlanks(line_).empty());
-  if (SkipBlanks(line_).front() != '[') InvalidFile(lines_.LineNumber(), kFirstLine);
+  } while (SkipBlanks(line_.Text).empty());
+  if (SkipBlanks(line_.Text).front() != '[') InvalidFile(lines_.LineNumber(), kFirstLine);
 
   bool inHeader = true;
   // A count line in another form than the layout's might be a remark: the
@@ -174,15 +197,16 @@ void TLenientReader::ReadHeader() {
       endedInHeader_ = true;
       break;
     }
-    const std::string_view text = TrimBlanks(line_);
+    const std::string_view text = TrimBlanks(line_.Text);
     if (text.empty()) continue;
     if (IsCountLine(text)) {
       std::int32_t count = 0;
-      if (line_.starts_with(kCountPrefix) && TryParseInteger(ExactCountText(line_), count)) {
-        TakeCountLine(line_, lines_.LineNumber());
+      if (line_.Text.starts_with(kCountPrefix) &&
+          TryParseInteger(ExactCountText(line_.Text), count)) {
+        TakeCountLine(line_.Text, lines_.LineNumber());
         break;
       }
-      candidate = line_;
+      candidate = line_.Text;
       candidateLine = lines_.LineNumber();
       closingLine_.clear();
       continue;
@@ -194,7 +218,7 @@ void TLenientReader::ReadHeader() {
         break;
       }
       if (text.front() == '[' && !EqualIgnoringCase(text, kRemarksLine)) {
-        if (closingLine_.empty()) closingLine_ = SkipBlanks(line_);
+        if (closingLine_.empty()) closingLine_ = SkipBlanks(line_.Text);
         continue;
       }
       candidateLine = 0;
@@ -204,7 +228,7 @@ void TLenientReader::ReadHeader() {
     if (EqualIgnoringCase(text, kRemarksLine))
       inHeader = false;
     else if (text.front() != '[')
-      ReadHeaderLine(line_);
+      ReadHeaderLine(line_.Text);
   }
   FinishHeader();
 }
@@ -213,9 +237,12 @@ void TLenientReader::ReadHeaderLine(std::string_view line) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return;
   const std::string_view key = TrimPadding(line.substr(0, equals));
+  if (key.size() != kKeyLength) return;
+  char lowered[kKeyLength];
+  std::transform(key.begin(), key.end(), lowered, LowerCase);
   const std::string_view value = line.substr(equals + 1);
   for (int index = 0; index < kHeaderKeys; ++index) {
-    if (!EqualIgnoringCase(key, kKeyNames[index])) continue;
+    if (std::string_view(lowered, kKeyLength) != kLowerKeyNames[index]) continue;
     TLenientFields fields(lines_.LineNumber(), warnings_);
     if (seen_[index]) {
       fields.Warn(TLenientWarning::kDuplicateKey, [&] {
@@ -322,21 +349,56 @@ void TLenientReader::TakeCountLine(std::string_view line, int lineNumber) {
     });
 }
 
+// Nearly every line is a clean QSO line, which begins with its date's
+// digits: those are read where they are met, from line_ on, as ReadQsos
+// would read them as QSO lines. Returns true at the first other line, which
+// is left in line_, false when the input ends.
+//
+// A log whose QSO lines all depart from the layout alike is looked at so
+// only now and then: after the second line in a row that is no clean QSO
+// line, one line is passed over, after the next 3, then 7 and at most 15,
+// until a line is clean again.
+bool TLenientReader::ReadCleanQsos(const TCenturyRule& century, std::int32_t& found) {
+  // After blank lines, a QSO line has warnings to give first.
+  if (!blankLines_.empty()) return true;
+  if (passOver_ > 0) {
+    --passOver_;
+    return true;
+  }
+  TQsoEntry* const entries = &log_.Qsos[1];
+  const std::int32_t announced = countKnown_ ? count_ : 0;
+  for (;;) {
+    const std::string_view text = line_.Text;
+    const bool qsoLine = !text.empty() && (IsDigit(text.front()) ||
+                                           (found < announced && text.front() != '['));
+    if (!qsoLine || found == kMaxQsos) return true;
+    if (!ReadCleanQsoLine(line_, lines_.LineNumber(), century, entries[found])) {
+      passOver_ = passing_;
+      passing_ = std::min(2 * passing_ + 1, 15);
+      return true;
+    }
+    passing_ = 0;
+    ++found;
+    if (!NextQsoLine()) return false;
+  }
+}
+
 // The QSO lines up to the closing line or the end of the file, then the
 // comment from the closing line.
 void TLenientReader::ReadQsos() {
-  const TCenturyRule century{century_.View(), centuryFromYear_};
+  const TCenturyRule century{century_, centuryFromYear_};
   std::int32_t found = 0;
   bool closed = false;
   if (endedInHeader_ && !closingLine_.empty()) {
     AssignClosingComment(log_.Comment, closingLine_);
     closed = true;
   }
-  while (!endedInHeader_ && Next()) {
+  for (bool read = !endedInHeader_ && Next(); read; read = NextQsoLine()) {
+    if (!ReadCleanQsos(century, found)) break;
     // While lines are announced, the QSO section reader takes every line as
     // a QSO line; after them it looks for the closing line.
     const bool announced = countKnown_ && found < count_;
-    const std::string_view text = SkipBlanks(line_);
+    const std::string_view text = SkipBlanks(line_.Text);
     if (text.empty()) {
       if (announced) blankLines_.push_back(lines_.LineNumber());
       continue;

@@ -1,0 +1,161 @@
+#pragma once
+
+// The shortcut of lenient reading for a clean QSO line, inline because it
+// runs once per line.
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "ContestLog.h"
+#include "EdiFields.h"
+#include "LenientLine.h"
+#include "LenientQsoLine.h"
+
+namespace kestrane {
+
+// The mode names as the record stores them, copied whole.
+inline const std::array<TFixedText<6>, kModeNames.size()> kCleanModeTexts = [] {
+  std::array<TFixedText<6>, kModeNames.size()> texts;
+  for (std::size_t code = 0; code < texts.size(); ++code) texts[code].Assign(kModeNames[code]);
+  return texts;
+}();
+
+// The leading zeros of a serial number of one to seven plain digits that
+// keeps at most four once they go, as the record holds it ("007" loses two,
+// "0" none); -1 for any other value, and for one that a digit follows.
+// value is followed by padding.
+inline int ShortSerialZeros(const char* value, unsigned size) {
+  if (size - 1 >= 7) return -1;
+  unsigned digits = 0, zeros = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    std::uint64_t word;
+    std::memcpy(&word, value, sizeof word);
+    // A byte is a digit when its high half is 3 and adding 6 keeps it so; a
+    // carry out of a byte above '9' only fails the bytes after it, so the
+    // lowest byte flagged is the first that is no digit.
+    const std::uint64_t highHalves = kOnes * 0xF0;
+    const std::uint64_t notDigits = ((word & highHalves) ^ kOnes * 0x30) |
+                                    (((word + kOnes * 0x06) & highHalves) ^ kOnes * 0x30);
+    digits = static_cast<unsigned>(std::countr_zero(notDigits)) / 8;
+    zeros = static_cast<unsigned>(std::countr_zero(word ^ kOnes * '0')) / 8;
+  } else {
+    while (digits < 8 && value[digits] >= '0' && value[digits] <= '9') ++digits;
+    while (zeros < 8 && value[zeros] == '0') ++zeros;
+  }
+  // The last digit stays, zero or not.
+  zeros = std::min(zeros, size - 1);
+  return digits == size && size - zeros <= 4 ? static_cast<int>(zeros) : -1;
+}
+
+// Stores the century and the date of dateSize characters at text, which
+// padding follows, into target. Nearly always the header gives the century
+// as two digits, which go in front of the date's bytes in one word.
+inline void AssignCleanDate(TFixedText<8>& target, const TCenturyRule& century,
+                            const char* text, unsigned dateSize) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (!century.FromYear && century.Century.Size() == 2) {
+      std::uint16_t digits;
+      std::memcpy(&digits, century.Century.Storage(), sizeof digits);
+      std::uint64_t date;
+      std::memcpy(&date, text, sizeof date);
+      date = date << 16 | digits;
+      char joined[sizeof date];
+      std::memcpy(joined, &date, sizeof date);
+      target.AssignBytes(joined, 2 + dateSize);
+      return;
+    }
+  }
+  century.AssignDate(target, {text, dateSize});
+}
+
+// Reads line into qso as ReadQsoLineLeniently reads it when that gives no
+// warning and the line is one that the QSO line reader reads the same: its
+// eleven fields lie in its first characters, none has blanks around it or
+// is too long for the record, the mode is one digit and the serial numbers
+// are digits. False for any other line, with qso's fields in no certain
+// state: the line must then be read otherwise.
+inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
+                             const TCenturyRule& century, TQsoEntry& qso) {
+  // The fields are taken one after the other and stored as they come, each
+  // copied whole with the padding after it, until one shows that the line
+  // is not clean. The last character that the masks cover stands in for a
+  // ';' wherever they hold no more: a field after it begins at 64 and gets
+  // a size too long for any field, so every copy stays in the padding.
+  const char* const text = line.Text.data();
+  constexpr unsigned kLast = TLenientLine::kHead - 1;
+  constexpr std::uint64_t kStandIn = std::uint64_t{1} << kLast;
+  std::uint64_t separators = line.Separators | kStandIn;
+  unsigned begin = 0;
+  const char* value = text;
+  unsigned size = 0;
+  const auto next = [&] {
+    value = text + begin;
+    const std::uint64_t current = separators;
+    separators = (current & (current - 1)) | kStandIn;
+    const auto separator = static_cast<unsigned>(std::countr_zero(current));
+    size = separator - begin;
+    begin = separator + 1;
+  };
+  next();
+  if (size > 6) return false;
+  const unsigned dateSize = size;
+  next();
+  if (size > 4) return false;
+  qso.QsoTime.AssignBytes(value, size);
+  next();
+  if (size > 14) return false;
+  qso.Call.AssignBytes(value, size);
+  next();
+  const auto mode = static_cast<unsigned>(static_cast<unsigned char>(*value) - '0');
+  if (size != 1 || mode > 9) return false;
+  next();
+  if (size > 3) return false;
+  qso.SentRst.AssignBytes(value, size);
+  next();
+  int zeros = ShortSerialZeros(value, size);
+  if (zeros < 0) return false;
+  qso.SentNr.AssignBytes(value + zeros, size - static_cast<unsigned>(zeros));
+  next();
+  if (size > 3) return false;
+  qso.RcvdRst.AssignBytes(value, size);
+  next();
+  zeros = ShortSerialZeros(value, size);
+  if (zeros < 0) return false;
+  qso.RcvdNr.AssignBytes(value + zeros, size - static_cast<unsigned>(zeros));
+  next();
+  if (size > 20) return false;
+  qso.RcvdExchange.AssignBytes(value, size);
+  next();
+  if (size > 6) return false;
+  qso.Locator.AssignBytes(value, size);
+  // The eleventh field ends at the next ';' before the stand-in or, when
+  // the line ends before it, at the line's end.
+  auto end = static_cast<unsigned>(std::countr_zero(separators));
+  if (end == kLast) {
+    end = static_cast<unsigned>(line.Text.size());
+    if (end > kLast) return false;
+  }
+  if (end - begin > 6) return false;
+  qso.Points.AssignBytes(text + begin, end - begin);
+
+  // No blank at the first or last character of a field.
+  if (line.Blanks != 0) {
+    const std::uint64_t inFields = BitsBelow(end);
+    const std::uint64_t inner = line.Separators & inFields;
+    const std::uint64_t edges = 1 | inner << 1 | inner >> 1 | std::uint64_t{1} << (end - 1);
+    if ((line.Blanks & inFields & edges) != 0) return false;
+  }
+
+  // A century of at most two digits and a date of at most six fit.
+  AssignCleanDate(qso.QsoDate, century, text, dateSize);
+  qso.Mode = kCleanModeTexts[mode];
+  qso.LineNumber = lineNumber;
+  return true;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,69 @@
+// The masks of a line, found in one look at 64 bytes, held against the
+// bytes themselves.
+
+#include "LenientLine.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace kestrane {
+namespace {
+
+// The line at the start of bytes as a byte loop finds it: up to the first
+// CR or LF, with its masks.
+TLenientLine ExpectedLine(const std::string& bytes) {
+  TLenientLine line;
+  const std::size_t size = std::min(bytes.find_first_of("\r\n"), bytes.size());
+  line.Text = std::string_view(bytes.data(), size);
+  for (std::size_t at = 0; at < size && at < TLenientLine::kHead; ++at) {
+    const auto c = static_cast<unsigned char>(bytes[at]);
+    if (c == ';') line.Separators |= std::uint64_t{1} << at;
+    if (c <= ' ' || c >= 128) line.Blanks |= std::uint64_t{1} << at;
+  }
+  return line;
+}
+
+TEST(LenientLineTest, MasksMarkEverySeparatorAndBlankOfTheLineAndNothingElse) {
+  // Bytes that matter to the masks or the line's end, and others.
+  const std::string alphabet = std::string("; \t\r\n\x01\x7F\x80\xFF" "09AZaz/") + '\0';
+  std::mt19937 random(7);
+  int found = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string bytes(static_cast<std::size_t>(random() % 80), 'x');
+    for (char& c : bytes)
+      if (random() % 3 == 0) c = alphabet[random() % alphabet.size()];
+    bytes += std::string(TLenientLine::kPadding, '\0');
+    const TLenientLine expected = ExpectedLine(bytes);
+    const std::string context = ::testing::PrintToString(bytes.substr(0, 80));
+
+    const TLenientLine scanned = ScanLenientLine(bytes.data(), expected.Text.size());
+    EXPECT_EQ(scanned.Separators, expected.Separators) << context;
+    EXPECT_EQ(scanned.Blanks, expected.Blanks) << context;
+
+    TLenientLine line;
+    if (!FindLenientShortLine(bytes.data(), line)) continue;
+    ++found;
+    EXPECT_EQ(line.Text.data(), bytes.data()) << context;
+    EXPECT_EQ(line.Text.size(), expected.Text.size()) << context;
+    EXPECT_EQ(line.Separators, expected.Separators) << context;
+    EXPECT_EQ(line.Blanks, expected.Blanks) << context;
+  }
+#if defined(__SSE2__)
+  EXPECT_GT(found, 10000);
+#endif
+}
+
+TEST(LenientLineTest, LineEndsAreFoundPastTheBytesLookedAtFirst) {
+  for (std::size_t size = 0; size < 200; ++size) {
+    std::string bytes = std::string(size, 'x') + "\n" + std::string(TLenientLine::kPadding, '\0');
+    EXPECT_EQ(FindLineEnd(bytes.data(), bytes.data() + size + 1), bytes.data() + size);
+    EXPECT_EQ(FindLineEnd(bytes.data(), bytes.data() + size), bytes.data() + size);
+    bytes[size] = '\r';
+    EXPECT_EQ(FindLineEnd(bytes.data(), bytes.data() + size + 1), bytes.data() + size);
+  }
+}
+
+}  // namespace
+}  // namespace kestrane
