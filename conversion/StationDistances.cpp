@@ -1,7 +1,8 @@
 #include "StationDistances.h"
 
 #include <cmath>
-#include <limits>
+#include <new>
+#include <type_traits>
 
 namespace kestrane {
 
@@ -23,9 +24,17 @@ int LineNumber(const std::array<std::uint8_t, 4>& index, int pairs) {
 
 }  // namespace
 
+template <typename T>
+std::unique_ptr<T[], TStationDistances::TFree> TStationDistances::ZeroedTable(std::size_t size) {
+  static_assert(std::is_trivial_v<T>);
+  void* table = std::calloc(size, sizeof(T));
+  if (table == nullptr) throw std::bad_alloc();
+  return std::unique_ptr<T[], TFree>(static_cast<T*>(table));
+}
+
 TStationDistances::TStationDistances()
-    : rows_(kSquareCount + kSubsquareCount, TRow{std::numeric_limits<double>::quiet_NaN(), 0, 0}),
-      columns_(kSquareCount + kSubsquareCount, TColumn{0, 0}) {}
+    : rows_(ZeroedTable<TRow>(kSquareCount + kSubsquareCount)),
+      columns_(ZeroedTable<TColumn>(kSquareCount + kSubsquareCount)) {}
 
 void TStationDistances::SetStation(TGeoPoint station) {
   // The same station again, as for one station's logs of several bands,
@@ -46,7 +55,10 @@ double TStationDistances::Km(const TLocatorSquares& squares) {
   TRow& r = rows_[static_cast<std::size_t>(row)];
   if (r.Station != stationNumber_) {
     const double latitude = SquaresLatitude(squares);
-    if (std::isnan(r.CosLatitude)) r.CosLatitude = std::cos(Radians(latitude));
+    if (!r.CosLatitudeKnown) {
+      r.CosLatitude = std::cos(Radians(latitude));
+      r.CosLatitudeKnown = true;
+    }
     r.SinHalfDLatitude = std::sin(Radians(latitude - station_.Latitude) / 2);
     r.Station = stationNumber_;
   }
