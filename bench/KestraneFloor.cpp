@@ -1,7 +1,7 @@
 // kestrane-floor: the least a conversion has to do, as one process with
 // plain buffered I/O: read every input to its end, then write a new file of
-// the output's size, 64 KiB at a time like the converter. It calls the C
-// library only, so it loads no more than cat does.
+// the output's size, 64 KiB at a time, as the converter writes in line. It
+// calls the C library only, so it loads no more than cat does.
 
 #include <fcntl.h>
 #include <unistd.h>
