@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "ByteWords.h"
 #include "FixedText.h"
 #include "LineView.h"
 
@@ -105,20 +106,14 @@ inline TFixedText<11> NormalizeNumber(TLineView value) {
   const std::size_t size = value.size();
   if constexpr (std::endian::native == std::endian::little) {
     if (size - 1 < 8) {
-      constexpr std::uint64_t kOnes = 0x0101010101010101;
       std::uint64_t word;
       std::memcpy(&word, value.data(), sizeof word);
-      // A byte is a digit when its high half is 3 and adding 6 keeps it so;
-      // a carry out of a byte above '9' only fails the byte after it. The
-      // padding after the value does not count.
-      const std::uint64_t highHalves = kOnes * 0xF0;
-      const std::uint64_t notDigits = ((word & highHalves) ^ kOnes * 0x30) |
-                                      (((word + kOnes * 0x06) & highHalves) ^ kOnes * 0x30);
-      const std::uint64_t valueBytes = ~std::uint64_t{0} >> (64 - 8 * size);
-      if ((notDigits & valueBytes) == 0) {
+      // The padding after the value does not count.
+      if ((BytesOutside<'0', '9'>(word) & kFirstBytes[size]) == 0) {
         // The first byte that is not '0' holds the lowest bit set of
         // notZeros; the last digit stays, zero or not.
-        const std::uint64_t notZeros = (word ^ kOnes * '0') | std::uint64_t{1} << (8 * (size - 1));
+        const std::uint64_t notZeros =
+            (word ^ kByteOnes * '0') | std::uint64_t{1} << (8 * (size - 1));
         const unsigned zeros = static_cast<unsigned>(std::countr_zero(notZeros)) / 8;
         text.AssignBytes(value.data() + zeros, size - zeros);
         return text;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "ByteWords.h"
 #include "ContestLog.h"
 #include "EdiFields.h"
 #include "LenientLine.h"
@@ -32,17 +33,10 @@ inline int ShortSerialZeros(const char* value, unsigned size) {
   if (size - 1 >= 7) return -1;
   unsigned digits = 0, zeros = 0;
   if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
     std::uint64_t word;
     std::memcpy(&word, value, sizeof word);
-    // A byte is a digit when its high half is 3 and adding 6 keeps it so; a
-    // carry out of a byte above '9' only fails the bytes after it, so the
-    // lowest byte flagged is the first that is no digit.
-    const std::uint64_t highHalves = kOnes * 0xF0;
-    const std::uint64_t notDigits = ((word & highHalves) ^ kOnes * 0x30) |
-                                    (((word + kOnes * 0x06) & highHalves) ^ kOnes * 0x30);
-    digits = static_cast<unsigned>(std::countr_zero(notDigits)) / 8;
-    zeros = static_cast<unsigned>(std::countr_zero(word ^ kOnes * '0')) / 8;
+    digits = static_cast<unsigned>(std::countr_zero(BytesOutside<'0', '9'>(word))) / 8;
+    zeros = static_cast<unsigned>(std::countr_zero(word ^ kByteOnes * '0')) / 8;
   } else {
     while (digits < 8 && value[digits] >= '0' && value[digits] <= '9') ++digits;
     while (zeros < 8 && value[zeros] == '0') ++zeros;
