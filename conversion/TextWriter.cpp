@@ -11,12 +11,9 @@ TTextWriter::TTextWriter(const std::string& path)
 TTextWriter::TTextWriter(TPosixFile file) : TTextWriter(std::move(file), TWriting::InLine) {}
 
 TTextWriter::TTextWriter(TPosixFile file, TWriting writing, std::size_t inLine)
-    : file_(std::move(file)),
+    : file_(std::move(file), writing == TWriting::Behind ? inLine : TWriteBehind::kAllInLine),
       capacity_(writing == TWriting::Behind ? kBehindBufferSize : kInLineBufferSize),
-      buffer_(std::make_unique_for_overwrite<char[]>(capacity_)) {
-  if (writing == TWriting::Behind)
-    behind_ = std::make_unique<TWriteBehind>(std::move(file_), inLine);
-}
+      buffer_(std::make_unique_for_overwrite<char[]>(capacity_)) {}
 
 TTextWriter::~TTextWriter() {
   // After Close the buffer is empty; after a failed write nothing more is
@@ -42,10 +39,7 @@ void TTextWriter::WriteLine(std::string_view line) {
 
 void TTextWriter::Close() {
   Flush();
-  if (behind_)
-    behind_->Close();
-  else
-    file_.Close();
+  file_.Close();
 }
 
 void TTextWriter::Write(std::string_view text) {
@@ -63,10 +57,7 @@ void TTextWriter::Write(std::string_view text) {
 void TTextWriter::Flush() {
   if (used_ == 0) return;
   failed_ = true;
-  if (behind_)
-    behind_->Write(buffer_, used_, capacity_);
-  else
-    file_.WriteAll(buffer_.get(), used_);
+  file_.Write(buffer_, used_, capacity_);
   failed_ = false;
   used_ = 0;
 }

@@ -53,9 +53,7 @@ class TTextWriter {
   // throws the failure of one, as writing in line would have by now. Text
   // still in the buffer waits for the buffer to fill. Called before the run
   // shows anything, so that a failure is shown first.
-  void Settle() {
-    if (behind_) behind_->Settle();
-  }
+  void Settle() { file_.Settle(); }
 
  private:
   // Written behind, pieces are larger: the system writes a few large
@@ -65,13 +63,12 @@ class TTextWriter {
 
   void Flush();
 
-  TPosixFile file_;
+  // Written in line, its thread never starts.
+  TWriteBehind file_;
   std::size_t capacity_ = kInLineBufferSize;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;
-  // Set when the pieces are written behind; file_ is then its own.
-  std::unique_ptr<TWriteBehind> behind_;
 };
 
 }  // namespace kestrane

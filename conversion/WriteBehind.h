@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -28,6 +29,8 @@ class TWriteBehind {
   // and waking a thread costs as much as writing a few megabytes, which a
   // short file never wins back.
   static constexpr std::size_t kInLineBytes = 4 * 1024 * 1024;
+  // All of the file in line: no thread ever starts.
+  static constexpr std::size_t kAllInLine = std::numeric_limits<std::size_t>::max();
   explicit TWriteBehind(TPosixFile file, std::size_t inLine = kInLineBytes);
   // Writes what was handed over, unless a write failed, and closes the
   // file, ignoring failures: used when a run stops on another error.
