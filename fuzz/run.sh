@@ -23,7 +23,12 @@ for seed in "$root"/fuzz/corpus/* "$root"/tests/data/*.edi; do
 done
 
 # Files up to 128 KB reach past the 64 KB read buffer.
+set +e
 "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -max_len=131072 -len_control=200 -dict="$root/fuzz/edi.dict" \
   -artifact_prefix="$work/artifacts/" -print_final_stats=1 \
-  "$corpus" "$work/seeds"
+  "$corpus" "$work/seeds" 2>&1 | tee "$work/fuzz.log"
+status=${PIPESTATUS[0]}
+set -e
+if ((status != 0)); then "$root/fuzz/show-artifacts.sh" "$work" "$work/fuzz.log"; fi
+exit "$status"
