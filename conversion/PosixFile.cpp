@@ -30,13 +30,13 @@ bool FolderOfPathExists(const std::string& path) {
   if (slash == std::string::npos) return true;
   const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
   struct stat info {};
-  return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return SysCalls().Stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
 
 TSysCalls& SysCalls() {
-  static TSysCalls calls{SysOpen, ::read, ::write, ::close};
+  static TSysCalls calls{SysOpen, ::read, ::write, ::close, ::stat};
   return calls;
 }
 
@@ -107,7 +107,7 @@ void TPosixFile::Close() {
 
 std::optional<TFileIdentity> FileIdentity(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  if (SysCalls().Stat(path.c_str(), &info) != 0) return std::nullopt;
   return TFileIdentity{info.st_dev, info.st_ino};
 }
 

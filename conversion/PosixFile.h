@@ -3,6 +3,7 @@
 // The one place where the conversion core talks to the operating system.
 // Every failure becomes a TIoError with the code the user is shown.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -19,6 +20,7 @@ struct TSysCalls {
   ssize_t (*Read)(int fd, void* buffer, std::size_t size);
   ssize_t (*Write)(int fd, const void* buffer, std::size_t size);
   int (*Close)(int fd);
+  int (*Stat)(const char* path, struct stat* info);
 };
 
 // The table in use; starts as the real calls.

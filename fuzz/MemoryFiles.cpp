@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace kestrane::fuzz {
@@ -18,7 +19,7 @@ TMemoryFiles* TMemoryFiles::active_ = nullptr;
 
 TMemoryFiles::TMemoryFiles() : saved_(SysCalls()) {
   active_ = this;
-  SysCalls() = {&Open, &Read, &Write, &Close};
+  SysCalls() = {&Open, &Read, &Write, &Close, &Stat};
 }
 
 TMemoryFiles::~TMemoryFiles() {
@@ -96,6 +97,21 @@ int TMemoryFiles::Close(int fd) {
     return -1;
   }
   file->Data = nullptr;
+  return 0;
+}
+
+// A file's identity is where its bytes are kept, which stays put while the
+// file exists.
+int TMemoryFiles::Stat(const char* path, struct stat* info) {
+  const auto file = active_->files_.find(std::string_view(path));
+  if (file == active_->files_.end()) {
+    errno = ENOENT;
+    return -1;
+  }
+  *info = {};
+  info->st_mode = S_IFREG | 0644;
+  info->st_ino = reinterpret_cast<std::uintptr_t>(&file->second);
+  info->st_size = static_cast<off_t>(file->second.size());
   return 0;
 }
 

@@ -3,6 +3,7 @@
 // Files held in memory and served to the conversion through the table of
 // system calls, so that a fuzz run touches no disk.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -42,6 +43,7 @@ class TMemoryFiles {
   static ssize_t Read(int fd, void* buffer, std::size_t size);
   static ssize_t Write(int fd, const void* buffer, std::size_t size);
   static int Close(int fd);
+  static int Stat(const char* path, struct stat* info);
   static TOpenFile* Find(int fd);
 
   static TMemoryFiles* active_;

@@ -50,7 +50,7 @@ class TSysCallSpy {
  public:
   TSysCallSpy() : saved_(SysCalls()) {
     active_ = this;
-    SysCalls() = {&Open, &Read, &Write, &Close};
+    SysCalls() = {&Open, &Read, &Write, &Close, saved_.Stat};
   }
   ~TSysCallSpy() {
     SysCalls() = saved_;
