@@ -3,9 +3,14 @@
 // many times faster than the target on real files.
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "ConversionProperties.h"
 #include "MemoryFiles.h"
@@ -36,14 +41,58 @@ class TMemoryStore : public TFileStore {
 // Every run maps a log record of about 1 MB with MAP_POPULATE, which fills
 // all its pages at once: right for the largest logs, but a fuzz input has a
 // few QSOs, and filling the pages took three quarters of this target's time.
-// The link wraps mmap (-Wl,--wrap=mmap) so that the conversion's mappings
-// are made lazily here: a run touches only the pages it uses, and they are
-// zero all the same. The target on real files keeps the program's mapping.
+// The link wraps mmap and munmap (-Wl,--wrap=...) so that a record is mapped
+// lazily here, and a record given back is kept for the next run, zeroed
+// where the run touched it: the next run finds it as a new mapping, every
+// byte zero, without the system calls and page faults of a new one. The
+// pages touched are the ones in memory, once locked there as they are
+// touched, so that none can be swapped out unseen. The target on real files
+// keeps the program's mapping.
+namespace {
+
+struct TSpareRecord {
+  void* Address = nullptr;
+  std::size_t Length = 0;  // of every record; 0 until one is mapped
+  bool Locked = true;      // every record's pages stay in memory once touched
+};
+TSpareRecord spare;
+
+// Zeroes the pages of the record at address that a run has touched: the
+// ones the system holds in memory.
+void ZeroTouchedPages(void* address, std::size_t length) {
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> resident((length + page - 1) / page);
+  if (!spare.Locked || mincore(address, length, resident.data()) != 0) {
+    std::memset(address, 0, length);
+    return;
+  }
+  for (std::size_t k = 0; k < resident.size(); ++k)
+    if ((resident[k] & 1) != 0)
+      std::memset(static_cast<char*>(address) + k * page, 0, std::min(page, length - k * page));
+}
+
+}  // namespace
+
 extern "C" void* __real_mmap(void* address, std::size_t length, int protection, int flags,
                              int fd, off_t offset);
+extern "C" int __real_munmap(void* address, std::size_t length);
+
 extern "C" void* __wrap_mmap(void* address, std::size_t length, int protection, int flags,
                              int fd, off_t offset) {
-  return __real_mmap(address, length, protection, flags & ~MAP_POPULATE, fd, offset);
+  if ((flags & MAP_POPULATE) == 0)
+    return __real_mmap(address, length, protection, flags, fd, offset);
+  spare.Length = length;
+  if (spare.Address != nullptr) return std::exchange(spare.Address, nullptr);
+  void* const record = __real_mmap(address, length, protection, flags & ~MAP_POPULATE, fd, offset);
+  if (record != MAP_FAILED && mlock2(record, length, MLOCK_ONFAULT) != 0) spare.Locked = false;
+  return record;
+}
+
+extern "C" int __wrap_munmap(void* address, std::size_t length) {
+  if (length != spare.Length || spare.Address != nullptr) return __real_munmap(address, length);
+  ZeroTouchedPages(address, length);
+  spare.Address = address;
+  return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
