@@ -394,7 +394,7 @@ bool TAdif3Writer::IsDate(const TFixedText<8>& date) {
   if (date.Size() != 8) return false;
   std::uint64_t key;
   std::memcpy(&key, date.Storage(), 8);
-  if (key == realDate_) return true;
+  if (realDate_ == key) return true;
   if (!IsAdifDate(date.View())) return false;
   realDate_ = key;
   return true;

@@ -95,8 +95,8 @@ class TAdif3Writer {
   static constexpr std::size_t kModesKept = 16;
   std::vector<TModeField> modeFields_;
   // The bytes of the last date found to be a real one: a log's QSOs fall on
-  // a day or two.
-  std::uint64_t realDate_ = 0;
+  // a day or two. None before the first, as any bytes may be a date's.
+  std::optional<std::uint64_t> realDate_;
   // A record that does not fit into the rest of the output buffer is put
   // together here; kept for every record, so that a QSO costs no allocation.
   std::vector<char> record_;
