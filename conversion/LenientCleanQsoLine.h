@@ -95,38 +95,32 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
     size = separator - begin;
     begin = separator + 1;
   };
+  // A field that fits its text in the record, stored whole; a serial
+  // number of digits, stored without its leading zeros.
+  const auto take = [&](auto& field) {
+    next();
+    if (size > field.kCapacity) return false;
+    field.AssignBytes(value, size);
+    return true;
+  };
+  const auto takeSerial = [&](TFixedText<4>& serial) {
+    next();
+    const int zeros = ShortSerialZeros(value, size);
+    if (zeros < 0) return false;
+    serial.AssignBytes(value + zeros, size - static_cast<unsigned>(zeros));
+    return true;
+  };
   next();
+  // The century goes before the date: two characters of the record's eight.
   if (size > 6) return false;
   const unsigned dateSize = size;
-  next();
-  if (size > 4) return false;
-  qso.QsoTime.AssignBytes(value, size);
-  next();
-  if (size > 14) return false;
-  qso.Call.AssignBytes(value, size);
+  if (!take(qso.QsoTime) || !take(qso.Call)) return false;
   next();
   const auto mode = static_cast<unsigned>(static_cast<unsigned char>(*value) - '0');
   if (size != 1 || mode > 9) return false;
-  next();
-  if (size > 3) return false;
-  qso.SentRst.AssignBytes(value, size);
-  next();
-  int zeros = ShortSerialZeros(value, size);
-  if (zeros < 0) return false;
-  qso.SentNr.AssignBytes(value + zeros, size - static_cast<unsigned>(zeros));
-  next();
-  if (size > 3) return false;
-  qso.RcvdRst.AssignBytes(value, size);
-  next();
-  zeros = ShortSerialZeros(value, size);
-  if (zeros < 0) return false;
-  qso.RcvdNr.AssignBytes(value + zeros, size - static_cast<unsigned>(zeros));
-  next();
-  if (size > 20) return false;
-  qso.RcvdExchange.AssignBytes(value, size);
-  next();
-  if (size > 6) return false;
-  qso.Locator.AssignBytes(value, size);
+  if (!take(qso.SentRst) || !takeSerial(qso.SentNr) || !take(qso.RcvdRst) ||
+      !takeSerial(qso.RcvdNr) || !take(qso.RcvdExchange) || !take(qso.Locator))
+    return false;
   // The eleventh field ends at the next ';' before the stand-in or, when
   // the line ends before it, at the line's end.
   auto end = static_cast<unsigned>(std::countr_zero(separators));
@@ -134,7 +128,7 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
     end = static_cast<unsigned>(line.Text.size());
     if (end > kLast) return false;
   }
-  if (end - begin > 6) return false;
+  if (end - begin > qso.Points.kCapacity) return false;
   qso.Points.AssignBytes(text + begin, end - begin);
 
   // No blank at the first or last character of a field.
