@@ -2,14 +2,11 @@
 
 #include <sys/mman.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
-
-#ifndef MAP_POPULATE
-#define MAP_POPULATE 0
-#endif
 
 namespace kestrane {
 
@@ -18,18 +15,27 @@ void TQsoTable::RejectNumber() { throw std::out_of_range("QSO number out of rang
 TContestLogPtr NewContestLog() {
   // Every text of a record whose bytes are all zero is empty and its count
   // is 0. Fresh pages of the system are zero; the record is plain bytes, so
-  // it lives in that memory as it is. They are mapped all in one call:
-  // a fault for each page as the QSOs are stored cost a tenth of the run
-  // over the largest log.
+  // it lives in that memory as it is.
   static_assert(std::is_aggregate_v<TContestLog> &&
                 std::is_trivially_copyable_v<TContestLog> &&
                 std::is_trivially_destructible_v<TContestLog>);
-  void* memory = ::mmap(nullptr, sizeof(TContestLog), PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  if (memory == MAP_FAILED) throw std::bad_alloc();
-  return TContestLogPtr(static_cast<TContestLog*>(memory));
+  void* mapping = ::mmap(nullptr, kContestLogMapping, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) throw std::bad_alloc();
+  const auto aligned = (reinterpret_cast<std::uintptr_t>(mapping) + kHugePageBytes - 1) &
+                       ~std::uintptr_t{kHugePageBytes - 1};
+  TContestLogPtr log(reinterpret_cast<TContestLog*>(aligned), TContestLogDeleter{mapping});
+  // Its pages are all filled in one call: a fault for each page as the QSOs
+  // are stored cost a tenth of the run over the largest log. Where a
+  // virtual machine shadows the page tables, even a filled page costs an
+  // exit to the host at its first touch, a fifth of that run for the
+  // record's 230 pages; a huge page is one. Where the system has no huge
+  // pages, or fills none in advance, the pages come as they are touched.
+  ::madvise(log.get(), kContestLogMapping - kHugePageBytes, MADV_HUGEPAGE);
+  ::madvise(log.get(), sizeof(TContestLog), MADV_POPULATE_WRITE);
+  return log;
 }
 
-void TContestLogDeleter::operator()(TContestLog* log) const { ::munmap(log, sizeof(TContestLog)); }
+void TContestLogDeleter::operator()(TContestLog*) const { ::munmap(Mapping, kContestLogMapping); }
 
 }  // namespace kestrane

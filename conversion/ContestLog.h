@@ -59,7 +59,15 @@ struct TContestLog {
   TFixedText<6> StationLocator; // value of "PWWLo="
 };
 
+// The record is mapped in pages of 2 MiB where the system has them, and
+// so on a boundary of 2 MiB: its mapping is this long, with room to align.
+inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+inline constexpr std::size_t kContestLogMapping =
+    (sizeof(TContestLog) + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes +
+    kHugePageBytes;
+
 struct TContestLogDeleter {
+  void* Mapping = nullptr;  // of kContestLogMapping bytes, the record inside
   void operator()(TContestLog* log) const;
 };
 using TContestLogPtr = std::unique_ptr<TContestLog, TContestLogDeleter>;

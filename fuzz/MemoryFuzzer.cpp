@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ContestLog.h"
 #include "ConversionProperties.h"
 #include "MemoryFiles.h"
 
@@ -38,28 +39,29 @@ class TMemoryStore : public TFileStore {
 }  // namespace
 }  // namespace kestrane::fuzz
 
-// Every run maps a log record of about 1 MB with MAP_POPULATE, which fills
-// all its pages at once: right for the largest logs, but a fuzz input has a
-// few QSOs, and filling the pages took three quarters of this target's time.
-// The link wraps mmap and munmap (-Wl,--wrap=...) so that a record is mapped
-// lazily here, and a record given back is kept for the next run, zeroed
-// where the run touched it: the next run finds it as a new mapping, every
-// byte zero, without the system calls and page faults of a new one. The
-// pages touched are the ones in memory, once locked there as they are
-// touched, so that none can be swapped out unseen. The target on real files
-// keeps the program's mapping.
+// Every run maps a log record of about 1 MB and has the system fill all its
+// pages at once, in a huge page where it can: right for the largest logs,
+// but a fuzz input has a few QSOs, and filling the pages took three quarters
+// of this target's time. The link wraps mmap, madvise and munmap
+// (-Wl,--wrap=...) so that a record is mapped lazily here, in small pages,
+// and a record given back is kept for the next run, zeroed where the run
+// touched it: the next run finds it as a new mapping, every byte zero,
+// without the system calls and page faults of a new one. The pages touched
+// are the ones in memory, once locked there as they are touched, so that
+// none can be swapped out unseen. The target on real files keeps the
+// program's mapping.
 namespace {
 
 struct TSpareRecord {
   void* Address = nullptr;
-  std::size_t Length = 0;  // of every record; 0 until one is mapped
-  bool Locked = true;      // every record's pages stay in memory once touched
+  bool Locked = true;  // every record's pages stay in memory once touched
 };
 TSpareRecord spare;
 
-// Zeroes the pages of the record at address that a run has touched: the
-// ones the system holds in memory.
-void ZeroTouchedPages(void* address, std::size_t length) {
+// Zeroes the pages of the record mapping at address that a run has touched:
+// the ones the system holds in memory.
+void ZeroTouchedPages(void* address) {
+  constexpr std::size_t length = kestrane::kContestLogMapping;
   const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   std::vector<unsigned char> resident((length + page - 1) / page);
   if (!spare.Locked || mincore(address, length, resident.data()) != 0) {
@@ -75,22 +77,29 @@ void ZeroTouchedPages(void* address, std::size_t length) {
 
 extern "C" void* __real_mmap(void* address, std::size_t length, int protection, int flags,
                              int fd, off_t offset);
+extern "C" int __real_madvise(void* address, std::size_t length, int advice);
 extern "C" int __real_munmap(void* address, std::size_t length);
 
 extern "C" void* __wrap_mmap(void* address, std::size_t length, int protection, int flags,
                              int fd, off_t offset) {
-  if ((flags & MAP_POPULATE) == 0)
+  if (length != kestrane::kContestLogMapping)
     return __real_mmap(address, length, protection, flags, fd, offset);
-  spare.Length = length;
   if (spare.Address != nullptr) return std::exchange(spare.Address, nullptr);
-  void* const record = __real_mmap(address, length, protection, flags & ~MAP_POPULATE, fd, offset);
+  void* const record = __real_mmap(address, length, protection, flags, fd, offset);
   if (record != MAP_FAILED && mlock2(record, length, MLOCK_ONFAULT) != 0) spare.Locked = false;
   return record;
 }
 
+// Only a record asks for huge pages or for its pages in advance.
+extern "C" int __wrap_madvise(void* address, std::size_t length, int advice) {
+  if (advice == MADV_HUGEPAGE || advice == MADV_POPULATE_WRITE) return 0;
+  return __real_madvise(address, length, advice);
+}
+
 extern "C" int __wrap_munmap(void* address, std::size_t length) {
-  if (length != spare.Length || spare.Address != nullptr) return __real_munmap(address, length);
-  ZeroTouchedPages(address, length);
+  if (length != kestrane::kContestLogMapping || spare.Address != nullptr)
+    return __real_munmap(address, length);
+  ZeroTouchedPages(address);
   spare.Address = address;
   return 0;
 }
