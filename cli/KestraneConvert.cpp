@@ -32,7 +32,6 @@ int Convert(const TCommandLine& line) {
   options.Warnings = PrintWarning;
   options.Adif3 = line.Adif3;
   options.Lenient = line.Lenient;
-  options.WriteBehind = true;
   options.Place = &place;
   try {
     RunConversion(line.Inputs, line.Output, options,

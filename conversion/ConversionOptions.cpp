@@ -33,21 +33,7 @@ void RunConversion(const std::vector<std::string>& inputs,
   TCentury century;
   TReadPlace unwatched;
   TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
-  TTextWriter out(CreateRunOutput(output),
-                  options.WriteBehind ? TTextWriter::TWriting::Behind : TTextWriter::TWriting::InLine,
-                  options.WrittenInLine);
-  // Whatever the run shows waits for the writes before it, so that a failed
-  // write is shown first, as when writing in line.
-  const TInvalidFileReport settledReport = [&](std::string_view message) {
-    out.Settle();
-    report(message);
-  };
-  TWarningReport settledWarnings;
-  if (options.Warnings)
-    settledWarnings = [&](const TWarning& warning) {
-      out.Settle();
-      options.Warnings(warning);
-    };
+  TTextWriter out(CreateRunOutput(output));
   std::optional<TAdifWriter> adif;
   std::optional<TAdif3Writer> adif3;
   if (options.Adif3)
@@ -55,15 +41,8 @@ void RunConversion(const std::vector<std::string>& inputs,
   else
     adif.emplace(out);
   for (const std::string& input : inputs) {
-    TFileWarnings warnings(input, settledWarnings);
-    try {
-      ReadInput(input, *log, century, settledReport, warnings, place, options);
-    } catch (...) {
-      // The same for an error of the input: a failed write stops the run
-      // in its place.
-      out.Settle();
-      throw;
-    }
+    TFileWarnings warnings(input, options.Warnings);
+    ReadInput(input, *log, century, report, warnings, place, options);
     if (adif3)
       adif3->WriteLog(*log, warnings);
     else

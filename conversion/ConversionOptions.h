@@ -10,7 +10,6 @@
 #include "ReadPlace.h"
 #include "PosixFile.h"
 #include "Warnings.h"
-#include "WriteBehind.h"
 
 namespace kestrane {
 
@@ -31,12 +30,6 @@ struct TConversionOptions {
   // Read the inputs as contest programs write them (ReadEdiFileLeniently),
   // warning of every departure from the layout that changes what is read.
   bool Lenient = false;
-  // Write the output from a thread of its own while the next text is made
-  // (TWriteBehind), once the first WrittenInLine bytes are written: the same
-  // bytes, and the same messages and errors in the same order; only the
-  // time changes. The calls of TSysCalls then come from two threads.
-  bool WriteBehind = false;
-  std::size_t WrittenInLine = TWriteBehind::kInLineBytes;
 };
 
 // The output that stands for standard output, as command-line tools spell

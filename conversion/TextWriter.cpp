@@ -8,17 +8,11 @@ namespace kestrane {
 TTextWriter::TTextWriter(const std::string& path)
     : TTextWriter(TPosixFile::CreateForWriting(path)) {}
 
-TTextWriter::TTextWriter(TPosixFile file) : TTextWriter(std::move(file), TWriting::InLine) {}
-
-TTextWriter::TTextWriter(TPosixFile file, TWriting writing, std::size_t inLine)
-    : file_(std::move(file), writing == TWriting::Behind ? inLine : TWriteBehind::kAllInLine),
-      capacity_(writing == TWriting::Behind ? kBehindBufferSize : kInLineBufferSize),
-      buffer_(std::make_unique_for_overwrite<char[]>(capacity_)) {}
+TTextWriter::TTextWriter(TPosixFile file)
+    : file_(std::move(file)), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
 TTextWriter::~TTextWriter() {
-  // After Close the buffer is empty; after a failed write nothing more is
-  // written.
-  if (used_ == 0 || failed_) return;
+  if (!file_.IsOpen() || failed_) return;
   try {
     Flush();
   } catch (const TIoError&) {
@@ -43,10 +37,10 @@ void TTextWriter::Close() {
 }
 
 void TTextWriter::Write(std::string_view text) {
-  while (text.size() > capacity_ - used_) {
-    const std::size_t part = capacity_ - used_;
+  while (text.size() > kBufferSize - used_) {
+    const std::size_t part = kBufferSize - used_;
     std::memcpy(buffer_.get() + used_, text.data(), part);
-    used_ = capacity_;
+    used_ = kBufferSize;
     text.remove_prefix(part);
     Flush();
   }
@@ -57,7 +51,7 @@ void TTextWriter::Write(std::string_view text) {
 void TTextWriter::Flush() {
   if (used_ == 0) return;
   failed_ = true;
-  file_.Write(buffer_, used_, capacity_);
+  file_.WriteAll(buffer_.get(), used_);
   failed_ = false;
   used_ = 0;
 }

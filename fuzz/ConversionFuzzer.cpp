@@ -62,7 +62,6 @@ class TDiskStore : public TFileStore {
     ::close(fd);
     return fd;
   }
-  bool WritesBehind() override { return true; }
 
  private:
   std::filesystem::path path_;

@@ -108,9 +108,6 @@ TOutcome RunWithOptions(const TInput& input, const std::vector<std::string>& pat
     options.Lenient = asked.Lenient;
     options.Adif3 = asked.Adif3;
     options.Created = {};
-    // From the first piece, as fuzzed outputs are short.
-    options.WriteBehind = input.Store.WritesBehind();
-    options.WrittenInLine = 0;
     options.Place = &place;
     options.Warnings = [&](const TWarning& warning) { ended.Warnings.push_back(warning); };
     RunConversion(paths, input.Output, options, report);

@@ -21,10 +21,6 @@ class TFileStore {
   virtual void LimitReads(std::size_t bytes) = 0;
   // A number that changes when a run leaves a file open.
   virtual int OpenFileMark() = 0;
-  // Whether runs with options write their output from a thread of their
-  // own, as kestrane-convert does: only where the system's own calls answer
-  // both threads.
-  virtual bool WritesBehind() = 0;
 };
 
 // Runs the converter in the mode that data's first byte chooses over the EDI

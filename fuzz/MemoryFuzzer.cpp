@@ -29,8 +29,6 @@ class TMemoryStore : public TFileStore {
   std::string PathOf(const std::string& name) override { return name; }
   void LimitReads(std::size_t bytes) override { files_.LimitReads(bytes); }
   int OpenFileMark() override { return files_.OpenCount(); }
-  // The files in memory answer one thread.
-  bool WritesBehind() override { return false; }
 
  private:
   TMemoryFiles files_;

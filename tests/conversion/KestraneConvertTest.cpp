@@ -299,12 +299,11 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
   }
 }
 
-// kestrane-convert writes the output from a thread of its own once it holds
-// a few megabytes, in pieces of 256 KiB. The output may grow to just below
-// the end of the last piece written before the last log is read: the write
-// of that piece fails with EFBIG, which the converter learns only as it
-// reads the last log. The run stops on that write all the same, as writing
-// in line stops, and shows nothing of the last log, whatever it holds.
+// kestrane-convert writes the output in pieces of 64 KiB as its buffer
+// fills. The output may grow to just below the end of the last piece
+// written before the last log is read: the write of that piece fails with
+// EFBIG. The run stops on that write, and shows nothing of the last log,
+// whatever it holds.
 TEST_F(KestraneConvertTest, AFailedWriteStopsTheRunBeforeTheNextInputIsShown) {
   const std::string big = Write("big.edi", test::EdiLinesWithQsos(9999));
   auto layout = test::EdiLinesWithQsos(1);
@@ -325,13 +324,13 @@ TEST_F(KestraneConvertTest, AFailedWriteStopsTheRunBeforeTheNextInputIsShown) {
       {{"--lenient"}, serial},
       {{"--lenient"}, dir_.Path("missing.edi")},
   };
-  constexpr std::uintmax_t kPiece = 256 * 1024;
+  constexpr std::uintmax_t kPiece = 64 * 1024;
   for (const TCase& test : cases) {
     std::vector<std::string> arguments = test.Options;
     arguments.insert(arguments.end(), {"-o", output_, big, big, big});
     ASSERT_EQ(Convert(arguments).Status, 0);
     const std::uintmax_t before = std::filesystem::file_size(output_);
-    ASSERT_GT(before, 5 * kPiece + 4 * 1024 * 1024);
+    ASSERT_GT(before, 5 * kPiece);
     const std::uintmax_t limit = (before / kPiece * kPiece - 1) / 512 * 512;
     arguments.push_back(test.Last);
     const TCommandResult result =
@@ -449,10 +448,11 @@ TEST_F(KestraneConvertTest, LenientCheckAgreesWithLenientConversion) {
     for (std::string line; std::getline(lines, line);)
       if (line.find(": warning: ") != std::string::npos) warnings += line + "\n";
     EXPECT_TRUE(checked.Err.starts_with(warnings)) << log << "\n" << checked.Err;
-    if (converted.Status != 0 && converted.Err.find("is not an vaild edi file") != std::string::npos)
+    if (converted.Status != 0 && converted.Err.find("is not an vaild edi file") != std::string::npos) {
       EXPECT_NE(checked.Err.find(": error: not a valid EDI file: this line must be '"),
                 std::string::npos)
           << checked.Err;
+    }
   }
 }
 
