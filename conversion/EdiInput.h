@@ -36,7 +36,7 @@ class TEdiInput {
   }
   std::string_view Line() const { return line_; }
   // The same line, with the padding that the text reader gives every line.
-  TLineView PaddedLine() const { return line_; }
+  const TLineView& PaddedLine() const { return line_; }
   int LineNumber() const { return place_.Line; }
 
   // Reads the next line as (key, value): its first six characters and the

@@ -7,7 +7,8 @@ namespace kestrane {
 
 namespace {
 
-void ReadQsoFields(TLineView line, const TCentury& century, TQsoEntry& qso) {
+void ReadQsoFields(const TLineView& padded, const TCentury& century, TQsoEntry& qso) {
+  TLineView line = padded;
   TLineView field;
   NextField(line, field);
   qso.QsoDate.Assign(century);
