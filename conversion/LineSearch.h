@@ -20,10 +20,14 @@ inline std::uint64_t BytesEqual(__m128i chunk0, __m128i chunk1, __m128i chunk2,
                                 __m128i chunk3, char what) {
   const __m128i wanted = _mm_set1_epi8(what);
   const auto bits = [&](__m128i chunk) {
-    const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted));
-    return std::uint64_t{static_cast<std::uint16_t>(found)};
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)));
   };
-  return bits(chunk0) | bits(chunk1) << 16 | bits(chunk2) << 32 | bits(chunk3) << 48;
+  // Halves of 32 bits: a 16-bit mask widened to 64 bits could be kept on
+  // the stack in 32 bits and loaded back in 64, which the processor cannot
+  // forward from the store.
+  const std::uint32_t low = bits(chunk0) | bits(chunk1) << 16;
+  const std::uint32_t high = bits(chunk2) | bits(chunk3) << 16;
+  return std::uint64_t{low} | std::uint64_t{high} << 32;
 }
 #endif
 
