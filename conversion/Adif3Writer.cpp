@@ -373,9 +373,7 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* 
 }
 
 const TAdif3Writer::TShortField& TAdif3Writer::ModeField(const TFixedText<6>& mode) {
-  std::uint64_t key = 0;
-  std::memcpy(&key, mode.Storage(), 6);
-  key &= kFirstBytes[mode.Size()];
+  std::uint64_t key = LoadBytes<6>(mode.Storage()) & kFirstBytes[mode.Size()];
   key |= std::uint64_t{mode.Size()} << 56;
   for (const TModeField& known : modeFields_)
     if (known.Key == key) return known.Field;

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "FixedText.h"
 
@@ -43,21 +45,51 @@ inline constexpr std::uint64_t kFirstBytes[9] = {
     ~std::uint64_t{0},
 };
 
+// The Count bytes at from as the first (lowest) bytes of a word, the rest
+// zero. Read in at most two loads that overlap where Count is no power of
+// two: bytes copied into a word on the stack would be stored in pieces and
+// loaded whole, which the processor cannot forward from the pieces.
+template <std::size_t Count>
+inline std::uint64_t LoadBytes(const char* from) {
+  static_assert(1 <= Count && Count <= 8);
+  const auto load = [from]<class TWord>(TWord, std::size_t at) {
+    TWord word;
+    std::memcpy(&word, from + at, sizeof word);
+    return std::uint64_t{word};
+  };
+  if constexpr (Count == 8 || Count == 4 || Count == 2 || Count == 1) {
+    using TWord = std::conditional_t<
+        Count == 8, std::uint64_t,
+        std::conditional_t<Count == 4, std::uint32_t,
+                           std::conditional_t<Count == 2, std::uint16_t, std::uint8_t>>>;
+    return load(TWord{}, 0);
+  } else {
+    // The bytes that both loads read are the same, so OR keeps them.
+    using THalf = std::conditional_t<(Count > 4), std::uint32_t, std::uint16_t>;
+    return load(THalf{}, 0) | load(THalf{}, Count - sizeof(THalf)) << 8 * (Count - sizeof(THalf));
+  }
+}
+
+// Word k of a text's storage, as LoadBytes reads it.
+template <std::size_t Capacity, std::size_t K>
+inline std::uint64_t StorageWord(const TFixedText<Capacity>& text) {
+  return LoadBytes<std::min<std::size_t>(8, Capacity - 8 * K)>(text.Storage() + 8 * K);
+}
+
 // The high bits of the bytes of text outside First to Last, as BytesOutside.
 // All of the text's storage is read, a few moves of a known size, and the
 // bytes past the text are left out.
 template <unsigned char First, unsigned char Last, std::size_t Capacity>
 inline std::uint64_t TextBytesOutside(const TFixedText<Capacity>& text) {
-  constexpr std::size_t kWords = (Capacity + 7) / 8;
-  std::uint64_t words[kWords] = {};
-  std::memcpy(words, text.Storage(), Capacity);
-  std::uint64_t outside = 0;
   const std::size_t size = text.Size();
-  for (std::size_t k = 0; k < kWords; ++k) {
-    const std::size_t inText = size - std::min(size, 8 * k);
-    outside |= BytesOutside<First, Last>(words[k]) & kFirstBytes[std::min<std::size_t>(inText, 8)];
-  }
-  return outside;
+  return [&]<std::size_t... K>(std::index_sequence<K...>) {
+    const auto wordOutside = [&]<std::size_t k>(std::integral_constant<std::size_t, k>) {
+      const std::size_t inText = size - std::min(size, 8 * k);
+      return BytesOutside<First, Last>(StorageWord<Capacity, k>(text)) &
+             kFirstBytes[std::min<std::size_t>(inText, 8)];
+    };
+    return (wordOutside(std::integral_constant<std::size_t, K>{}) | ...);
+  }(std::make_index_sequence<(Capacity + 7) / 8>{});
 }
 
 // The same for two texts of at most four bytes each, checked in one word:
@@ -66,10 +98,8 @@ template <unsigned char First, unsigned char Last, std::size_t Capacity>
 inline std::uint64_t TextPairBytesOutside(const TFixedText<Capacity>& first,
                                           const TFixedText<Capacity>& second) {
   static_assert(Capacity <= 4);
-  std::uint32_t low = 0, high = 0;
-  std::memcpy(&low, first.Storage(), Capacity);
-  std::memcpy(&high, second.Storage(), Capacity);
-  const std::uint64_t word = low | std::uint64_t{high} << 32;
+  const std::uint64_t word =
+      LoadBytes<Capacity>(first.Storage()) | LoadBytes<Capacity>(second.Storage()) << 32;
   const std::uint64_t kept = kFirstBytes[first.Size()] | kFirstBytes[second.Size()] << 32;
   return BytesOutside<First, Last>(word) & kept;
 }
@@ -85,10 +115,13 @@ constexpr std::uint64_t Capitals(std::uint64_t word) {
 // up to whole words, of which nothing is kept; returns the end of the text.
 template <std::size_t Capacity>
 char* PutCapitals(char* out, const TFixedText<Capacity>& text) {
-  std::uint64_t words[(Capacity + 7) / 8] = {};
-  std::memcpy(words, text.Storage(), Capacity);
-  for (std::uint64_t& word : words) word = Capitals(word);
-  std::memcpy(out, words, sizeof words);
+  [&]<std::size_t... K>(std::index_sequence<K...>) {
+    const auto put = [&]<std::size_t k>(std::integral_constant<std::size_t, k>) {
+      const std::uint64_t word = Capitals(StorageWord<Capacity, k>(text));
+      std::memcpy(out + 8 * k, &word, sizeof word);
+    };
+    (put(std::integral_constant<std::size_t, K>{}), ...);
+  }(std::make_index_sequence<(Capacity + 7) / 8>{});
   return out + text.Size();
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "ByteWords.h"
 
@@ -109,6 +111,25 @@ void CheckPairsOfEveryLength() {
       }
     }
   }
+}
+
+// LoadBytes reads its bytes in overlapping loads: each byte lands in its
+// own place, and nothing of the bytes around them.
+TEST(ByteWordsTest, LoadBytesTakesJustItsBytesInOrder) {
+  char bytes[24];
+  for (std::size_t k = 0; k < sizeof bytes; ++k) bytes[k] = static_cast<char>(0x81 + 7 * k);
+  const auto check = [&]<std::size_t... Count>(std::index_sequence<Count...>) {
+    const auto one = [&]<std::size_t count>(std::integral_constant<std::size_t, count>) {
+      for (std::size_t at = 0; at + count <= sizeof bytes; ++at) {
+        std::uint64_t expected = 0;
+        for (std::size_t k = 0; k < count; ++k)
+          expected |= std::uint64_t{static_cast<unsigned char>(bytes[at + k])} << 8 * k;
+        EXPECT_EQ(LoadBytes<count>(bytes + at), expected) << count << " bytes at " << at;
+      }
+    };
+    (one(std::integral_constant<std::size_t, Count + 1>{}), ...);
+  };
+  check(std::make_index_sequence<8>{});
 }
 
 TEST(ByteWordsTest, BytesPastATextAreLeftOut) {
