@@ -346,15 +346,16 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* 
                        text(kExchange, qso.RcvdExchange.View()));
 
   const std::string_view locator = qso.Locator.View();
-  const std::optional<TLocatorSquares> squares = LocatorSquares(locator);
-  if (squares)
+  TLocatorSquares squares;
+  const bool located = LocatorSquares(locator, squares);
+  if (located)
     out = PutStoredCapitals(out, " <GRIDSQUARE:", qso.Locator, locator);
   else if (!locator.empty())
     Warn(warnings, line, "adif3-locator", "locator", locator, kNotALocator);
   out = PutStationFields(out);
 
-  if (squares && stationLocated_) {
-    out = PutKm(PutText(out, " <DISTANCE:"), RoundedKm(distances_.Km(*squares)));
+  if (located && stationLocated_) {
+    out = PutKm(PutText(out, " <DISTANCE:"), RoundedKm(distances_.Km(squares)));
   }
 
   std::string_view points;

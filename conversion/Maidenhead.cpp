@@ -44,29 +44,40 @@ double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 bool IsLocator(std::string_view locator) { return LocatorSquares(locator).has_value(); }
 
 std::optional<TLocatorSquares> LocatorSquares(std::string_view locator) {
-  const std::size_t size = locator.size();
-  if (size != 4 && size != 6 && size != 8) return std::nullopt;
-  // The pair's first character is the longitude.
-  const auto index = [&](const TIndexTable& table, std::size_t at) {
-    return table[static_cast<unsigned char>(locator[at])];
-  };
   TLocatorSquares squares;
-  squares.Pairs = static_cast<int>(size / 2);
-  squares.Longitude = {index(kFieldIndex, 0), index(kDigitIndex, 2), 0, 0};
-  squares.Latitude = {index(kFieldIndex, 1), index(kDigitIndex, 3), 0, 0};
+  if (!LocatorSquares(locator, squares)) return std::nullopt;
+  return squares;
+}
+
+bool LocatorSquares(std::string_view locator, TLocatorSquares& squares) {
+  const std::size_t size = locator.size();
+  if (size != 4 && size != 6 && size != 8) return false;
+  // The pair's first character is the longitude. The indexes are put
+  // together in registers: bytes stored one by one and loaded as a word
+  // stall the processor.
+  const auto index = [&](const TIndexTable& table, std::size_t at, int byte) {
+    return std::uint32_t{table[static_cast<unsigned char>(locator[at])]} << 8 * byte;
+  };
+  std::uint32_t lon = index(kFieldIndex, 0, 0) | index(kDigitIndex, 2, 1);
+  std::uint32_t lat = index(kFieldIndex, 1, 0) | index(kDigitIndex, 3, 1);
   if (size >= 6) {
-    squares.Longitude[2] = index(kSubsquareIndex, 4);
-    squares.Latitude[2] = index(kSubsquareIndex, 5);
+    lon |= index(kSubsquareIndex, 4, 2);
+    lat |= index(kSubsquareIndex, 5, 2);
   }
   if (size == 8) {
-    squares.Longitude[3] = index(kDigitIndex, 6);
-    squares.Latitude[3] = index(kDigitIndex, 7);
+    lon |= index(kDigitIndex, 6, 3);
+    lat |= index(kDigitIndex, 7, 3);
   }
-  std::uint32_t lon, lat;
-  std::memcpy(&lon, squares.Longitude.data(), 4);
-  std::memcpy(&lat, squares.Latitude.data(), 4);
-  if (((lon | lat) & 0x80808080) != 0) return std::nullopt;
-  return squares;
+  if (((lon | lat) & 0x80808080) != 0) return false;
+  const auto bytes = [](std::uint32_t word) {
+    return std::array<std::uint8_t, 4>{
+        static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+        static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
+  };
+  squares.Pairs = static_cast<int>(size / 2);
+  squares.Longitude = bytes(lon);
+  squares.Latitude = bytes(lat);
+  return true;
 }
 
 // Each pair divides the square of the pair before it. Latitudes take half

@@ -33,6 +33,10 @@ struct TLocatorSquares {
 // The squares of locator, in either case; nothing when it is not a locator
 // (IsLocator).
 std::optional<TLocatorSquares> LocatorSquares(std::string_view locator);
+// The same into squares, for every QSO: an optional of them comes back
+// through the stack in pieces that the processor cannot forward. False when
+// locator is not a locator; squares are then left unspecified.
+bool LocatorSquares(std::string_view locator, TLocatorSquares& squares);
 
 // The centre of the square that squares name, at their own precision, and
 // each of its coordinates alone.
