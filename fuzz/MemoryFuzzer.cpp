@@ -5,12 +5,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #include "ContestLog.h"
 #include "ConversionProperties.h"
@@ -56,19 +54,23 @@ struct TSpareRecord {
 };
 TSpareRecord spare;
 
-// Zeroes the pages of the record mapping at address that a run has touched:
-// the ones the system holds in memory.
-void ZeroTouchedPages(void* address) {
-  constexpr std::size_t length = kestrane::kContestLogMapping;
-  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  std::vector<unsigned char> resident((length + page - 1) / page);
-  if (!spare.Locked || mincore(address, length, resident.data()) != 0) {
-    std::memset(address, 0, length);
+// Zeroes the pages of the record in the mapping at mapping that a run has
+// touched: the ones the system holds in memory. The record starts at the
+// mapping's first 2 MiB boundary, as the program places it.
+void ZeroTouchedPages(void* mapping) {
+  constexpr std::size_t kPage = 4096;
+  constexpr std::size_t kPages = (sizeof(kestrane::TContestLog) + kPage - 1) / kPage;
+  static unsigned char resident[kPages];
+  const auto boundary = kestrane::kHugePageBytes;
+  auto* const record = reinterpret_cast<char*>(
+      (reinterpret_cast<std::uintptr_t>(mapping) + boundary - 1) & ~std::uintptr_t{boundary - 1});
+  if (!spare.Locked || sysconf(_SC_PAGESIZE) != kPage ||
+      mincore(record, kPages * kPage, resident) != 0) {
+    std::memset(record, 0, kPages * kPage);
     return;
   }
-  for (std::size_t k = 0; k < resident.size(); ++k)
-    if ((resident[k] & 1) != 0)
-      std::memset(static_cast<char*>(address) + k * page, 0, std::min(page, length - k * page));
+  for (std::size_t k = 0; k < kPages; ++k)
+    if ((resident[k] & 1) != 0) std::memset(record + k * kPage, 0, kPage);
 }
 
 }  // namespace
