@@ -124,6 +124,29 @@ inline TFixedText<11> NormalizeNumber(TLineView value) {
   return text;
 }
 
+// NormalizeNumber of a field of a line into text, which keeps what fits.
+// Plain digits go straight into text, not through a text of their own.
+template <std::size_t Capacity>
+inline void AssignNormalizedNumber(TFixedText<Capacity>& text, TLineView value) {
+  static_assert(Capacity <= 8);
+  const std::size_t size = value.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    if (size - 1 < 8) {
+      const std::uint64_t word = LoadBytes<8>(value.data());
+      if ((BytesOutside<'0', '9'>(word) & kFirstBytes[size]) == 0) {
+        const std::uint64_t notZeros =
+            (word ^ kByteOnes * '0') | std::uint64_t{1} << (8 * (size - 1));
+        const unsigned zeros = static_cast<unsigned>(std::countr_zero(notZeros)) / 8;
+        text.AssignBytes(value.data() + zeros, size - zeros);
+        return;
+      }
+    }
+  }
+  TFixedText<11> normalized;
+  NormalizeNumberInto(value, normalized);
+  text.Assign(normalized);
+}
+
 inline constexpr std::array<std::string_view, 10> kModeNames{
     "NONE", "SSB", "CW", "SSB/CW", "CW/SSB", "AM", "FM", "RTTY", "SSTV", "ATV"};
 
@@ -138,6 +161,29 @@ inline std::string_view ModeName(std::string_view code) {
   if (code.size() == 1 && code.front() >= '0' && code.front() <= '9')
     return kModeNames[static_cast<std::size_t>(code.front() - '0')];
   return ModeNameOfNumber(code);
+}
+
+// ModeName of a code into mode. The name of a one-digit code is copied
+// whole from a table padded to a word, in one move.
+inline void AssignModeName(TFixedText<6>& mode, std::string_view code) {
+  struct TPaddedName {
+    char Bytes[8] = {};
+    std::size_t Size = 0;
+  };
+  static constexpr auto kPaddedNames = [] {
+    std::array<TPaddedName, kModeNames.size()> names{};
+    for (std::size_t k = 0; k < kModeNames.size(); ++k) {
+      std::copy(kModeNames[k].begin(), kModeNames[k].end(), names[k].Bytes);
+      names[k].Size = kModeNames[k].size();
+    }
+    return names;
+  }();
+  if (code.size() == 1 && code.front() >= '0' && code.front() <= '9') {
+    const TPaddedName& name = kPaddedNames[static_cast<std::size_t>(code.front() - '0')];
+    mode.AssignBytes(name.Bytes, name.Size);
+    return;
+  }
+  mode.Assign(ModeNameOfNumber(code));
 }
 
 }  // namespace kestrane

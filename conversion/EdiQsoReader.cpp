@@ -1,5 +1,10 @@
 #include "EdiQsoReader.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "ByteWords.h"
 #include "EdiFields.h"
 #include "EdiLayout.h"
 
@@ -7,26 +12,43 @@ namespace kestrane {
 
 namespace {
 
+// The century, then as much of the EDI date as fits. With a century of two
+// digits, both go in as one word: the date's six characters come from the
+// field and the padding after it.
+void AssignQsoDate(TFixedText<8>& date, const TCentury& century, const TLineView& field) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (century.Size() == 2) {
+      const std::uint64_t word =
+          LoadBytes<2>(century.Storage()) | LoadBytes<8>(field.data()) << 16;
+      char bytes[8];
+      std::memcpy(bytes, &word, sizeof bytes);
+      date.AssignBytes(bytes, 2 + field.size());
+      return;
+    }
+  }
+  date.Assign(century);
+  date.Append(field);
+}
+
 void ReadQsoFields(const TLineView& padded, const TCentury& century, TQsoEntry& qso) {
   TLineView line = padded;
   TLineView field;
   NextField(line, field);
-  qso.QsoDate.Assign(century);
-  qso.QsoDate.Append(field);
+  AssignQsoDate(qso.QsoDate, century, field);
   NextField(line, field);
   qso.QsoTime.Assign(field);
   NextField(line, field);
   qso.Call.Assign(field);
   NextField(line, field);
-  qso.Mode.Assign(ModeName(field));
+  AssignModeName(qso.Mode, field);
   NextField(line, field);
   qso.SentRst.Assign(field);
   NextField(line, field);
-  qso.SentNr.Assign(NormalizeNumber(field));
+  AssignNormalizedNumber(qso.SentNr, field);
   NextField(line, field);
   qso.RcvdRst.Assign(field);
   NextField(line, field);
-  qso.RcvdNr.Assign(NormalizeNumber(field));
+  AssignNormalizedNumber(qso.RcvdNr, field);
   NextField(line, field);
   qso.RcvdExchange.Assign(field);
   NextField(line, field);
