@@ -163,27 +163,37 @@ inline std::string_view ModeName(std::string_view code) {
   return ModeNameOfNumber(code);
 }
 
-// ModeName of a code into mode. The name of a one-digit code is copied
-// whole from a table padded to a word, in one move.
+// The mode names as the record stores them, copied whole.
+inline const std::array<TFixedText<6>, kModeNames.size()> kModeTexts = [] {
+  std::array<TFixedText<6>, kModeNames.size()> texts;
+  for (std::size_t code = 0; code < texts.size(); ++code) texts[code].Assign(kModeNames[code]);
+  return texts;
+}();
+
+// ModeName of a code into mode; the name of a one-digit code is copied whole.
 inline void AssignModeName(TFixedText<6>& mode, std::string_view code) {
-  struct TPaddedName {
-    char Bytes[8] = {};
-    std::size_t Size = 0;
-  };
-  static constexpr auto kPaddedNames = [] {
-    std::array<TPaddedName, kModeNames.size()> names{};
-    for (std::size_t k = 0; k < kModeNames.size(); ++k) {
-      std::copy(kModeNames[k].begin(), kModeNames[k].end(), names[k].Bytes);
-      names[k].Size = kModeNames[k].size();
-    }
-    return names;
-  }();
   if (code.size() == 1 && code.front() >= '0' && code.front() <= '9') {
-    const TPaddedName& name = kPaddedNames[static_cast<std::size_t>(code.front() - '0')];
-    mode.AssignBytes(name.Bytes, name.Size);
+    mode = kModeTexts[static_cast<std::size_t>(code.front() - '0')];
     return;
   }
   mode.Assign(ModeNameOfNumber(code));
+}
+
+// Stores a century of two characters and then as much as fits of the date
+// of dateSize characters at date, which padding follows, into target, as
+// one word. False, with target as it was, for a century of another size.
+inline bool AssignDateAfterCentury(TFixedText<8>& target, const TFixedText<2>& century,
+                                   const char* date, std::size_t dateSize) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (century.Size() == 2) {
+      const std::uint64_t word = LoadBytes<2>(century.Storage()) | LoadBytes<8>(date) << 16;
+      char joined[sizeof word];
+      std::memcpy(joined, &word, sizeof word);
+      target.AssignBytes(joined, 2 + dateSize);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace kestrane

@@ -1,10 +1,5 @@
 #include "EdiQsoReader.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
-
-#include "ByteWords.h"
 #include "EdiFields.h"
 #include "EdiLayout.h"
 
@@ -12,20 +7,9 @@ namespace kestrane {
 
 namespace {
 
-// The century, then as much of the EDI date as fits. With a century of two
-// digits, both go in as one word: the date's six characters come from the
-// field and the padding after it.
+// The century, then as much of the EDI date as fits.
 void AssignQsoDate(TFixedText<8>& date, const TCentury& century, const TLineView& field) {
-  if constexpr (std::endian::native == std::endian::little) {
-    if (century.Size() == 2) {
-      const std::uint64_t word =
-          LoadBytes<2>(century.Storage()) | LoadBytes<8>(field.data()) << 16;
-      char bytes[8];
-      std::memcpy(bytes, &word, sizeof bytes);
-      date.AssignBytes(bytes, 2 + field.size());
-      return;
-    }
-  }
+  if (AssignDateAfterCentury(date, century, field.data(), field.size())) return;
   date.Assign(century);
   date.Append(field);
 }

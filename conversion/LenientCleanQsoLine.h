@@ -18,13 +18,6 @@
 
 namespace kestrane {
 
-// The mode names as the record stores them, copied whole.
-inline const std::array<TFixedText<6>, kModeNames.size()> kCleanModeTexts = [] {
-  std::array<TFixedText<6>, kModeNames.size()> texts;
-  for (std::size_t code = 0; code < texts.size(); ++code) texts[code].Assign(kModeNames[code]);
-  return texts;
-}();
-
 // The leading zeros of a serial number of one to seven plain digits that
 // keeps at most four once they go, as the record holds it ("007" loses two,
 // "0" none); -1 for any other value, and for one that a digit follows.
@@ -51,19 +44,8 @@ inline int ShortSerialZeros(const char* value, unsigned size) {
 // as two digits, which go in front of the date's bytes in one word.
 inline void AssignCleanDate(TFixedText<8>& target, const TCenturyRule& century,
                             const char* text, unsigned dateSize) {
-  if constexpr (std::endian::native == std::endian::little) {
-    if (!century.FromYear && century.Century.Size() == 2) {
-      std::uint16_t digits;
-      std::memcpy(&digits, century.Century.Storage(), sizeof digits);
-      std::uint64_t date;
-      std::memcpy(&date, text, sizeof date);
-      date = date << 16 | digits;
-      char joined[sizeof date];
-      std::memcpy(joined, &date, sizeof date);
-      target.AssignBytes(joined, 2 + dateSize);
-      return;
-    }
-  }
+  if (!century.FromYear && AssignDateAfterCentury(target, century.Century, text, dateSize))
+    return;
   century.AssignDate(target, {text, dateSize});
 }
 
@@ -141,7 +123,7 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
 
   // A century of at most two digits and a date of at most six fit.
   AssignCleanDate(qso.QsoDate, century, text, dateSize);
-  qso.Mode = kCleanModeTexts[mode];
+  qso.Mode = kModeTexts[mode];
   qso.LineNumber = lineNumber;
   return true;
 }
