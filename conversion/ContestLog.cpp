@@ -2,7 +2,6 @@
 
 #include <sys/mman.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
@@ -22,16 +21,14 @@ TContestLogPtr NewContestLog() {
   void* mapping = ::mmap(nullptr, kContestLogMapping, PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) throw std::bad_alloc();
-  const auto aligned = (reinterpret_cast<std::uintptr_t>(mapping) + kHugePageBytes - 1) &
-                       ~std::uintptr_t{kHugePageBytes - 1};
-  TContestLogPtr log(reinterpret_cast<TContestLog*>(aligned), TContestLogDeleter{mapping});
+  TContestLogPtr log(ContestLogIn(mapping), TContestLogDeleter{mapping});
   // Its pages are all filled in one call: a fault for each page as the QSOs
   // are stored cost a tenth of the run over the largest log. Where a
   // virtual machine shadows the page tables, even a filled page costs an
   // exit to the host at its first touch, a fifth of that run for the
   // record's 230 pages; a huge page is one. Where the system has no huge
   // pages, or fills none in advance, the pages come as they are touched.
-  ::madvise(log.get(), kContestLogMapping - kHugePageBytes, MADV_HUGEPAGE);
+  ::madvise(log.get(), kContestLogHugeBytes, MADV_HUGEPAGE);
   ::madvise(log.get(), sizeof(TContestLog), MADV_POPULATE_WRITE);
   return log;
 }

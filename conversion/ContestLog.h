@@ -62,9 +62,18 @@ struct TContestLog {
 // The record is mapped in pages of 2 MiB where the system has them, and
 // so on a boundary of 2 MiB: its mapping is this long, with room to align.
 inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
-inline constexpr std::size_t kContestLogMapping =
-    (sizeof(TContestLog) + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes +
-    kHugePageBytes;
+// The record's size in whole huge pages.
+inline constexpr std::size_t kContestLogHugeBytes =
+    (sizeof(TContestLog) + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+inline constexpr std::size_t kContestLogMapping = kContestLogHugeBytes + kHugePageBytes;
+
+// Where the record lies in its mapping: at the mapping's first 2 MiB
+// boundary.
+inline TContestLog* ContestLogIn(void* mapping) {
+  const auto at = (reinterpret_cast<std::uintptr_t>(mapping) + kHugePageBytes - 1) &
+                  ~std::uintptr_t{kHugePageBytes - 1};
+  return reinterpret_cast<TContestLog*>(at);
+}
 
 struct TContestLogDeleter {
   void* Mapping = nullptr;  // of kContestLogMapping bytes, the record inside

@@ -94,20 +94,19 @@ TFixedText<11> NormalizeNumber(std::string_view value);
 // NormalizeNumber into text; out of line, so that text stays in memory.
 void NormalizeNumberInto(std::string_view value, TFixedText<11>& text);
 
-// The same for a field of a line. A serial number is nearly always one to
-// eight plain digits, such as "007": those only lose their leading zeros,
-// which the line's padding lets a few word operations do without a branch
-// per character.
-inline TFixedText<11> NormalizeNumber(TLineView value) {
-  // One text in memory for every way out: were it kept in registers, the
-  // ways would meet by reading it back in other pieces than it was stored
-  // in, which stalls the processor.
-  TFixedText<11> text;
+// NormalizeNumber of a field of a line into text, which keeps what fits. A
+// serial number is nearly always one to eight plain digits, such as "007":
+// those only lose their leading zeros, which the line's padding lets a few
+// word operations do without a branch per character, and go straight into
+// text.
+template <std::size_t Capacity>
+inline void AssignNormalizedNumber(TFixedText<Capacity>& text, TLineView value) {
+  // The digits are copied with the padding after them, Capacity bytes.
+  static_assert(Capacity <= TLineView::kPadding);
   const std::size_t size = value.size();
   if constexpr (std::endian::native == std::endian::little) {
     if (size - 1 < 8) {
-      std::uint64_t word;
-      std::memcpy(&word, value.data(), sizeof word);
+      const std::uint64_t word = LoadBytes<8>(value.data());
       // The padding after the value does not count.
       if ((BytesOutside<'0', '9'>(word) & kFirstBytes[size]) == 0) {
         // The first byte that is not '0' holds the lowest bit set of
@@ -116,35 +115,27 @@ inline TFixedText<11> NormalizeNumber(TLineView value) {
             (word ^ kByteOnes * '0') | std::uint64_t{1} << (8 * (size - 1));
         const unsigned zeros = static_cast<unsigned>(std::countr_zero(notZeros)) / 8;
         text.AssignBytes(value.data() + zeros, size - zeros);
-        return text;
-      }
-    }
-  }
-  NormalizeNumberInto(value, text);
-  return text;
-}
-
-// NormalizeNumber of a field of a line into text, which keeps what fits.
-// Plain digits go straight into text, not through a text of their own.
-template <std::size_t Capacity>
-inline void AssignNormalizedNumber(TFixedText<Capacity>& text, TLineView value) {
-  static_assert(Capacity <= 8);
-  const std::size_t size = value.size();
-  if constexpr (std::endian::native == std::endian::little) {
-    if (size - 1 < 8) {
-      const std::uint64_t word = LoadBytes<8>(value.data());
-      if ((BytesOutside<'0', '9'>(word) & kFirstBytes[size]) == 0) {
-        const std::uint64_t notZeros =
-            (word ^ kByteOnes * '0') | std::uint64_t{1} << (8 * (size - 1));
-        const unsigned zeros = static_cast<unsigned>(std::countr_zero(notZeros)) / 8;
-        text.AssignBytes(value.data() + zeros, size - zeros);
         return;
       }
     }
   }
-  TFixedText<11> normalized;
-  NormalizeNumberInto(value, normalized);
-  text.Assign(normalized);
+  if constexpr (Capacity == 11) {
+    NormalizeNumberInto(value, text);
+  } else {
+    TFixedText<11> normalized;
+    NormalizeNumberInto(value, normalized);
+    text.Assign(normalized);
+  }
+}
+
+// NormalizeNumber of a field of a line.
+inline TFixedText<11> NormalizeNumber(TLineView value) {
+  // One text in memory for every way out: were it kept in registers, the
+  // ways would meet by reading it back in other pieces than it was stored
+  // in, which stalls the processor.
+  TFixedText<11> text;
+  AssignNormalizedNumber(text, value);
+  return text;
 }
 
 inline constexpr std::array<std::string_view, 10> kModeNames{

@@ -55,15 +55,12 @@ struct TSpareRecord {
 TSpareRecord spare;
 
 // Zeroes the pages of the record in the mapping at mapping that a run has
-// touched: the ones the system holds in memory. The record starts at the
-// mapping's first 2 MiB boundary, as the program places it.
+// touched: the ones the system holds in memory.
 void ZeroTouchedPages(void* mapping) {
   constexpr std::size_t kPage = 4096;
   constexpr std::size_t kPages = (sizeof(kestrane::TContestLog) + kPage - 1) / kPage;
   static unsigned char resident[kPages];
-  const auto boundary = kestrane::kHugePageBytes;
-  auto* const record = reinterpret_cast<char*>(
-      (reinterpret_cast<std::uintptr_t>(mapping) + boundary - 1) & ~std::uintptr_t{boundary - 1});
+  auto* const record = reinterpret_cast<char*>(kestrane::ContestLogIn(mapping));
   if (!spare.Locked || sysconf(_SC_PAGESIZE) != kPage ||
       mincore(record, kPages * kPage, resident) != 0) {
     std::memset(record, 0, kPages * kPage);

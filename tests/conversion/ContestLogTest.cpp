@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "EdiFields.h"
+
 namespace kestrane {
 namespace {
 
@@ -71,6 +73,12 @@ TEST(FixedTextTest, FieldOfALineAppendsIntoTheRoomLeft) {
     date.Assign(century);
     date.Append(TLineView(bytes.data(), bytes.data() + c.field.size()));
     EXPECT_EQ(date.View(), c.date) << c.century << " " << c.field;
+    // The readers' shortcut for a century of two digits, in one word.
+    TFixedText<8> word;
+    if (AssignDateAfterCentury(word, century, bytes.data(), c.field.size()))
+      EXPECT_EQ(word.View(), c.date) << c.century << " " << c.field << ", in one word";
+    else
+      EXPECT_NE(century.Size(), 2u) << c.field;
   }
 }
 
