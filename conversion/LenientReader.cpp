@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "AmateurBand.h"
@@ -117,7 +118,8 @@ class TLenientReader {
   void ReadDate(std::string_view value, TLenientFields& fields);
   void ReadBand(std::string_view value, TLenientFields& fields);
   void FinishHeader();
-  void TakeCountLine(std::string_view line, int lineNumber);
+  bool ReadsAsLayoutCount(std::int32_t& count) const;
+  void TakeCountLine(std::string_view line, int lineNumber, std::optional<std::int32_t> exact);
   bool ReadCleanQsos(const TCenturyRule& century, std::int32_t& found);
   void ReadQsos();
 
@@ -193,7 +195,7 @@ void TLenientReader::ReadHeader() {
   for (bool firstLine = true;; firstLine = false) {
     if (!firstLine && !Next()) {
       if (candidateLine == 0) InvalidFile(lines_.LineNumber(), kCountExpected);
-      TakeCountLine(candidate, candidateLine);
+      TakeCountLine(candidate, candidateLine, std::nullopt);
       endedInHeader_ = true;
       break;
     }
@@ -201,9 +203,8 @@ void TLenientReader::ReadHeader() {
     if (text.empty()) continue;
     if (IsCountLine(text)) {
       std::int32_t count = 0;
-      if (line_.Text.starts_with(kCountPrefix) &&
-          TryParseInteger(ExactCountText(line_.Text), count)) {
-        TakeCountLine(line_.Text, lines_.LineNumber());
+      if (line_.Text.starts_with(kCountPrefix) && ReadsAsLayoutCount(count)) {
+        TakeCountLine(line_.Text, lines_.LineNumber(), count);
         break;
       }
       candidate = line_.Text;
@@ -213,7 +214,7 @@ void TLenientReader::ReadHeader() {
     }
     if (candidateLine != 0) {
       if (IsEmptyRecord(text) || LooksLikeQso(text) || HoldsQsoFields(text)) {
-        TakeCountLine(candidate, candidateLine);
+        TakeCountLine(candidate, candidateLine, std::nullopt);
         pending_ = true;
         break;
       }
@@ -330,7 +331,19 @@ void TLenientReader::FinishHeader() {
 
 // The count that the line announces: the number between "[QSORecords;"
 // and "]", in any letter case, with blanks around.
-void TLenientReader::TakeCountLine(std::string_view line, int lineNumber) {
+// Whether the line just read, which begins with "[QSORecords;", gives its
+// count in the layout's form, which count is set to. Where the first line
+// ends at CR, a line that ends in LF alone runs on for the layout, and the
+// character it drops from the count may be that LF.
+bool TLenientReader::ReadsAsLayoutCount(std::int32_t& count) const {
+  if (TryParseInteger(ExactCountText(line_.Text), count)) return true;
+  return firstLineEndsAtCr_ && lines_.LineEnd() == TLenientLineReader::TLineEnd::kLf &&
+         TryParseInteger(line_.Text.substr(kCountPrefix.size()).substr(0, 75), count);
+}
+
+// exact: the count as the layout reads it, if it reads one.
+void TLenientReader::TakeCountLine(std::string_view line, int lineNumber,
+                                   std::optional<std::int32_t> exact) {
   countLine_ = lineNumber;
   std::string_view text = TrimBlanks(line).substr(kCountPrefix.size());
   if (text.ends_with(']')) text.remove_suffix(1);
@@ -341,9 +354,7 @@ void TLenientReader::TakeCountLine(std::string_view line, int lineNumber) {
     });
     return;
   }
-  std::int32_t exact = 0;
-  if (!line.starts_with(kCountPrefix) || !TryParseInteger(ExactCountText(line), exact) ||
-      exact != count_)
+  if (exact != count_)
     warnings_.Add(TLenientWarning::kCountText, countLine_, [&] {
       return "count line '" + std::string(line) + "' read as " + std::to_string(count_);
     });

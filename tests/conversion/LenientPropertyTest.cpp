@@ -144,6 +144,12 @@ std::vector<std::string> FixtureLogs() {
   return paths;
 }
 
+int Records(const std::string& adif) {
+  int records = 0;
+  for (std::size_t at = 0; (at = adif.find("<eor>", at)) != std::string::npos; at += 5) ++records;
+  return records;
+}
+
 class LenientPropertyTest : public ::testing::Test {
  protected:
   test::TTempDir dir_;
@@ -374,6 +380,26 @@ TEST_F(LenientPropertyTest, NoWarningMeansTheBytesOfTheDefaultReader) {
   }
   // The damage leaves enough logs whole for the rule to have been tried.
   EXPECT_GT(agreeing, static_cast<int>(kSeeds));
+}
+
+// In a log of CR LF line ends, a count line that ends in LF before its CR
+// LF: the default reader drops that LF as the count line's last character
+// and takes the lines after it as QSO lines, whatever they look like.
+// Lenient reading must not take the count line for a remark.
+TEST_F(LenientPropertyTest, ACountLineEndingInLfIsTheDefaultReadersCountLine) {
+  for (const std::string count : {"2", " 2", "$2"}) {
+    TGeneratedLog log(5, 2);
+    log.Rows[log.CountLine] = "[QSORecords;" + count + "\n";
+    log.Qso(1) = "]1]05";
+    log.Qso(2) = "TName=Spring Cup";
+    const std::string bytes = log.Text();
+    const test::TConverted expected = test::ConvertDefault(dir_, bytes);
+    ASSERT_EQ(expected.Stop, "") << count;
+    const test::TConverted lenient = test::ConvertLeniently(dir_, bytes);
+    EXPECT_EQ(lenient.Stop, "") << count;
+    EXPECT_EQ(Records(lenient.Adif), 2) << count;
+    EXPECT_FALSE(lenient.Warnings.empty()) << count;
+  }
 }
 
 }  // namespace

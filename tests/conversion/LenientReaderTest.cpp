@@ -246,7 +246,7 @@ TEST_F(LenientReaderTest, ReadsEachDeviationAsItsWriterMeant) {
       {"count line cut by an LF, a QSO line without its date's digits", cutCountLine.Text(),
        WithField(valid, 1, 1, "]40506"),
        {"39: line ends in LF alone, unlike the first line; read as a line end",
-        "39: count line '[QSORecords;3' read as 3"}},
+        "40: blank line among the QSO lines skipped"}},
       {"empty record", emptyRecord.Text(), valid, {"41: empty QSO record skipped"}},
       {"serial with a trailing character",
        WithField(WithField(valid, 1, 8, "001/"), 3, 6, "3a").Text(), valid,
