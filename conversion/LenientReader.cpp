@@ -329,8 +329,6 @@ void TLenientReader::FinishHeader() {
   }
 }
 
-// The count that the line announces: the number between "[QSORecords;"
-// and "]", in any letter case, with blanks around.
 // Whether the line just read, which begins with "[QSORecords;", gives its
 // count in the layout's form, which count is set to. Where the first line
 // ends at CR, a line that ends in LF alone runs on for the layout, and the
@@ -341,7 +339,9 @@ bool TLenientReader::ReadsAsLayoutCount(std::int32_t& count) const {
          TryParseInteger(line_.Text.substr(kCountPrefix.size()).substr(0, 75), count);
 }
 
-// exact: the count as the layout reads it, if it reads one.
+// The count that the line announces: the number between "[QSORecords;"
+// and "]", in any letter case, with blanks around. exact: the count as the
+// layout reads it, if it reads one.
 void TLenientReader::TakeCountLine(std::string_view line, int lineNumber,
                                    std::optional<std::int32_t> exact) {
   countLine_ = lineNumber;
