@@ -2,6 +2,7 @@
 // served through the table of system calls: no disk is touched, so it runs
 // many times faster than the target on real files.
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -98,6 +99,17 @@ extern "C" int __wrap_munmap(void* address, std::size_t length) {
     return __real_munmap(address, length);
   ZeroTouchedPages(address);
   spare.Address = address;
+  return 0;
+}
+
+// A run of the ADIF 3 writer takes some 180 KB of distance tables from
+// calloc. At every free glibc would give that top of the heap back to the
+// system and take it again at the next run: two system calls, a flush of the
+// page tables and a fault for every page, in every run. The program itself
+// does this once a run; the fuzzer keeps its heap.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_TOP_PAD, 16 << 20);
   return 0;
 }
 
