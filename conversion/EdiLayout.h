@@ -3,6 +3,7 @@
 // The fixed lines of the EDI layout and the texts of the ADIF comment line,
 // shared by every reader of EDI files.
 
+#include <cstddef>
 #include <string_view>
 
 #include "FixedText.h"
@@ -12,6 +13,16 @@ namespace kestrane {
 inline constexpr std::string_view kFirstLine = "[REG1TEST;1]";
 inline constexpr std::string_view kRemarksLine = "[Remarks]";
 inline constexpr std::string_view kCountPrefix = "[QSORecords;";
+
+// The count text of a count line, as the QSO section reader takes it:
+// everything after kCountPrefix but the line's last character, at most
+// kCountTextLimit characters.
+inline constexpr std::size_t kCountTextLimit = 75;
+inline std::string_view CountText(std::string_view line) {
+  if (line.size() <= kCountPrefix.size() + 1) return {};
+  return line.substr(kCountPrefix.size(), line.size() - kCountPrefix.size() - 1)
+      .substr(0, kCountTextLimit);
+}
 
 // What an invalid-file report says a line must be.
 inline constexpr std::string_view kCountExpected = "[QSORecords;N]";

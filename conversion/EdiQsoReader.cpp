@@ -59,12 +59,7 @@ std::int32_t ReadCountLine(TEdiInput& input) {
     if (!input.ReadLine()) input.EdiError(input.LineNumber(), kCountExpected);
   } while (!input.Line().starts_with(kCountPrefix));
 
-  const std::string_view line = input.Line();
-  std::string_view countText;
-  if (line.size() > kCountPrefix.size() + 1)
-    countText = line.substr(kCountPrefix.size(),
-                            line.size() - kCountPrefix.size() - 1);
-  const std::int32_t count = ParseInteger(countText.substr(0, 75));
+  const std::int32_t count = ParseInteger(CountText(input.Line()));
   if (count > kMaxQsos) input.EdiError(input.LineNumber(), kCountTooLarge);
   return count;
 }

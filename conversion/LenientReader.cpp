@@ -54,14 +54,6 @@ std::string_view TrimBlanks(std::string_view text) {
 
 bool IsCountLine(std::string_view text) { return StartsWithIgnoringCase(text, kCountPrefix); }
 
-// The count text as the QSO section reader takes it from a count line:
-// everything after "[QSORecords;" but the line's last character, at most 75
-// characters.
-std::string_view ExactCountText(std::string_view line) {
-  if (line.size() <= kCountPrefix.size() + 1) return {};
-  return line.substr(kCountPrefix.size(), line.size() - kCountPrefix.size() - 1).substr(0, 75);
-}
-
 // ";;;;;" with blanks at most: a QSO line with nothing in it.
 bool IsEmptyRecord(std::string_view text) {
   for (const char c : text)
@@ -334,9 +326,10 @@ void TLenientReader::FinishHeader() {
 // ends at CR, a line that ends in LF alone runs on for the layout, and the
 // character it drops from the count may be that LF.
 bool TLenientReader::ReadsAsLayoutCount(std::int32_t& count) const {
-  if (TryParseInteger(ExactCountText(line_.Text), count)) return true;
+  if (TryParseInteger(CountText(line_.Text), count)) return true;
   return firstLineEndsAtCr_ && lines_.LineEnd() == TLenientLineReader::TLineEnd::kLf &&
-         TryParseInteger(line_.Text.substr(kCountPrefix.size()).substr(0, 75), count);
+         TryParseInteger(line_.Text.substr(kCountPrefix.size()).substr(0, kCountTextLimit),
+                         count);
 }
 
 // The count that the line announces: the number between "[QSORecords;"
