@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "FixedText.h"
 
@@ -62,9 +63,17 @@ struct TContestLog {
 // The record is mapped in pages of 2 MiB where the system has them, and
 // so on a boundary of 2 MiB: its mapping is this long, with room to align.
 inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
-// The record's size in whole huge pages.
+// The run's output buffer follows the record in its pages, which are
+// filled at once anyway: in pages of its own, each would cost a fault at
+// its first touch. A quarter of a MiB makes a quarter of the writes of
+// 64 KiB pieces and lets the system put the text into larger pages of its
+// cache, while the buffer still fits the processor's second-level cache.
+inline constexpr std::size_t kOutputRoomBytes = std::size_t{256} << 10;
+inline constexpr std::size_t kOutputRoomOffset = (sizeof(TContestLog) + 63) / 64 * 64;
+// The record and the output buffer in whole huge pages.
 inline constexpr std::size_t kContestLogHugeBytes =
-    (sizeof(TContestLog) + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+    (kOutputRoomOffset + kOutputRoomBytes + kHugePageBytes - 1) / kHugePageBytes *
+    kHugePageBytes;
 inline constexpr std::size_t kContestLogMapping = kContestLogHugeBytes + kHugePageBytes;
 
 // Where the record lies in its mapping: at the mapping's first 2 MiB
@@ -83,6 +92,11 @@ using TContestLogPtr = std::unique_ptr<TContestLog, TContestLogDeleter>;
 
 // A new, empty record, in memory that the system maps whole at once.
 TContestLogPtr NewContestLog();
+
+// The room for the run's output buffer after the record of log.
+inline std::span<char> OutputRoom(const TContestLogPtr& log) {
+  return {reinterpret_cast<char*>(log.get()) + kOutputRoomOffset, kOutputRoomBytes};
+}
 
 // The first two characters of the "TDate=" value, put in front of every QSO
 // date. Kept beside the record and set again for every file.

@@ -27,7 +27,7 @@ void RunConversion(const std::vector<std::string>& inputs,
   // About 940 KiB: made once per run and reused for every file.
   const TContestLogPtr log = NewContestLog();
   TCentury century;
-  TTextWriter out(output);
+  TTextWriter out(TPosixFile::CreateForWriting(output), OutputRoom(log));
   TAdifWriter adif(out);
   for (const std::string& input : inputs) {
     ReadEdiFile(input, *log, century, report);

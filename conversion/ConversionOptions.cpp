@@ -33,7 +33,7 @@ void RunConversion(const std::vector<std::string>& inputs,
   TCentury century;
   TReadPlace unwatched;
   TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
-  TTextWriter out(CreateRunOutput(output));
+  TTextWriter out(CreateRunOutput(output), OutputRoom(log));
   std::optional<TAdifWriter> adif;
   std::optional<TAdif3Writer> adif3;
   if (options.Adif3)

@@ -9,7 +9,13 @@ TTextWriter::TTextWriter(const std::string& path)
     : TTextWriter(TPosixFile::CreateForWriting(path)) {}
 
 TTextWriter::TTextWriter(TPosixFile file)
-    : file_(std::move(file)), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
+    : file_(std::move(file)),
+      ownBuffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)),
+      buffer_(ownBuffer_.get()),
+      capacity_(kBufferSize) {}
+
+TTextWriter::TTextWriter(TPosixFile file, std::span<char> buffer)
+    : file_(std::move(file)), buffer_(buffer.data()), capacity_(buffer.size()) {}
 
 TTextWriter::~TTextWriter() {
   if (!file_.IsOpen() || failed_) return;
@@ -37,21 +43,21 @@ void TTextWriter::Close() {
 }
 
 void TTextWriter::Write(std::string_view text) {
-  while (text.size() > kBufferSize - used_) {
-    const std::size_t part = kBufferSize - used_;
-    std::memcpy(buffer_.get() + used_, text.data(), part);
-    used_ = kBufferSize;
+  while (text.size() > capacity_ - used_) {
+    const std::size_t part = capacity_ - used_;
+    std::memcpy(buffer_ + used_, text.data(), part);
+    used_ = capacity_;
     text.remove_prefix(part);
     Flush();
   }
-  std::memcpy(buffer_.get() + used_, text.data(), text.size());
+  std::memcpy(buffer_ + used_, text.data(), text.size());
   used_ += text.size();
 }
 
 void TTextWriter::Flush() {
   if (used_ == 0) return;
   failed_ = true;
-  file_.WriteAll(buffer_.get(), used_);
+  file_.WriteAll(buffer_, used_);
   failed_ = false;
   used_ = 0;
 }

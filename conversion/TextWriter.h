@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ class TTextWriter {
   explicit TTextWriter(const std::string& path);
   // Writes to a file already open for writing, standard output for one.
   explicit TTextWriter(TPosixFile file);
+  // The same through buffer, which outlives the writer: the file receives
+  // the text in pieces of buffer's size.
+  TTextWriter(TPosixFile file, std::span<char> buffer);
   // Writes out what is still buffered (unless a write failed) and closes the
   // file, ignoring failures: used when a run stops on another error.
   ~TTextWriter();
@@ -34,21 +38,24 @@ class TTextWriter {
   // buffer has less room left: then the text goes through Write. Commit adds
   // the text put at Space up to end.
   char* Space(std::size_t size) {
-    return size <= kBufferSize - used_ ? buffer_.get() + used_ : nullptr;
+    return size <= capacity_ - used_ ? buffer_ + used_ : nullptr;
   }
-  void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+  void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_); }
 
   // Writes out the buffer and closes the file (standard output stays open);
   // throws the first failure.
   void Close();
 
  private:
+  // Of a buffer of the writer's own.
   static constexpr std::size_t kBufferSize = 64 * 1024;
 
   void Flush();
 
   TPosixFile file_;
-  std::unique_ptr<char[]> buffer_;
+  std::unique_ptr<char[]> ownBuffer_;  // unless the buffer was given
+  char* buffer_;
+  std::size_t capacity_;
   std::size_t used_ = 0;
   bool failed_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "EdiFields.h"
@@ -108,6 +109,20 @@ TEST(ContestLogTest, NewRecordStartsEmpty) {
   }
   log->Qsos[kMaxQsos].Call.Assign("LAST");
   EXPECT_EQ(log->Qsos[kMaxQsos].Call.View(), "LAST");
+}
+
+// The output buffer shares the record's mapping: filling all of it must
+// leave the record as it was.
+TEST(ContestLogTest, OutputRoomLiesBesideTheRecord) {
+  const TContestLogPtr log = NewContestLog();
+  log->Qsos[kMaxQsos].Points.Assign("LAST");
+  log->StationLocator.Assign("JO40");
+  const std::span<char> room = OutputRoom(log);
+  ASSERT_EQ(room.size(), kOutputRoomBytes);
+  std::fill(room.begin(), room.end(), 'x');
+  EXPECT_EQ(log->Qsos[kMaxQsos].Points.View(), "LAST");
+  EXPECT_EQ(log->StationLocator.View(), "JO40");
+  EXPECT_TRUE(log->Qsos[kMaxQsos].RcvdExchange.Empty());
 }
 
 }  // namespace
