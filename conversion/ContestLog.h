@@ -63,17 +63,21 @@ struct TContestLog {
 // The record is mapped in pages of 2 MiB where the system has them, and
 // so on a boundary of 2 MiB: its mapping is this long, with room to align.
 inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
-// The run's output buffer follows the record in its pages, which are
-// filled at once anyway: in pages of its own, each would cost a fault at
-// its first touch. A quarter of a MiB makes a quarter of the writes of
-// 64 KiB pieces and lets the system put the text into larger pages of its
-// cache, while the buffer still fits the processor's second-level cache.
+// The run's output buffer and the buffer its inputs are read into follow
+// the record in its pages, which are filled at once anyway: in pages of
+// their own, each would cost a fault at its first touch. Each holds a
+// quarter of a MiB of text: a quarter of the system calls of 64 KiB
+// pieces, and for the output larger pages of the system's cache, while
+// both still fit the processor's second-level cache. The input's has room
+// for the padding after a line.
 inline constexpr std::size_t kOutputRoomBytes = std::size_t{256} << 10;
+inline constexpr std::size_t kInputRoomBytes = (std::size_t{256} << 10) + 128;
 inline constexpr std::size_t kOutputRoomOffset = (sizeof(TContestLog) + 63) / 64 * 64;
-// The record and the output buffer in whole huge pages.
+inline constexpr std::size_t kInputRoomOffset = kOutputRoomOffset + kOutputRoomBytes;
+inline constexpr std::size_t kRoomsEnd = kInputRoomOffset + kInputRoomBytes;
+// The record and the buffers in whole huge pages.
 inline constexpr std::size_t kContestLogHugeBytes =
-    (kOutputRoomOffset + kOutputRoomBytes + kHugePageBytes - 1) / kHugePageBytes *
-    kHugePageBytes;
+    (kRoomsEnd + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
 inline constexpr std::size_t kContestLogMapping = kContestLogHugeBytes + kHugePageBytes;
 
 // Where the record lies in its mapping: at the mapping's first 2 MiB
@@ -93,9 +97,12 @@ using TContestLogPtr = std::unique_ptr<TContestLog, TContestLogDeleter>;
 // A new, empty record, in memory that the system maps whole at once.
 TContestLogPtr NewContestLog();
 
-// The room for the run's output buffer after the record of log.
+// The rooms for the run's buffers after the record of log.
 inline std::span<char> OutputRoom(const TContestLogPtr& log) {
   return {reinterpret_cast<char*>(log.get()) + kOutputRoomOffset, kOutputRoomBytes};
+}
+inline std::span<char> InputRoom(const TContestLogPtr& log) {
+  return {reinterpret_cast<char*>(log.get()) + kInputRoomOffset, kInputRoomBytes};
 }
 
 // The first two characters of the "TDate=" value, put in front of every QSO

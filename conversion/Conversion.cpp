@@ -27,10 +27,11 @@ void RunConversion(const std::vector<std::string>& inputs,
   // About 940 KiB: made once per run and reused for every file.
   const TContestLogPtr log = NewContestLog();
   TCentury century;
+  TReadPlace place;
   TTextWriter out(TPosixFile::CreateForWriting(output), OutputRoom(log));
   TAdifWriter adif(out);
   for (const std::string& input : inputs) {
-    ReadEdiFile(input, *log, century, report);
+    ReadEdiFile(input, *log, century, report, place, InputRoom(log));
     adif.WriteBlock(*log);
   }
   out.Close();

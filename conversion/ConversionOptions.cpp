@@ -12,12 +12,13 @@ namespace kestrane {
 
 void ReadInput(const std::string& path, TContestLog& log, TCentury& century,
                const TInvalidFileReport& report, TFileWarnings& warnings,
-               TReadPlace& place, const TConversionOptions& options) {
+               TReadPlace& place, const TConversionOptions& options,
+               std::span<char> buffer) {
   place.Path = path;
   if (options.Lenient)
-    ReadEdiFileLeniently(path, log, century, report, warnings, place);
+    ReadEdiFileLeniently(path, log, century, report, warnings, place, buffer);
   else
-    ReadEdiFile(path, log, century, report, place);
+    ReadEdiFile(path, log, century, report, place, buffer);
 }
 
 TPosixFile CreateRunOutput(const std::string& output) {
@@ -42,7 +43,7 @@ void RunConversion(const std::vector<std::string>& inputs,
     adif.emplace(out);
   for (const std::string& input : inputs) {
     TFileWarnings warnings(input, options.Warnings);
-    ReadInput(input, *log, century, report, warnings, place, options);
+    ReadInput(input, *log, century, report, warnings, place, options, InputRoom(log));
     if (adif3)
       adif3->WriteLog(*log, warnings);
     else

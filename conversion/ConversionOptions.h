@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,9 +53,11 @@ void RunConversion(const std::vector<std::string>& inputs,
 // Reads one input into log as the options say: the one step of a run that
 // reads, shared with the file check so that both read alike. Warnings of the
 // reading go to warnings (the strict reader gives none). Sets place's Path
-// to path and keeps its line up to date. Throws as ReadEdiFile does.
+// to path and keeps its line up to date. Throws as ReadEdiFile does, and
+// reads into buffer as it does.
 void ReadInput(const std::string& path, TContestLog& log, TCentury& century,
                const TInvalidFileReport& report, TFileWarnings& warnings,
-               TReadPlace& place, const TConversionOptions& options);
+               TReadPlace& place, const TConversionOptions& options,
+               std::span<char> buffer = {});
 
 }  // namespace kestrane

@@ -51,8 +51,9 @@ void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
 }
 
 void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
-                 const TInvalidFileReport& report, TReadPlace& place) {
-  TEdiInput input(path, report, place);
+                 const TInvalidFileReport& report, TReadPlace& place,
+                 std::span<char> buffer) {
+  TEdiInput input(path, report, place, buffer);
 
   input.ReadLine();
   log.Comment.Clear();

@@ -27,8 +27,8 @@ void ReportInvalidFile(const std::string& path, int lineNumber,
 }
 
 TEdiInput::TEdiInput(const std::string& path, const TInvalidFileReport& report,
-                     TReadPlace& place)
-    : path_(path), report_(report), place_(AtStart(place)), reader_(path) {}
+                     TReadPlace& place, std::span<char> buffer)
+    : path_(path), report_(report), place_(AtStart(place)), reader_(path, buffer) {}
 
 std::pair<std::string_view, std::string_view> TEdiInput::ReadKeyLine() {
   ReadLine();

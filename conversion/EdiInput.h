@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,9 +25,10 @@ namespace kestrane {
 // The count is kept in place, where a front end finds it after a stop.
 class TEdiInput {
  public:
-  // place must outlive the input; its Line and Expected start anew.
+  // place must outlive the input; its Line and Expected start anew. The
+  // file is read into buffer as TTextReader does.
   TEdiInput(const std::string& path, const TInvalidFileReport& report,
-            TReadPlace& place);
+            TReadPlace& place, std::span<char> buffer = {});
 
   // Reads the next line; its text stays valid until the next read. Returns
   // false (and an empty line) once the input has ended.

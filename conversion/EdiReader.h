@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,11 @@ void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
 // The same, keeping place's Line and Expected up to date as it reads, so
 // that after a stop place names the line of a number that does not convert
 // or of a line that breaks the layout. place's Path is the caller's to set.
+// The file is read into buffer, which outlives the call, or into a buffer
+// of the reader's own where buffer is empty.
 void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
-                 const TInvalidFileReport& report, TReadPlace& place);
+                 const TInvalidFileReport& report, TReadPlace& place,
+                 std::span<char> buffer = {});
 
 // The band name of a "PBand=" value: "144 MHz" -> "2m", empty -> "?", a value
 // not in the table -> empty.

@@ -6,17 +6,16 @@ namespace kestrane {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t kOwnBufferSize = 64 * 1024 + TLenientLine::kPadding;
 constexpr char kCtrlZ = 0x1A;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-TLenientLineReader::TLenientLineReader(const std::string& path)
-    : file_(TPosixFile::OpenForReading(path)),
-      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize + TLenientLine::kPadding)) {
+TLenientLineReader::TLenientLineReader(const std::string& path, std::span<char> buffer)
+    : file_(TPosixFile::OpenForReading(path)), buffer_(buffer, kOwnBufferSize) {
   // The line search looks at the buffer before anything was read into it.
-  std::memset(buffer_.get(), 0, TLenientLine::kPadding);
+  std::memset(buffer_.data(), 0, TLenientLine::kPadding);
 }
 
 bool TLenientLineReader::HasByte() {
@@ -28,16 +27,16 @@ bool TLenientLineReader::HasByte() {
 
 void TLenientLineReader::Refill() {
   position_ = 0;
-  filled_ = file_.Read(buffer_.get(), kBufferSize);
+  filled_ = file_.Read(buffer_.data(), buffer_.size() - TLenientLine::kPadding);
   // A Ctrl-Z ends the input: the buffer keeps what stands before it, and
   // the file is not read again. So the line search looks for CR and LF
   // alone.
-  if (const void* ctrlZ = std::memchr(buffer_.get(), kCtrlZ, filled_)) {
-    filled_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.get());
+  if (const void* ctrlZ = std::memchr(buffer_.data(), kCtrlZ, filled_)) {
+    filled_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.data());
     ended_ = true;
   }
   if (filled_ == 0) ended_ = true;
-  std::memset(buffer_.get() + filled_, 0, TLenientLine::kPadding);
+  std::memset(buffer_.data() + filled_, 0, TLenientLine::kPadding);
 }
 
 bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
@@ -51,8 +50,8 @@ bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
   std::string_view text;
   bool found = false;
   while (HasByte()) {
-    const char* const begin = buffer_.get() + position_;
-    const char* const stop = buffer_.get() + filled_;
+    const char* const begin = buffer_.data() + position_;
+    const char* const stop = buffer_.data() + filled_;
     const char* const end = FindLineEnd(begin, stop);
     if (end == stop) {
       // Room for the rest of a short line and the padding, so that the line
@@ -86,7 +85,7 @@ bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
   if (lineNumber_ == 1 && text.starts_with(kByteOrderMark))
     text.remove_prefix(kByteOrderMark.size());
   // No line: an empty text where the padding still holds.
-  if (!found) text = std::string_view(buffer_.get(), 0);
+  if (!found) text = std::string_view(buffer_.data(), 0);
   line = ScanLenientLine(text.data(), text.size());
   return found;
 }

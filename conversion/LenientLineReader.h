@@ -1,9 +1,10 @@
 #pragma once
 
-#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "FileBuffer.h"
 #include "LenientLine.h"
 #include "PosixFile.h"
 
@@ -19,8 +20,10 @@ class TLenientLineReader {
  public:
   enum class TLineEnd { kEndOfInput, kCr, kLf };  // kCr also stands for CR LF
 
-  // Opens an existing file for reading.
-  explicit TLenientLineReader(const std::string& path);
+  // Opens an existing file for reading, into buffer, which outlives the
+  // reader and is read into whole but for the padding of a line, or into a
+  // buffer of its own where buffer is empty.
+  explicit TLenientLineReader(const std::string& path, std::span<char> buffer = {});
 
   // Reads the next line, without its line end, into line with its masks and
   // padding; it stays valid until the next call. Returns false, with line
@@ -30,7 +33,7 @@ class TLenientLineReader {
     // Nearly every line is short and lies whole in the buffer: it is found
     // with its masks in one look at its first 64 bytes. The first line may
     // begin with a byte-order mark.
-    if (!otherLine_ && FindLenientShortLine(buffer_.get() + position_, line)) {
+    if (!otherLine_ && FindLenientShortLine(buffer_.data() + position_, line)) {
       PassLineEnd(line.Text.data() + line.Text.size());
       return true;
     }
@@ -51,7 +54,7 @@ class TLenientLineReader {
   // Moves past the CR or LF at end, which lies in the buffer, and an LF
   // after a CR.
   void PassLineEnd(const char* end) {
-    position_ = static_cast<std::size_t>(end - buffer_.get()) + 1;
+    position_ = static_cast<std::size_t>(end - buffer_.data()) + 1;
     if (*end == '\n') {
       lineEnd_ = TLineEnd::kLf;
       return;
@@ -69,7 +72,7 @@ class TLenientLineReader {
   TPosixFile file_;
   // The bytes read, up to a Ctrl-Z, then kPadding zero bytes, which end no
   // line.
-  std::unique_ptr<char[]> buffer_;
+  TFileBuffer buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   // Nothing more is read from the file: it has ended, or the buffer holds

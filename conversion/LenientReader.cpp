@@ -83,9 +83,9 @@ class TLenientReader {
  public:
   TLenientReader(const std::string& path, TContestLog& log, TCentury& century,
                  const TInvalidFileReport& report, TFileWarnings& warnings,
-                 TReadPlace& place)
+                 TReadPlace& place, std::span<char> buffer)
       : path_(path), log_(log), century_(century), report_(report), place_(place),
-        warnings_(warnings), lines_(path) {}
+        warnings_(warnings), lines_(path, buffer) {}
 
   void Read() {
     ReadHeader();
@@ -446,10 +446,10 @@ void TLenientReader::ReadQsos() {
 
 void ReadEdiFileLeniently(const std::string& path, TContestLog& log, TCentury& century,
                           const TInvalidFileReport& report, TFileWarnings& warnings,
-                          TReadPlace& place) {
+                          TReadPlace& place, std::span<char> buffer) {
   place.Line = 0;
   place.Expected.clear();
-  TLenientReader(path, log, century, report, warnings, place).Read();
+  TLenientReader(path, log, century, report, warnings, place, buffer).Read();
 }
 
 }  // namespace kestrane

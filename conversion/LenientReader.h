@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "ContestLog.h"
@@ -29,9 +30,10 @@ namespace kestrane {
 // (after the warnings so far) and stops the run with TSilentStop; place then
 // names the line and what it must be. A failing file step throws TIoError;
 // the file is closed either way. No number stops lenient reading, so place
-// is set only for an invalid file.
+// is set only for an invalid file. The file is read into buffer as
+// ReadEdiFile reads it.
 void ReadEdiFileLeniently(const std::string& path, TContestLog& log, TCentury& century,
                           const TInvalidFileReport& report, TFileWarnings& warnings,
-                          TReadPlace& place);
+                          TReadPlace& place, std::span<char> buffer = {});
 
 }  // namespace kestrane

@@ -6,16 +6,15 @@ namespace kestrane {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t kOwnBufferSize = 64 * 1024 + TLineView::kPadding;
 constexpr char kCtrlZ = 0x1A;
 
 }  // namespace
 
-TTextReader::TTextReader(const std::string& path)
-    : file_(TPosixFile::OpenForReading(path)),
-      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize + TLineView::kPadding)) {
+TTextReader::TTextReader(const std::string& path, std::span<char> buffer)
+    : file_(TPosixFile::OpenForReading(path)), buffer_(buffer, kOwnBufferSize) {
   // The line search looks at the buffer before anything was read into it.
-  std::memset(buffer_.get(), 0, TLineView::kPadding);
+  std::memset(buffer_.data(), 0, TLineView::kPadding);
   // Room for a QSO line that lies across the end of the buffer, so that
   // reading QSOs allocates nothing.
   longLine_.reserve(256);
@@ -30,15 +29,15 @@ bool TTextReader::HasByte() {
 
 void TTextReader::Refill() {
   position_ = 0;
-  filled_ = file_.Read(buffer_.get(), kBufferSize);
+  filled_ = file_.Read(buffer_.data(), buffer_.size() - TLineView::kPadding);
   // A Ctrl-Z ends the input: the buffer keeps what stands before it, and
   // the file is not read again. So the line search looks for CR alone.
-  if (const void* ctrlZ = std::memchr(buffer_.get(), kCtrlZ, filled_)) {
-    filled_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.get());
+  if (const void* ctrlZ = std::memchr(buffer_.data(), kCtrlZ, filled_)) {
+    filled_ = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - buffer_.data());
     ended_ = true;
   }
   if (filled_ == 0) ended_ = true;
-  std::memset(buffer_.get() + filled_, 0, TLineView::kPadding);
+  std::memset(buffer_.data() + filled_, 0, TLineView::kPadding);
 }
 
 bool TTextReader::ReadOtherLine(TLineView& line) {
@@ -46,8 +45,8 @@ bool TTextReader::ReadOtherLine(TLineView& line) {
     skipLf_ = false;
     if (HasByte() && buffer_[position_] == '\n') ++position_;
   }
-  const char* const begin = buffer_.get() + position_;
-  const char* const stop = buffer_.get() + filled_;
+  const char* const begin = buffer_.data() + position_;
+  const char* const stop = buffer_.data() + filled_;
   if (!FindShortLine(begin, stop, line)) {
     const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', stop - begin));
     if (cr == nullptr) return ReadLongLine(line);
@@ -61,12 +60,12 @@ bool TTextReader::ReadLongLine(TLineView& line) {
   longLine_.clear();
   bool endedAtCr = false;
   while (!endedAtCr && HasByte()) {
-    const char* begin = buffer_.get() + position_;
-    const char* end = buffer_.get() + filled_;
+    const char* begin = buffer_.data() + position_;
+    const char* end = buffer_.data() + filled_;
     const char* stop = static_cast<const char*>(std::memchr(begin, '\r', end - begin));
     if (stop == nullptr) stop = end;
     longLine_.append(begin, stop);
-    position_ = static_cast<std::size_t>(stop - buffer_.get());
+    position_ = static_cast<std::size_t>(stop - buffer_.data());
     if (stop == end) continue;
     ++position_;
     skipLf_ = true;

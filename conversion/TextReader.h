@@ -1,9 +1,10 @@
 #pragma once
 
-#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "FileBuffer.h"
 #include "LineSearch.h"
 #include "LineView.h"
 #include "PosixFile.h"
@@ -15,8 +16,10 @@ namespace kestrane {
 // Every failure throws TIoError.
 class TTextReader {
  public:
-  // Opens an existing file for reading.
-  explicit TTextReader(const std::string& path);
+  // Opens an existing file for reading, into buffer, which outlives the
+  // reader and is read into whole but for the padding of a line, or into a
+  // buffer of its own where buffer is empty.
+  explicit TTextReader(const std::string& path, std::span<char> buffer = {});
 
   // Reads the next line, whatever its length; line views its text until the
   // next call. Returns false, with line empty, when the input has already
@@ -24,7 +27,7 @@ class TTextReader {
   bool ReadLine(TLineView& line) {
     // Nearly every line is short and lies whole in the buffer: it is handed
     // out in place.
-    if (!skipLf_ && FindShortLine(buffer_.get() + position_, buffer_.get() + filled_, line)) {
+    if (!skipLf_ && FindShortLine(buffer_.data() + position_, buffer_.data() + filled_, line)) {
       PassLine(line);
       return true;
     }
@@ -57,7 +60,7 @@ class TTextReader {
   void Refill();
 
   TPosixFile file_;
-  std::unique_ptr<char[]> buffer_;
+  TFileBuffer buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   // Nothing more is read from the file: it has ended, or the buffer holds

@@ -8,14 +8,8 @@ namespace kestrane {
 TTextWriter::TTextWriter(const std::string& path)
     : TTextWriter(TPosixFile::CreateForWriting(path)) {}
 
-TTextWriter::TTextWriter(TPosixFile file)
-    : file_(std::move(file)),
-      ownBuffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)),
-      buffer_(ownBuffer_.get()),
-      capacity_(kBufferSize) {}
-
 TTextWriter::TTextWriter(TPosixFile file, std::span<char> buffer)
-    : file_(std::move(file)), buffer_(buffer.data()), capacity_(buffer.size()) {}
+    : file_(std::move(file)), buffer_(buffer, kOwnBufferSize) {}
 
 TTextWriter::~TTextWriter() {
   if (!file_.IsOpen() || failed_) return;
@@ -43,21 +37,21 @@ void TTextWriter::Close() {
 }
 
 void TTextWriter::Write(std::string_view text) {
-  while (text.size() > capacity_ - used_) {
-    const std::size_t part = capacity_ - used_;
-    std::memcpy(buffer_ + used_, text.data(), part);
-    used_ = capacity_;
+  while (text.size() > buffer_.size() - used_) {
+    const std::size_t part = buffer_.size() - used_;
+    std::memcpy(buffer_.data() + used_, text.data(), part);
+    used_ = buffer_.size();
     text.remove_prefix(part);
     Flush();
   }
-  std::memcpy(buffer_ + used_, text.data(), text.size());
+  std::memcpy(buffer_.data() + used_, text.data(), text.size());
   used_ += text.size();
 }
 
 void TTextWriter::Flush() {
   if (used_ == 0) return;
   failed_ = true;
-  file_.WriteAll(buffer_, used_);
+  file_.WriteAll(buffer_.data(), used_);
   failed_ = false;
   used_ = 0;
 }

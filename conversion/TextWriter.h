@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "FileBuffer.h"
 #include "PosixFile.h"
 
 namespace kestrane {
@@ -18,11 +18,11 @@ class TTextWriter {
  public:
   // Creates the file, or empties an existing one.
   explicit TTextWriter(const std::string& path);
-  // Writes to a file already open for writing, standard output for one.
-  explicit TTextWriter(TPosixFile file);
-  // The same through buffer, which outlives the writer: the file receives
-  // the text in pieces of buffer's size.
-  TTextWriter(TPosixFile file, std::span<char> buffer);
+  // Writes to a file already open for writing, standard output for one,
+  // through buffer, which outlives the writer, or through a buffer of its
+  // own where buffer is empty: the file receives the text in pieces of the
+  // buffer's size.
+  explicit TTextWriter(TPosixFile file, std::span<char> buffer = {});
   // Writes out what is still buffered (unless a write failed) and closes the
   // file, ignoring failures: used when a run stops on another error.
   ~TTextWriter();
@@ -38,9 +38,9 @@ class TTextWriter {
   // buffer has less room left: then the text goes through Write. Commit adds
   // the text put at Space up to end.
   char* Space(std::size_t size) {
-    return size <= capacity_ - used_ ? buffer_ + used_ : nullptr;
+    return size <= buffer_.size() - used_ ? buffer_.data() + used_ : nullptr;
   }
-  void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_); }
+  void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
 
   // Writes out the buffer and closes the file (standard output stays open);
   // throws the first failure.
@@ -48,14 +48,12 @@ class TTextWriter {
 
  private:
   // Of a buffer of the writer's own.
-  static constexpr std::size_t kBufferSize = 64 * 1024;
+  static constexpr std::size_t kOwnBufferSize = 64 * 1024;
 
   void Flush();
 
   TPosixFile file_;
-  std::unique_ptr<char[]> ownBuffer_;  // unless the buffer was given
-  char* buffer_;
-  std::size_t capacity_;
+  TFileBuffer buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;
 };

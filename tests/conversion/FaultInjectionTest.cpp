@@ -39,7 +39,7 @@ class FaultInjectionTest : public ::testing::Test {
     // reading and its block take several calls each. The line endings vary
     // because partial reads must not change how lines are split.
     inputs_ = {dir_.Write("first.edi", WithQsos(2, "\r\n")),
-               dir_.Write("second.edi", WithQsos(3000, "\r")),
+               dir_.Write("second.edi", WithQsos(6000, "\r")),
                dir_.Write("third.edi", WithQsos(0, "\r\n") + "\x1a" + "after the end")};
     output_ = dir_.Path("out.adi");
     for (const std::string& input : inputs_)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+
+namespace kestrane {
+
+// The buffer a text file is read into or written from: memory given by the
+// run, which outlives the buffer, or else memory of its own.
+class TFileBuffer {
+ public:
+  // given, or ownSize bytes of its own where given is empty.
+  TFileBuffer(std::span<char> given, std::size_t ownSize)
+      : own_(given.empty() ? std::make_unique_for_overwrite<char[]>(ownSize) : nullptr),
+        data_(given.empty() ? own_.get() : given.data()),
+        size_(given.empty() ? ownSize : given.size()) {}
+
+  char* data() const { return data_; }
+  std::size_t size() const { return size_; }
+  char& operator[](std::size_t index) const { return data_[index]; }
+
+ private:
+  std::unique_ptr<char[]> own_;
+  char* data_;
+  std::size_t size_;
+};
+
+}  // namespace kestrane
