@@ -190,7 +190,9 @@ char* TAdif3Writer::PutShortField(char* out, const TShortField& field) {
   return out + field.Size;
 }
 
-TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created) : out_(out) {
+TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created,
+                           std::span<char> distanceRoom)
+    : out_(out), distances_(distanceRoom) {
   modeFields_.reserve(kModesKept);
   out_.WriteLine(kHeaderText);
   const TAdifTimestamp timestamp = AdifTimestamp(created);

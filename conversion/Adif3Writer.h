@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,10 @@ namespace kestrane {
 class TAdif3Writer {
  public:
   // Writes the file's header, naming created (UTC) as CREATED_TIMESTAMP.
-  TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created);
+  // The distances' tables are kept in distanceRoom as TStationDistances
+  // keeps them.
+  TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created,
+               std::span<char> distanceRoom = {});
 
   // Writes the records of QSOs 1 to QsoCount of log. What is left out or
   // changed is reported to warnings with the QSO's line, or line 0 for the

@@ -22,7 +22,7 @@ TContestLogPtr NewContestLog() {
                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) throw std::bad_alloc();
   TContestLogPtr log(ContestLogIn(mapping), TContestLogDeleter{mapping});
-  // Its pages, and those of the buffers' rooms, are all filled in one
+  // Its pages, and those of the run's room, are all filled in one
   // call: a fault for each page as the QSOs are stored cost a tenth of the
   // run over the largest log. Where a virtual machine shadows the page
   // tables, even a filled page costs an exit to the host at its first
@@ -30,7 +30,7 @@ TContestLogPtr NewContestLog() {
   // one. Where the system has no huge pages, or fills none in advance, the
   // pages come as they are touched.
   ::madvise(log.get(), kContestLogHugeBytes, MADV_HUGEPAGE);
-  ::madvise(log.get(), kRoomsEnd, MADV_POPULATE_WRITE);
+  ::madvise(log.get(), kRunRoomEnd, MADV_POPULATE_WRITE);
   return log;
 }
 

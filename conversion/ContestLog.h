@@ -63,21 +63,16 @@ struct TContestLog {
 // The record is mapped in pages of 2 MiB where the system has them, and
 // so on a boundary of 2 MiB: its mapping is this long, with room to align.
 inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
-// The run's output buffer and the buffer its inputs are read into follow
-// the record in its pages, which are filled at once anyway: in pages of
-// their own, each would cost a fault at its first touch. Each holds a
-// quarter of a MiB of text: a quarter of the system calls of 64 KiB
-// pieces, and for the output larger pages of the system's cache, while
-// both still fit the processor's second-level cache. The input's has room
-// for the padding after a line.
-inline constexpr std::size_t kOutputRoomBytes = std::size_t{256} << 10;
-inline constexpr std::size_t kInputRoomBytes = (std::size_t{256} << 10) + 128;
-inline constexpr std::size_t kOutputRoomOffset = (sizeof(TContestLog) + 63) / 64 * 64;
-inline constexpr std::size_t kInputRoomOffset = kOutputRoomOffset + kOutputRoomBytes;
-inline constexpr std::size_t kRoomsEnd = kInputRoomOffset + kInputRoomBytes;
-// The record and the buffers in whole huge pages.
+// The record's pages also hold, after it, room for the run's buffers and
+// tables (RunBuffers.h): those pages are filled at once anyway, where pages
+// of their own would each cost a fault at their first touch. The room is
+// zero in a new record.
+inline constexpr std::size_t kRunRoomOffset = (sizeof(TContestLog) + 63) / 64 * 64;
+inline constexpr std::size_t kRunRoomBytes = std::size_t{768} << 10;
+inline constexpr std::size_t kRunRoomEnd = kRunRoomOffset + kRunRoomBytes;
+// The record and the room in whole huge pages.
 inline constexpr std::size_t kContestLogHugeBytes =
-    (kRoomsEnd + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+    (kRunRoomEnd + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
 inline constexpr std::size_t kContestLogMapping = kContestLogHugeBytes + kHugePageBytes;
 
 // Where the record lies in its mapping: at the mapping's first 2 MiB
@@ -97,12 +92,9 @@ using TContestLogPtr = std::unique_ptr<TContestLog, TContestLogDeleter>;
 // A new, empty record, in memory that the system maps whole at once.
 TContestLogPtr NewContestLog();
 
-// The rooms for the run's buffers after the record of log.
-inline std::span<char> OutputRoom(const TContestLogPtr& log) {
-  return {reinterpret_cast<char*>(log.get()) + kOutputRoomOffset, kOutputRoomBytes};
-}
-inline std::span<char> InputRoom(const TContestLogPtr& log) {
-  return {reinterpret_cast<char*>(log.get()) + kInputRoomOffset, kInputRoomBytes};
+// The room for the run's buffers and tables after the record of log.
+inline std::span<char> RunRoom(const TContestLogPtr& log) {
+  return {reinterpret_cast<char*>(log.get()) + kRunRoomOffset, kRunRoomBytes};
 }
 
 // The first two characters of the "TDate=" value, put in front of every QSO

@@ -5,6 +5,7 @@
 #include "EdiReader.h"
 #include "Errors.h"
 #include "PosixFile.h"
+#include "RunBuffers.h"
 #include "TextWriter.h"
 
 namespace kestrane {
@@ -26,12 +27,13 @@ void RunConversion(const std::vector<std::string>& inputs,
   CheckOutputIsNoInput(inputs, output);
   // About 940 KiB: made once per run and reused for every file.
   const TContestLogPtr log = NewContestLog();
+  const TRunBuffers buffers = RunBuffers(log);
   TCentury century;
   TReadPlace place;
-  TTextWriter out(TPosixFile::CreateForWriting(output), OutputRoom(log));
+  TTextWriter out(TPosixFile::CreateForWriting(output), buffers.Output);
   TAdifWriter adif(out);
   for (const std::string& input : inputs) {
-    ReadEdiFile(input, *log, century, report, place, InputRoom(log));
+    ReadEdiFile(input, *log, century, report, place, buffers.Input);
     adif.WriteBlock(*log);
   }
   out.Close();

@@ -6,6 +6,7 @@
 #include "AdifWriter.h"
 #include "EdiReader.h"
 #include "LenientReader.h"
+#include "RunBuffers.h"
 #include "TextWriter.h"
 
 namespace kestrane {
@@ -31,19 +32,20 @@ void RunConversion(const std::vector<std::string>& inputs,
                    const TInvalidFileReport& report) {
   if (output != kStandardOutput) CheckOutputIsNoInput(inputs, output);
   const TContestLogPtr log = NewContestLog();
+  const TRunBuffers buffers = RunBuffers(log);
   TCentury century;
   TReadPlace unwatched;
   TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
-  TTextWriter out(CreateRunOutput(output), OutputRoom(log));
+  TTextWriter out(CreateRunOutput(output), buffers.Output);
   std::optional<TAdifWriter> adif;
   std::optional<TAdif3Writer> adif3;
   if (options.Adif3)
-    adif3.emplace(out, options.Created);
+    adif3.emplace(out, options.Created, buffers.Distances);
   else
     adif.emplace(out);
   for (const std::string& input : inputs) {
     TFileWarnings warnings(input, options.Warnings);
-    ReadInput(input, *log, century, report, warnings, place, options, InputRoom(log));
+    ReadInput(input, *log, century, report, warnings, place, options, buffers.Input);
     if (adif3)
       adif3->WriteLog(*log, warnings);
     else

@@ -8,10 +8,7 @@ namespace kestrane {
 
 namespace {
 
-// Rows and columns are numbered with the squares of 4 characters first: 18
-// fields of 10 squares, then 18 x 10 of 24 subsquares.
 constexpr int kSquareCount = 18 * 10;
-constexpr int kSubsquareCount = kSquareCount * 24;
 
 // The number of the row or column of the indices of a locator's pairs, or -1
 // for a locator of 8 characters.
@@ -24,17 +21,18 @@ int LineNumber(const std::array<std::uint8_t, 4>& index, int pairs) {
 
 }  // namespace
 
-template <typename T>
-std::unique_ptr<T[], TStationDistances::TFree> TStationDistances::ZeroedTable(std::size_t size) {
-  static_assert(std::is_trivial_v<T>);
-  void* table = std::calloc(size, sizeof(T));
-  if (table == nullptr) throw std::bad_alloc();
-  return std::unique_ptr<T[], TFree>(static_cast<T*>(table));
+TStationDistances::TStationDistances(std::span<char> zeroedRoom) {
+  static_assert(std::is_trivial_v<TRow> && std::is_trivial_v<TColumn> &&
+                alignof(TRow) <= 8 && alignof(TColumn) <= 8 && sizeof(TRow) % 8 == 0);
+  char* tables = zeroedRoom.size() >= kTablesBytes ? zeroedRoom.data() : nullptr;
+  if (tables == nullptr) {
+    ownTables_.reset(static_cast<char*>(std::calloc(1, kTablesBytes)));
+    if (!ownTables_) throw std::bad_alloc();
+    tables = ownTables_.get();
+  }
+  rows_ = reinterpret_cast<TRow*>(tables);
+  columns_ = reinterpret_cast<TColumn*>(tables + kLineCount * sizeof(TRow));
 }
-
-TStationDistances::TStationDistances()
-    : rows_(ZeroedTable<TRow>(kSquareCount + kSubsquareCount)),
-      columns_(ZeroedTable<TColumn>(kSquareCount + kSubsquareCount)) {}
 
 void TStationDistances::SetStation(TGeoPoint station) {
   // The same station again, as for one station's logs of several bands,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 #include "Maidenhead.h"
 
@@ -14,16 +15,6 @@ namespace kestrane {
 // alone, and a log's QSOs share rows and columns of squares: each is worked
 // out at the first locator that needs it and kept while the station stays.
 class TStationDistances {
- public:
-  TStationDistances();
-
-  // Distances from now on are from station. Set before the first Km.
-  void SetStation(TGeoPoint station);
-
-  // GreatCircleKm(station, SquaresCentre(squares)).
-  double Km(const TLocatorSquares& squares);
-
- private:
   // A row of squares (one latitude) or a column (one longitude) of locators
   // of 4 or of 6 characters: those of 8 are worked out whole.
   // All zero: nothing worked out yet.
@@ -37,21 +28,37 @@ class TStationDistances {
     double SinHalfDLongitude;
     std::uint32_t Station;
   };
-  // The tables come from calloc: the system gives their pages zeroed as
-  // they are first touched, so a run that needs a few rows and columns does
-  // not clear all of them.
+  // Rows and columns are numbered with the squares of 4 characters first:
+  // 18 fields of 10 squares, then 18 x 10 of 24 subsquares.
+  static constexpr std::size_t kLineCount = 18 * 10 * 25;
+
+ public:
+  // The size of the tables.
+  static constexpr std::size_t kTablesBytes = kLineCount * (sizeof(TRow) + sizeof(TColumn));
+
+  // Keeps its tables in zeroedRoom, which outlives it, where that is given
+  // with kTablesBytes bytes, all zero, on an 8-byte boundary; otherwise in
+  // memory of its own.
+  explicit TStationDistances(std::span<char> zeroedRoom = {});
+
+  // Distances from now on are from station. Set before the first Km.
+  void SetStation(TGeoPoint station);
+
+  // GreatCircleKm(station, SquaresCentre(squares)).
+  double Km(const TLocatorSquares& squares);
+
+ private:
   struct TFree {
-    void operator()(void* table) const { std::free(table); }
+    void operator()(void* tables) const { std::free(tables); }
   };
-  template <typename T>
-  static std::unique_ptr<T[], TFree> ZeroedTable(std::size_t size);
 
   TGeoPoint station_;
   double cosStationLatitude_ = 0;
   // Counts the stations set, so that their rows and columns need no clearing.
   std::uint32_t stationNumber_ = 0;
-  std::unique_ptr<TRow[], TFree> rows_;
-  std::unique_ptr<TColumn[], TFree> columns_;
+  std::unique_ptr<char, TFree> ownTables_;  // unless a room was given
+  TRow* rows_;
+  TColumn* columns_;
 };
 
 }  // namespace kestrane

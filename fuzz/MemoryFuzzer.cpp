@@ -55,11 +55,11 @@ struct TSpareRecord {
 };
 TSpareRecord spare;
 
-// Zeroes the pages of the record in the mapping at mapping that a run has
-// touched: the ones the system holds in memory.
+// Zeroes the pages of the record and its run's room in the mapping at
+// mapping that a run has touched: the ones the system holds in memory.
 void ZeroTouchedPages(void* mapping) {
   constexpr std::size_t kPage = 4096;
-  constexpr std::size_t kPages = (sizeof(kestrane::TContestLog) + kPage - 1) / kPage;
+  constexpr std::size_t kPages = (kestrane::kRunRoomEnd + kPage - 1) / kPage;
   static unsigned char resident[kPages];
   auto* const record = reinterpret_cast<char*>(kestrane::ContestLogIn(mapping));
   if (!spare.Locked || sysconf(_SC_PAGESIZE) != kPage ||

@@ -111,14 +111,15 @@ TEST(ContestLogTest, NewRecordStartsEmpty) {
   EXPECT_EQ(log->Qsos[kMaxQsos].Call.View(), "LAST");
 }
 
-// The output buffer shares the record's mapping: filling all of it must
-// leave the record as it was.
-TEST(ContestLogTest, OutputRoomLiesBesideTheRecord) {
+// The run's buffers and tables share the record's mapping: the room is zero
+// in a new record, and filling all of it must leave the record as it was.
+TEST(ContestLogTest, RunRoomLiesBesideTheRecord) {
   const TContestLogPtr log = NewContestLog();
   log->Qsos[kMaxQsos].Points.Assign("LAST");
   log->StationLocator.Assign("JO40");
-  const std::span<char> room = OutputRoom(log);
-  ASSERT_EQ(room.size(), kOutputRoomBytes);
+  const std::span<char> room = RunRoom(log);
+  ASSERT_EQ(room.size(), kRunRoomBytes);
+  EXPECT_EQ(std::count(room.begin(), room.end(), '\0'), static_cast<long>(room.size()));
   std::fill(room.begin(), room.end(), 'x');
   EXPECT_EQ(log->Qsos[kMaxQsos].Points.View(), "LAST");
   EXPECT_EQ(log->StationLocator.View(), "JO40");

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <regex>
 
-#include "ContestLog.h"
+#include "RunBuffers.h"
 #include "TestFiles.h"
 
 namespace kestrane {
@@ -300,8 +300,8 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
   }
 }
 
-// kestrane-convert writes the output in pieces of its output room's size
-// as its buffer fills. The output may grow to just below the end of the last piece
+// kestrane-convert writes the output in pieces of its output buffer's size
+// as the buffer fills. The output may grow to just below the end of the last piece
 // written before the last log is read: the write of that piece fails with
 // EFBIG. The run stops on that write, and shows nothing of the last log,
 // whatever it holds.
@@ -325,7 +325,7 @@ TEST_F(KestraneConvertTest, AFailedWriteStopsTheRunBeforeTheNextInputIsShown) {
       {{"--lenient"}, serial},
       {{"--lenient"}, dir_.Path("missing.edi")},
   };
-  constexpr std::uintmax_t kPiece = kOutputRoomBytes;
+  constexpr std::uintmax_t kPiece = TRunBuffers::kOutputBytes;
   for (const TCase& test : cases) {
     std::vector<std::string> arguments = test.Options;
     arguments.insert(arguments.end(), {"-o", output_, big, big, big});

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "RunBuffers.h"
 #include "StationDistances.h"
 
 namespace kestrane {
@@ -19,7 +20,20 @@ double KeptKm(TStationDistances& distances, std::string_view to) {
   return distances.Km(*LocatorSquares(to));
 }
 
-TEST(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormulaToTheBit) {
+// Every check runs with tables of the distances' own and with tables in a
+// run's room, as a conversion keeps them.
+class StationDistancesTest : public ::testing::TestWithParam<bool> {
+ protected:
+  const TContestLogPtr log_ = NewContestLog();
+  TStationDistances distances_{GetParam() ? RunBuffers(log_).Distances : std::span<char>()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, StationDistancesTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "InRunRoom" : "OwnTables";
+                         });
+
+TEST_P(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormulaToTheBit) {
   // Stations at the grid's corners and inside it, each asked for the
   // corners, the poles' rows, the date line's columns, every precision and
   // both letter cases; every station's rows and columns were worked out for
@@ -32,7 +46,7 @@ TEST(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormulaToTheBit) {
       "AA00AA", "RR99XX", "AR09AX", "RA90XA",   "JO31AA",   "jo31ax",   "JO31XA",
       "KO85MR", "IO91WM", "JN18EU", "AA00AA00", "RR99XX99", "JO31AA55", "JO31",
   };
-  TStationDistances distances;
+  TStationDistances& distances = distances_;
   for (const std::string_view station : stations) {
     distances.SetStation(*LocatorCentre(station));
     for (int round = 0; round < 2; ++round)
@@ -42,13 +56,13 @@ TEST(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormulaToTheBit) {
   }
 }
 
-TEST(StationDistancesTest, EverySquareAndManySubsquaresAgreeWithTheFormula) {
+TEST_P(StationDistancesTest, EverySquareAndManySubsquaresAgreeWithTheFormula) {
   std::mt19937 random(20240506);
   const auto letter = [&](char last) {
     return static_cast<char>('A' + random() % (last - 'A' + 1));
   };
   const auto digit = [&] { return static_cast<char>('0' + random() % 10); };
-  TStationDistances distances;
+  TStationDistances& distances = distances_;
   for (const std::string_view station : {"JO65AB", "IN07WI", "KP20LF"}) {
     distances.SetStation(*LocatorCentre(station));
     std::string locator = "AA00";

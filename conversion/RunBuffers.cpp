@@ -1,0 +1,22 @@
+#include "RunBuffers.h"
+
+namespace kestrane {
+
+namespace {
+
+constexpr std::size_t RoundedUp(std::size_t size) { return (size + 63) / 64 * 64; }
+
+constexpr std::size_t kInputOffset = RoundedUp(TRunBuffers::kOutputBytes);
+constexpr std::size_t kDistancesOffset = kInputOffset + RoundedUp(TRunBuffers::kInputBytes);
+static_assert(kDistancesOffset + TStationDistances::kTablesBytes <= kRunRoomBytes);
+
+}  // namespace
+
+TRunBuffers RunBuffers(const TContestLogPtr& log) {
+  const std::span<char> room = RunRoom(log);
+  return {room.subspan(0, TRunBuffers::kOutputBytes),
+          room.subspan(kInputOffset, TRunBuffers::kInputBytes),
+          room.subspan(kDistancesOffset, TStationDistances::kTablesBytes)};
+}
+
+}  // namespace kestrane
