@@ -191,8 +191,17 @@ char* TAdif3Writer::PutShortField(char* out, const TShortField& field) {
 }
 
 TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created,
-                           std::span<char> distanceRoom)
-    : out_(out), distances_(distanceRoom) {
+                           std::span<char> room)
+    : out_(out),
+      distances_(room.size() >= kRoomBytes ? room.first(TStationDistances::kTablesBytes)
+                                           : std::span<char>()) {
+  static_assert(TStationDistances::kTablesBytes % alignof(std::int32_t) == 0);
+  if (room.size() >= kRoomBytes) {
+    km_ = reinterpret_cast<std::int32_t*>(room.data() + TStationDistances::kTablesBytes);
+  } else {
+    ownKm_.resize(kMaxQsos);
+    km_ = ownKm_.data();
+  }
   modeFields_.reserve(kModesKept);
   out_.WriteLine(kHeaderText);
   const TAdifTimestamp timestamp = AdifTimestamp(created);
@@ -205,7 +214,19 @@ TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created,
 
 void TAdif3Writer::WriteLog(const TContestLog& log, TFileWarnings& warnings) {
   SetLog(log, warnings);
-  for (int number = 1; number <= log.QsoCount; ++number) WriteQso(log.Qsos[number], warnings);
+  if (stationLocated_) WorkOutDistances(log);
+  for (int number = 1; number <= log.QsoCount; ++number)
+    WriteQso(log.Qsos[number], km_[number - 1], warnings);
+}
+
+void TAdif3Writer::WorkOutDistances(const TContestLog& log) {
+  for (int number = 1; number <= log.QsoCount; ++number) {
+    TLocatorSquares squares;
+    km_[number - 1] =
+        LocatorSquares(log.Qsos[number].Locator.View(), squares)
+            ? static_cast<std::int32_t>(RoundedKm(distances_.Km(squares)))
+            : -1;
+  }
 }
 
 void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {
@@ -250,7 +271,7 @@ char* TAdif3Writer::PutStationFields(char* out) const {
   return out + stationFieldsSize_;
 }
 
-void TAdif3Writer::WriteQso(const TQsoEntry& qso, TFileWarnings& warnings) {
+void TAdif3Writer::WriteQso(const TQsoEntry& qso, std::int32_t km, TFileWarnings& warnings) {
   // Nearly always a QSO's texts are ASCII already, and its reports hold no
   // blank to trim, which is checked for all at once: they are then written
   // from the QSO itself, taking no more than their capacities. Otherwise
@@ -270,11 +291,11 @@ void TAdif3Writer::WriteQso(const TQsoEntry& qso, TFileWarnings& warnings) {
   // is too small.
   const std::size_t room = kFixedRoom + stationFields_.size() + (texts ? texts->Size : 0);
   if (char* space = out_.Space(room)) {
-    out_.Commit(PutRecord(space, qso, texts, warnings));
+    out_.Commit(PutRecord(space, qso, km, texts, warnings));
     return;
   }
   if (record_.size() < room) record_.resize(room);
-  const char* end = PutRecord(record_.data(), qso, texts, warnings);
+  const char* end = PutRecord(record_.data(), qso, km, texts, warnings);
   out_.Write({record_.data(), static_cast<std::size_t>(end - record_.data())});
 }
 
@@ -292,8 +313,8 @@ TAdif3Writer::TQsoTexts TAdif3Writer::AsciiTexts(const TQsoEntry& qso) {
   return texts;
 }
 
-char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* texts,
-                              TFileWarnings& warnings) {
+char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, std::int32_t km,
+                              const TQsoTexts* texts, TFileWarnings& warnings) {
   // The ASCII form of each text: the QSO's own unless texts were made.
   const auto text = [&](TTextIndex k, std::string_view own) {
     if (!texts) return own;
@@ -349,16 +370,14 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* 
 
   const std::string_view locator = qso.Locator.View();
   TLocatorSquares squares;
-  const bool located = LocatorSquares(locator, squares);
+  const bool located = stationLocated_ ? km >= 0 : LocatorSquares(locator, squares);
   if (located)
     out = PutStoredCapitals(out, " <GRIDSQUARE:", qso.Locator, locator);
   else if (!locator.empty())
     Warn(warnings, line, "adif3-locator", "locator", locator, kNotALocator);
   out = PutStationFields(out);
 
-  if (located && stationLocated_) {
-    out = PutKm(PutText(out, " <DISTANCE:"), RoundedKm(distances_.Km(squares)));
-  }
+  if (located && stationLocated_) out = PutKm(PutText(out, " <DISTANCE:"), km);
 
   std::string_view points;
   if (ArePointsInteger(qso.Points, points))

@@ -25,11 +25,16 @@ namespace kestrane {
 // with a warning.
 class TAdif3Writer {
  public:
+  // The size of the room for the writer's tables.
+  static constexpr std::size_t kRoomBytes =
+      TStationDistances::kTablesBytes + kMaxQsos * sizeof(std::int32_t);
+
   // Writes the file's header, naming created (UTC) as CREATED_TIMESTAMP.
-  // The distances' tables are kept in distanceRoom as TStationDistances
-  // keeps them.
+  // The writer keeps its tables in room, which outlives it, where that is
+  // given with kRoomBytes bytes, all zero, on an 8-byte boundary; otherwise
+  // in memory of its own.
   TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created,
-               std::span<char> distanceRoom = {});
+               std::span<char> room = {});
 
   // Writes the records of QSOs 1 to QsoCount of log. What is left out or
   // changed is reported to warnings with the QSO's line, or line 0 for the
@@ -48,13 +53,21 @@ class TAdif3Writer {
   };
 
   void SetLog(const TContestLog& log, TFileWarnings& warnings);
-  void WriteQso(const TQsoEntry& qso, TFileWarnings& warnings);
+  // The distance of each QSO of log in km, or -1 where its locator is none,
+  // into km_: worked out before the records, each apart from the others,
+  // the processor works on several at once, where the distance's sines
+  // and square root, one after the other, would otherwise hold up each
+  // record.
+  void WorkOutDistances(const TContestLog& log);
+  // The record of qso, whose distance is km (as WorkOutDistances gives it)
+  // where the station is located.
+  void WriteQso(const TQsoEntry& qso, std::int32_t km, TFileWarnings& warnings);
   TQsoTexts AsciiTexts(const TQsoEntry& qso);
   // Puts qso's record, its CR LF included, at out and returns its end; its
   // texts are those of texts or, with none, qso's own, which are then ASCII
   // with no blank around the reports. out has room for kFixedRoom
   // characters, the log's fields and the texts.
-  char* PutRecord(char* out, const TQsoEntry& qso, const TQsoTexts* texts,
+  char* PutRecord(char* out, const TQsoEntry& qso, std::int32_t km, const TQsoTexts* texts,
                   TFileWarnings& warnings);
   // A field of a band or mode, whose value has at most 7 characters: " <"
   // and a name of at most 4, ':', one digit, '>' and the value.
@@ -90,6 +103,8 @@ class TAdif3Writer {
   static constexpr std::size_t kStationFieldsCopy = 128;
   bool stationLocated_ = false;
   TStationDistances distances_;
+  std::vector<std::int32_t> ownKm_;  // unless a room was given
+  std::int32_t* km_;                 // of kMaxQsos, the distance of QSO n at n - 1
   // The mode names seen, each as a number (its bytes and its size), with
   // their fields: a log has few modes, and looking one up costs more.
   struct TModeField {

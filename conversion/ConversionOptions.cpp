@@ -40,7 +40,7 @@ void RunConversion(const std::vector<std::string>& inputs,
   std::optional<TAdifWriter> adif;
   std::optional<TAdif3Writer> adif3;
   if (options.Adif3)
-    adif3.emplace(out, options.Created, buffers.Distances);
+    adif3.emplace(out, options.Created, buffers.Adif3);
   else
     adif.emplace(out);
   for (const std::string& input : inputs) {

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <span>
 
+#include "Adif3Writer.h"
 #include "ContestLog.h"
 #include "LenientLine.h"
-#include "StationDistances.h"
 
 namespace kestrane {
 
@@ -21,7 +21,7 @@ struct TRunBuffers {
 
   std::span<char> Output;     // the output buffer
   std::span<char> Input;      // the buffer each input is read into in turn
-  std::span<char> Distances;  // the ADIF 3 writer's tables, zero at first
+  std::span<char> Adif3;  // the ADIF 3 writer's tables, zero at first
 };
 
 TRunBuffers RunBuffers(const TContestLogPtr& log);

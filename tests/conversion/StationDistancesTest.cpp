@@ -25,7 +25,8 @@ double KeptKm(TStationDistances& distances, std::string_view to) {
 class StationDistancesTest : public ::testing::TestWithParam<bool> {
  protected:
   const TContestLogPtr log_ = NewContestLog();
-  TStationDistances distances_{GetParam() ? RunBuffers(log_).Distances : std::span<char>()};
+  TStationDistances distances_{
+      GetParam() ? RunBuffers(log_).Adif3.first(TStationDistances::kTablesBytes) : std::span<char>()};
 };
 
 INSTANTIATE_TEST_SUITE_P(Tables, StationDistancesTest, ::testing::Bool(),
