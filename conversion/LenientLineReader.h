@@ -22,7 +22,7 @@ class TLenientLineReader {
 
   // Opens an existing file for reading, into buffer, which outlives the
   // reader and is read into whole but for the padding of a line, or into a
-  // buffer of its own where buffer is empty.
+  // buffer of its own where buffer has no room beside that padding.
   explicit TLenientLineReader(const std::string& path, std::span<char> buffer = {});
 
   // Reads the next line, without its line end, into line with its masks and

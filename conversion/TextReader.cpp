@@ -12,7 +12,8 @@ constexpr char kCtrlZ = 0x1A;
 }  // namespace
 
 TTextReader::TTextReader(const std::string& path, std::span<char> buffer)
-    : file_(TPosixFile::OpenForReading(path)), buffer_(buffer, kOwnBufferSize) {
+    : file_(TPosixFile::OpenForReading(path)),
+      buffer_(buffer.size() > TLineView::kPadding ? buffer : std::span<char>(), kOwnBufferSize) {
   // The line search looks at the buffer before anything was read into it.
   std::memset(buffer_.data(), 0, TLineView::kPadding);
   // Room for a QSO line that lies across the end of the buffer, so that

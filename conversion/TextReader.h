@@ -18,7 +18,7 @@ class TTextReader {
  public:
   // Opens an existing file for reading, into buffer, which outlives the
   // reader and is read into whole but for the padding of a line, or into a
-  // buffer of its own where buffer is empty.
+  // buffer of its own where buffer has no room beside that padding.
   explicit TTextReader(const std::string& path, std::span<char> buffer = {});
 
   // Reads the next line, whatever its length; line views its text until the

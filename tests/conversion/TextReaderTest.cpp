@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,10 @@
 namespace kestrane {
 namespace {
 
-// Every line until the reader says the input has ended.
-std::vector<std::string> AllLines(const std::string& path) {
-  TTextReader reader(path);
+// Every line until the reader says the input has ended, read into buffer
+// or, where that is empty, the reader's own.
+std::vector<std::string> AllLines(const std::string& path, std::span<char> buffer = {}) {
+  TTextReader reader(path, buffer);
   std::vector<std::string> lines;
   std::string line;
   while (reader.ReadLine(line)) lines.push_back(line);
@@ -46,6 +48,21 @@ TEST(TextReaderTest, SplitsLinesByTheEdiRules) {
   test::TTempDir dir;
   for (const auto& c : cases)
     EXPECT_EQ(AllLines(dir.Write("in", c.bytes)), c.lines) << c.name;
+}
+
+// A buffer given by the run is read into as the reader's own is, however
+// few bytes beside the padding it has; one with none is not used.
+TEST(TextReaderTest, GivenBufferSplitsLinesAsItsOwnDoes) {
+  test::TTempDir dir;
+  const std::string bytes = "a\r\nbc;d\r\r\n" + std::string(150, 'x') + "\n\x1A" + "\r\nz";
+  const std::string path = dir.Write("in", bytes);
+  const std::vector<std::string> own = AllLines(path);
+  ASSERT_EQ(own.size(), 4u);
+  for (const std::size_t size : {TLineView::kPadding, TLineView::kPadding + 1,
+                                 TLineView::kPadding + 7, std::size_t{1024}}) {
+    std::vector<char> buffer(size, '\r');
+    EXPECT_EQ(AllLines(path, buffer), own) << size;
+  }
 }
 
 TEST(TextReaderTest, ReadsLinesLongerThanItsBufferWhole) {
