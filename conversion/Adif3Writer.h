@@ -54,10 +54,10 @@ class TAdif3Writer {
 
   void SetLog(const TContestLog& log, TFileWarnings& warnings);
   // The distance of each QSO of log in km, or -1 where its locator is none,
-  // into km_: worked out before the records, each apart from the others,
-  // the processor works on several at once, where the distance's sines
-  // and square root, one after the other, would otherwise hold up each
-  // record.
+  // into km_. Worked out before the records and each apart from the
+  // others, several are worked on at once; in each record, the distance's
+  // sines, square root and arc sine, one after the other, held up every
+  // later byte.
   void WorkOutDistances(const TContestLog& log);
   // The record of qso, whose distance is km (as WorkOutDistances gives it)
   // where the station is located.

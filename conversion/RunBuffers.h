@@ -19,9 +19,9 @@ struct TRunBuffers {
   static constexpr std::size_t kInputBytes = kOutputBytes + TLenientLine::kPadding;
   static_assert(TLenientLine::kPadding >= TLineView::kPadding);
 
-  std::span<char> Output;     // the output buffer
-  std::span<char> Input;      // the buffer each input is read into in turn
-  std::span<char> Adif3;  // the ADIF 3 writer's tables, zero at first
+  std::span<char> Output;  // the output buffer
+  std::span<char> Input;   // the buffer each input is read into in turn
+  std::span<char> Adif3;   // the ADIF 3 writer's tables, zero at first
 };
 
 TRunBuffers RunBuffers(const TContestLogPtr& log);
