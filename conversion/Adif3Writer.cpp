@@ -1,6 +1,7 @@
 #include "Adif3Writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -78,15 +79,29 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 char* PutKm(char* out, long km) {
   const auto value = static_cast<unsigned>(km);
   const unsigned hundreds = value / 100;
-  // The five digits, and room for the copy of eight that takes them.
-  char digits[16] = {};
-  digits[0] = static_cast<char>('0' + hundreds / 100);
-  std::memcpy(digits + 1, &kDigitPairs[2 * (hundreds % 100)], 2);
-  std::memcpy(digits + 3, &kDigitPairs[2 * (value % 100)], 2);
-  const int count = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : value < 10000 ? 4 : 5;
+  // Counted without a branch: a log's distances have three or four digits
+  // in no order that could be foreseen.
+  const int count = 1 + (value >= 10) + (value >= 100) + (value >= 1000) + (value >= 10000);
   out[0] = static_cast<char>('0' + count);
   out[1] = '>';
-  std::memcpy(out + 2, digits + 5 - count, 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    // The digits are put together in a word, the first in its lowest byte,
+    // and the leading zeros shifted out: made in memory, a byte and two
+    // pairs read back as one word would stall the processor.
+    std::uint16_t high, low;
+    std::memcpy(&high, &kDigitPairs[2 * (hundreds % 100)], 2);
+    std::memcpy(&low, &kDigitPairs[2 * (value % 100)], 2);
+    const std::uint64_t digits = static_cast<std::uint64_t>('0' + hundreds / 100) |
+                                 std::uint64_t{high} << 8 | std::uint64_t{low} << 24;
+    const std::uint64_t kept = digits >> (8 * (5 - count));
+    std::memcpy(out + 2, &kept, 8);
+  } else {
+    char digits[16] = {};
+    digits[0] = static_cast<char>('0' + hundreds / 100);
+    std::memcpy(digits + 1, &kDigitPairs[2 * (hundreds % 100)], 2);
+    std::memcpy(digits + 3, &kDigitPairs[2 * (value % 100)], 2);
+    std::memcpy(out + 2, digits + 5 - count, 8);
+  }
   return out + 2 + count;
 }
 
@@ -202,7 +217,6 @@ TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created,
     ownKm_.resize(kMaxQsos);
     km_ = ownKm_.data();
   }
-  modeFields_.reserve(kModesKept);
   out_.WriteLine(kHeaderText);
   const TAdifTimestamp timestamp = AdifTimestamp(created);
   WriteHeaderField(out_, "ADIF_VER", "3.1.4");
@@ -396,18 +410,12 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, std::int32_t km,
 
 const TAdif3Writer::TShortField& TAdif3Writer::ModeField(const TFixedText<6>& mode) {
   std::uint64_t key = LoadBytes<6>(mode.Storage()) & kFirstBytes[mode.Size()];
-  key |= std::uint64_t{mode.Size()} << 56;
-  for (const TModeField& known : modeFields_)
-    if (known.Key == key) return known.Field;
-  return AddModeField(key, mode.View());
-}
-
-const TAdif3Writer::TShortField& TAdif3Writer::AddModeField(std::uint64_t key,
-                                                             std::string_view mode) {
-  // EDI logs name a dozen modes at most; anything else is seldom seen twice.
-  if (modeFields_.size() == kModesKept) modeFields_.clear();
-  modeFields_.push_back({key, ShortField(" <MODE:", Adif3Mode(mode))});
-  return modeFields_.back().Field;
+  key |= std::uint64_t{mode.Size()} << 56 | std::uint64_t{1} << 63;
+  static_assert(std::has_single_bit(kModesKept));
+  constexpr int kPlaceBits = std::countr_zero(kModesKept);
+  TModeField& place = modeFields_[(key * 0x9E3779B97F4A7C15) >> (64 - kPlaceBits)];
+  if (place.Key != key) place = {key, ShortField(" <MODE:", Adif3Mode(mode.View()))};
+  return place.Field;
 }
 
 bool TAdif3Writer::IsDate(const TFixedText<8>& date) {

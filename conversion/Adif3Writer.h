@@ -82,7 +82,6 @@ class TAdif3Writer {
   char* PutStationFields(char* out) const;
   // The MODE field of an EDI mode name, or nothing.
   const TShortField& ModeField(const TFixedText<6>& mode);
-  const TShortField& AddModeField(std::uint64_t key, std::string_view mode);
   bool IsDate(const TFixedText<8>& date);
 
   // The value in printable ASCII, warning at the first change in a file.
@@ -105,14 +104,17 @@ class TAdif3Writer {
   TStationDistances distances_;
   std::vector<std::int32_t> ownKm_;  // unless a room was given
   std::int32_t* km_;                 // of kMaxQsos, the distance of QSO n at n - 1
-  // The mode names seen, each as a number (its bytes and its size), with
-  // their fields: a log has few modes, and looking one up costs more.
+  // The mode names seen, each as a number (its bytes, its size and a top
+  // bit, so that no key is 0), with their fields: a log has few modes, and
+  // making a field costs more. Each key has one place, from its hash, which
+  // the last mode there keeps: a search among them would guess wrong at
+  // every change of mode.
   struct TModeField {
-    std::uint64_t Key;
+    std::uint64_t Key = 0;
     TShortField Field;
   };
   static constexpr std::size_t kModesKept = 16;
-  std::vector<TModeField> modeFields_;
+  std::array<TModeField, kModesKept> modeFields_;
   // The bytes of the last date found to be a real one: a log's QSOs fall on
   // a day or two. None before the first, as any bytes may be a date's.
   std::optional<std::uint64_t> realDate_;
