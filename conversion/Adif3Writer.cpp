@@ -207,9 +207,8 @@ char* TAdif3Writer::PutShortField(char* out, const TShortField& field) {
 
 TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created,
                            std::span<char> room)
-    : out_(out),
-      distances_(room.size() >= kRoomBytes ? room.first(TStationDistances::kTablesBytes)
-                                           : std::span<char>()) {
+    : out_(out), distances_(room.size() >= kRoomBytes ? room : std::span<char>()) {
+  // The distances take the room's first kTablesBytes, the kilometres the rest.
   static_assert(TStationDistances::kTablesBytes % alignof(std::int32_t) == 0);
   if (room.size() >= kRoomBytes) {
     km_ = reinterpret_cast<std::int32_t*>(room.data() + TStationDistances::kTablesBytes);

@@ -10,11 +10,18 @@ namespace kestrane {
 // run, which outlives the buffer, or else memory of its own.
 class TFileBuffer {
  public:
-  // given, or ownSize bytes of its own where given is empty.
-  TFileBuffer(std::span<char> given, std::size_t ownSize)
-      : own_(given.empty() ? std::make_unique_for_overwrite<char[]>(ownSize) : nullptr),
-        data_(given.empty() ? own_.get() : given.data()),
-        size_(given.empty() ? ownSize : given.size()) {}
+  // given, or ownSize bytes of its own where given has no more than
+  // reserved bytes: those its user keeps beside the file's text.
+  TFileBuffer(std::span<char> given, std::size_t ownSize, std::size_t reserved = 0) {
+    if (given.size() > reserved) {
+      data_ = given.data();
+      size_ = given.size();
+    } else {
+      own_ = std::make_unique_for_overwrite<char[]>(ownSize);
+      data_ = own_.get();
+      size_ = ownSize;
+    }
+  }
 
   char* data() const { return data_; }
   std::size_t size() const { return size_; }

@@ -13,7 +13,7 @@ constexpr char kCtrlZ = 0x1A;
 
 TTextReader::TTextReader(const std::string& path, std::span<char> buffer)
     : file_(TPosixFile::OpenForReading(path)),
-      buffer_(buffer.size() > TLineView::kPadding ? buffer : std::span<char>(), kOwnBufferSize) {
+      buffer_(buffer, kOwnBufferSize, TLineView::kPadding) {
   // The line search looks at the buffer before anything was read into it.
   std::memset(buffer_.data(), 0, TLineView::kPadding);
   // Room for a QSO line that lies across the end of the buffer, so that

@@ -25,7 +25,9 @@ for seed in "$root"/fuzz/corpus/* "$root"/tests/data/*.edi; do
   done
 done
 
-# Files up to 128 KB reach past the 64 KB read buffer. libFuzzer's workers
+# Files up to 128 KB: a run reads each whole into its 256 KiB buffer, but
+# the memory target also cuts its reads short, so that lines end on every
+# boundary of what the buffer holds. libFuzzer's workers
 # each write their log to fuzz-N.log in the folder they start in; it prints
 # each log whole as its worker ends.
 set +e
