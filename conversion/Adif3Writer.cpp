@@ -237,7 +237,7 @@ void TAdif3Writer::WorkOutDistances(const TContestLog& log) {
     TLocatorSquares squares;
     km_[number - 1] =
         LocatorSquares(log.Qsos[number].Locator.View(), squares)
-            ? static_cast<std::int32_t>(RoundedKm(distances_.Km(squares)))
+            ? static_cast<std::int32_t>(distances_.WholeKm(squares))
             : -1;
   }
 }

@@ -9,8 +9,6 @@ namespace kestrane {
 
 namespace {
 
-constexpr double kEarthRadiusKm = 6371.0;
-
 // For each byte, its index as the character of a pair of the kind named,
 // 'A' or 'a' being 0, '0' being 0, or 255 for a byte that cannot stand
 // there. Every QSO's locator is read, and a look-up is the cheapest way both
@@ -116,12 +114,9 @@ double GreatCircleKm(TGeoPoint a, TGeoPoint b) {
   // The haversine form stays accurate for short distances.
   const double dLat = Radians(b.Latitude - a.Latitude);
   const double dLon = Radians(b.Longitude - a.Longitude);
-  return HaversineKm(std::sin(dLat / 2), std::cos(Radians(a.Latitude)),
-                     std::cos(Radians(b.Latitude)), std::sin(dLon / 2));
-}
-
-double HaversineKm(double sinHalfDLat, double cosLatA, double cosLatB, double sinHalfDLon) {
-  const double h = sinHalfDLat * sinHalfDLat + cosLatA * cosLatB * sinHalfDLon * sinHalfDLon;
+  const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                   std::cos(Radians(a.Latitude)) * std::cos(Radians(b.Latitude)) *
+                       std::sin(dLon / 2) * std::sin(dLon / 2);
   return 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(h)));
 }
 

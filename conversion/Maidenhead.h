@@ -48,17 +48,12 @@ double SquaresLongitude(const TLocatorSquares& squares);
 // precision; nothing when it is not a locator (IsLocator).
 std::optional<TGeoPoint> LocatorCentre(std::string_view locator);
 
-// The great-circle distance in km between a and b on a sphere of the earth's
-// mean radius, 6371 km.
-double GreatCircleKm(TGeoPoint a, TGeoPoint b);
+// The earth's mean radius.
+constexpr double kEarthRadiusKm = 6371.0;
 
-// The same from the sines and cosines the haversine formula takes, each as
-// GreatCircleKm works it out: sinHalfDLat = sin(Radians(b.Latitude -
-// a.Latitude) / 2), cosLatA = cos(Radians(a.Latitude)), cosLatB likewise,
-// sinHalfDLon = sin(Radians(b.Longitude - a.Longitude) / 2). Who needs many
-// distances may so work out each only once, for the same result to the bit:
-// both use this one function, compiled once, and so the same roundings.
-double HaversineKm(double sinHalfDLat, double cosLatA, double cosLatB, double sinHalfDLon);
+// The great-circle distance in km between a and b on a sphere of the earth's
+// mean radius.
+double GreatCircleKm(TGeoPoint a, TGeoPoint b);
 
 // km rounded to a whole number as std::lround rounds it, halves away from
 // zero, for km from 0 to 2^52; with less work than the library's call.

@@ -9,56 +9,62 @@
 
 namespace kestrane {
 
-// The great-circle distances from one station to the centres of locators,
-// each the very double that GreatCircleKm gives, for less work. The sines and
-// cosines of its formula each depend on the latitude alone or the longitude
-// alone, and a log's QSOs share rows and columns of squares: each is worked
-// out at the first locator that needs it and kept while the station stays.
+// The great-circle distances from one station to the centres of locators in
+// whole km, each as RoundedKm(GreatCircleKm(...)) gives it, for less work.
+//
+// The sine of half a difference of two angles follows from the sines and
+// cosines of their halves. Those of a row of squares (one latitude) or a
+// column (one longitude) are the same for every station: each is worked out
+// at the first locator that needs it and kept for the writer's life. A
+// distance so put together, with an arcsine of our own, differs from the
+// formula's only in the last bits of its roundings. Where it lies too near a
+// half km to be sure of the rounding, or the slope of the arcsine makes those
+// bits count (at the antipodes), the formula's own distance is taken.
 class TStationDistances {
-  // A row of squares (one latitude) or a column (one longitude) of locators
-  // of 4 or of 6 characters: those of 8 are worked out whole.
-  // All zero: nothing worked out yet.
-  struct TRow {
-    double CosLatitude;  // the same for every station
-    double SinHalfDLatitude;
-    std::uint32_t Station;  // the station SinHalfDLatitude is for, from 1
-    bool CosLatitudeKnown;
+  // The sine and cosine of half the angle of a row's latitude or a column's
+  // longitude, in radians. A row's half angle lies within 45 degrees and a
+  // column's within 90, so that a cosine of 0 marks one not worked out yet.
+  struct THalfAngle {
+    double Sin;
+    double Cos;
   };
-  struct TColumn {
-    double SinHalfDLongitude;
-    std::uint32_t Station;
-  };
-  // Rows and columns are numbered with the squares of 4 characters first:
-  // 18 fields of 10 squares, then 18 x 10 of 24 subsquares.
+  // Rows and columns of locators of 4 or of 6 characters are numbered with
+  // the squares of 4 characters first: 18 fields of 10 squares, then 18 x 10
+  // of 24 subsquares. Those of 8 characters take the formula.
   static constexpr std::size_t kLineCount = 18 * 10 * 25;
 
  public:
   // The size of the tables.
-  static constexpr std::size_t kTablesBytes = kLineCount * (sizeof(TRow) + sizeof(TColumn));
+  static constexpr std::size_t kTablesBytes = 2 * kLineCount * sizeof(THalfAngle);
 
   // Keeps its tables in zeroedRoom, which outlives it, where that is given
   // with kTablesBytes bytes, all zero, on an 8-byte boundary; otherwise in
   // memory of its own.
   explicit TStationDistances(std::span<char> zeroedRoom = {});
 
-  // Distances from now on are from station. Set before the first Km.
+  // Distances from now on are from station. Set before the first WholeKm.
   void SetStation(TGeoPoint station);
 
-  // GreatCircleKm(station, SquaresCentre(squares)).
-  double Km(const TLocatorSquares& squares);
+  // RoundedKm(GreatCircleKm(station, SquaresCentre(squares))).
+  long WholeKm(const TLocatorSquares& squares);
 
  private:
   struct TFree {
     void operator()(void* tables) const { std::free(tables); }
   };
 
+  // line, worked out first from the angle that degrees() gives if need be.
+  template <typename TDegrees>
+  static const THalfAngle& Kept(THalfAngle& line, TDegrees degrees);
+  long FormulaKm(const TLocatorSquares& squares) const;
+
   TGeoPoint station_;
+  THalfAngle stationLatitude_{};
+  THalfAngle stationLongitude_{};
   double cosStationLatitude_ = 0;
-  // Counts the stations set, so that their rows and columns need no clearing.
-  std::uint32_t stationNumber_ = 0;
   std::unique_ptr<char, TFree> ownTables_;  // unless a room was given
-  TRow* rows_;
-  TColumn* columns_;
+  THalfAngle* rows_;
+  THalfAngle* columns_;
 };
 
 }  // namespace kestrane

@@ -1,8 +1,9 @@
 // Distances from a station worked out with rows and columns kept: the very
-// doubles that the formula gives for each pair of locators.
+// whole km that the formula rounds to for each pair of locators.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -12,12 +13,12 @@
 namespace kestrane {
 namespace {
 
-double DirectKm(std::string_view from, std::string_view to) {
-  return GreatCircleKm(*LocatorCentre(from), *LocatorCentre(to));
+long DirectKm(std::string_view from, std::string_view to) {
+  return RoundedKm(GreatCircleKm(*LocatorCentre(from), *LocatorCentre(to)));
 }
 
-double KeptKm(TStationDistances& distances, std::string_view to) {
-  return distances.Km(*LocatorSquares(to));
+long KeptKm(TStationDistances& distances, std::string_view to) {
+  return distances.WholeKm(*LocatorSquares(to));
 }
 
 // Every check runs with tables of the distances' own and with tables in a
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, StationDistancesTest, ::testing::Bool(),
                            return info.param ? "InRunRoom" : "OwnTables";
                          });
 
-TEST_P(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormulaToTheBit) {
+TEST_P(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormula) {
   // Stations at the grid's corners and inside it, each asked for the
   // corners, the poles' rows, the date line's columns, every precision and
   // both letter cases; every station's rows and columns were worked out for
@@ -54,6 +55,30 @@ TEST_P(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormulaToTheBit) {
       for (const std::string_view locator : locators)
         EXPECT_EQ(KeptKm(distances, locator), DirectKm(station, locator))
             << station << " to " << locator << ", round " << round;
+  }
+}
+
+TEST_P(StationDistancesTest, DistancesWithinAMillimetreOfAHalfKmRoundAsTheFormulaDoes) {
+  // Found among every subsquare from these stations: the closest to a half
+  // km, on either side of it, where the rounding rests on the last bits.
+  struct TCase {
+    std::string_view Station, Locator;
+    long Km;
+  };
+  const TCase cases[] = {
+      {"JO65AB", "CN67PF", 8003},   // 8003.49999998
+      {"KP20LF", "CJ66DQ", 12198},  // 12197.50000009
+      {"AA00AA", "GK73AP", 11527},  // 11526.50000005
+      {"JJ00MM", "BO62DK", 13446},  // 13446.49999994
+      {"JJ00MM", "HM95UE", 4444},   // 4443.50000004
+  };
+  TStationDistances& distances = distances_;
+  for (const TCase& c : cases) {
+    const double km = GreatCircleKm(*LocatorCentre(c.Station), *LocatorCentre(c.Locator));
+    ASSERT_LT(std::fabs(km - std::floor(km) - 0.5), 1e-6) << c.Station << " to " << c.Locator;
+    distances.SetStation(*LocatorCentre(c.Station));
+    EXPECT_EQ(KeptKm(distances, c.Locator), c.Km) << c.Station << " to " << c.Locator;
+    EXPECT_EQ(DirectKm(c.Station, c.Locator), c.Km) << c.Station << " to " << c.Locator;
   }
 }
 
