@@ -233,12 +233,13 @@ void TAdif3Writer::WriteLog(const TContestLog& log, TFileWarnings& warnings) {
 }
 
 void TAdif3Writer::WorkOutDistances(const TContestLog& log) {
-  for (int number = 1; number <= log.QsoCount; ++number) {
-    TLocatorSquares squares;
-    km_[number - 1] =
-        LocatorSquares(log.Qsos[number].Locator.View(), squares)
-            ? static_cast<std::int32_t>(distances_.WholeKm(squares))
-            : -1;
+  constexpr int kBatch = TStationDistances::kBatch;
+  std::array<TLocatorSquares, kBatch> squares;
+  for (int first = 1; first <= log.QsoCount; first += kBatch) {
+    const int count = std::min(kBatch, log.QsoCount - first + 1);
+    for (int k = 0; k < count; ++k)
+      if (!LocatorSquares(log.Qsos[first + k].Locator.View(), squares[k])) squares[k].Pairs = 0;
+    distances_.WholeKm({squares.data(), static_cast<std::size_t>(count)}, km_ + first - 1);
   }
 }
 

@@ -1,9 +1,15 @@
 #include "StationDistances.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
 #include <numbers>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kestrane {
 
@@ -28,27 +34,82 @@ int LineNumber(const std::array<std::uint8_t, 4>& index, int pairs) {
   return -1;
 }
 
+// A haversine that is no distance's: the formula is to give the distance.
+constexpr double kFormula = 2;
+
 // asin(x) for x from 0 to 1, to within a unit of the last place, as
-// fdlibm's __ieee754_asin has it for most of that range: x + x^3 p(x^2)/q(x^2)
-// below a half, and above it from the arcsine of sqrt((1 - x) / 2).
-double Asin(double x) {
-  const auto ratio = [](double t) {
-    const double p =
-        t * (1.66666666666666657415e-01 +
-             t * (-3.25565818622400915405e-01 +
-                  t * (2.01212532134862925881e-01 +
-                       t * (-4.00555345006794114027e-02 +
-                            t * (7.91534994289814532176e-04 + t * 3.47933107596021167570e-05)))));
-    const double q = 1.0 + t * (-2.40339491173441421878e+00 +
-                                t * (2.02094576023350569471e+00 +
-                                     t * (-6.88283971605453293030e-01 + t * 7.70381505559019352791e-02)));
-    return p / q;
-  };
-  if (x < 0.5) return x + x * ratio(x * x);
-  const double z = (1 - x) / 2;
-  const double s = std::sqrt(z);
-  return std::numbers::pi / 2 - 2 * (s + s * ratio(z));
+// fdlibm's __ieee754_asin has it for most of that range: u + u r(t), where
+// r(t) = t p(t) / q(t), with u = x and t = x^2 below a half, and above it
+// from the arcsine of u = sqrt(t), t = (1 - x) / 2.
+constexpr double kP[] = {1.66666666666666657415e-01,  -3.25565818622400915405e-01,
+                         2.01212532134862925881e-01,  -4.00555345006794114027e-02,
+                         7.91534994289814532176e-04,  3.47933107596021167570e-05};
+constexpr double kQ[] = {-2.40339491173441421878e+00, 2.02094576023350569471e+00,
+                         -6.88283971605453293030e-01, 7.70381505559019352791e-02};
+
+// What the km of a distance becomes where the formula is to give them.
+constexpr std::int32_t kAskFormula = -1;
+
+// The whole km of the distance whose haversine is h, or kAskFormula.
+std::int32_t WholeKmOf(double h) {
+  if (!(h <= kSteepHaversine)) return kAskFormula;
+  const double x = std::sqrt(h);
+  const bool small = x < 0.5;
+  const double t = small ? x * x : (1 - x) / 2;
+  const double u = small ? x : std::sqrt(t);
+  const double p = t * (kP[0] + t * (kP[1] + t * (kP[2] + t * (kP[3] + t * (kP[4] + t * kP[5])))));
+  const double q = 1.0 + t * (kQ[0] + t * (kQ[1] + t * (kQ[2] + t * kQ[3])));
+  const double r = u + u * (p / q);
+  const double km = 2 * kEarthRadiusKm * (small ? r : std::numbers::pi / 2 - 2 * r);
+  const auto whole = static_cast<std::int32_t>(km);
+  const double fraction = km - whole;
+  if (std::fabs(fraction - 0.5) < kRoundingMargin) return kAskFormula;
+  return fraction >= 0.5 ? whole + 1 : whole;
 }
+
+#if defined(__SSE2__)
+// The same for the two haversines at h into km, both ways of the arcsine
+// worked out and one taken for each, as a branch on which would guess wrong
+// at random.
+void WholeKmOf2(const double* h, std::int32_t* km) {
+  const auto all = [](double value) { return _mm_set1_pd(value); };
+  const __m128d haversine = _mm_loadu_pd(h);
+  const __m128d x = _mm_sqrt_pd(haversine);
+  const __m128d small = _mm_cmplt_pd(x, all(0.5));
+  const auto pick = [&small](__m128d ifSmall, __m128d otherwise) {
+    return _mm_or_pd(_mm_and_pd(small, ifSmall), _mm_andnot_pd(small, otherwise));
+  };
+  const __m128d z = _mm_mul_pd(_mm_sub_pd(all(1), x), all(0.5));
+  const __m128d t = pick(_mm_mul_pd(x, x), z);
+  const __m128d u = pick(x, _mm_sqrt_pd(z));
+  const auto step = [&t, &all](__m128d sum, double coefficient) {
+    return _mm_add_pd(all(coefficient), _mm_mul_pd(t, sum));
+  };
+  __m128d p = all(kP[5]);
+  for (int k = 4; k >= 0; --k) p = step(p, kP[k]);
+  p = _mm_mul_pd(t, p);
+  __m128d q = all(kQ[3]);
+  for (int k = 2; k >= 0; --k) q = step(q, kQ[k]);
+  q = step(q, 1.0);
+  const __m128d r = _mm_add_pd(u, _mm_mul_pd(u, _mm_div_pd(p, q)));
+  const __m128d arcsine = pick(r, _mm_sub_pd(all(std::numbers::pi / 2), _mm_add_pd(r, r)));
+  const __m128d kmExact = _mm_mul_pd(all(2 * kEarthRadiusKm), arcsine);
+
+  const __m128i whole = _mm_cvttpd_epi32(kmExact);
+  const __m128d fraction = _mm_sub_pd(kmExact, _mm_cvtepi32_pd(whole));
+  const __m128d distanceToHalf =
+      _mm_andnot_pd(all(-0.0), _mm_sub_pd(fraction, all(0.5)));
+  // Not (h <= steep) and not (distance >= margin), so that NaN asks too.
+  const __m128d ask = _mm_or_pd(_mm_cmpnle_pd(haversine, all(kSteepHaversine)),
+                                _mm_cmpnge_pd(distanceToHalf, all(kRoundingMargin)));
+  const __m128d up = _mm_cmpge_pd(fraction, all(0.5));
+  // The 64-bit masks' low halves, in the places of the two whole numbers.
+  const auto low = [](__m128d mask) { return _mm_shuffle_epi32(_mm_castpd_si128(mask), 0x08); };
+  static_assert(kAskFormula == -1);
+  const __m128i rounded = _mm_or_si128(_mm_sub_epi32(whole, low(up)), low(ask));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(km), rounded);
+}
+#endif
 
 }  // namespace
 
@@ -82,10 +143,10 @@ const TStationDistances::THalfAngle& TStationDistances::Kept(THalfAngle& line, T
   return line;
 }
 
-long TStationDistances::WholeKm(const TLocatorSquares& squares) {
+double TStationDistances::Haversine(const TLocatorSquares& squares) {
   const int row = LineNumber(squares.Latitude, squares.Pairs);
   const int column = LineNumber(squares.Longitude, squares.Pairs);
-  if (row < 0 || column < 0) return FormulaKm(squares);
+  if (row < 0 || column < 0) return kFormula;
 
   const THalfAngle& latitude =
       Kept(rows_[static_cast<std::size_t>(row)], [&] { return SquaresLatitude(squares); });
@@ -97,15 +158,34 @@ long TStationDistances::WholeKm(const TLocatorSquares& squares) {
   const double sinHalfDLon =
       longitude.Sin * stationLongitude_.Cos - longitude.Cos * stationLongitude_.Sin;
   const double cosLatitude = (latitude.Cos - latitude.Sin) * (latitude.Cos + latitude.Sin);
-  const double h = sinHalfDLat * sinHalfDLat +
-                   cosStationLatitude_ * cosLatitude * sinHalfDLon * sinHalfDLon;
-  if (h > kSteepHaversine) return FormulaKm(squares);
+  return sinHalfDLat * sinHalfDLat + cosStationLatitude_ * cosLatitude * sinHalfDLon * sinHalfDLon;
+}
 
-  const double km = 2 * kEarthRadiusKm * Asin(std::sqrt(h));
-  const long whole = static_cast<long>(km);
-  const double fraction = km - static_cast<double>(whole);
-  if (std::fabs(fraction - 0.5) < kRoundingMargin) return FormulaKm(squares);
-  return fraction >= 0.5 ? whole + 1 : whole;
+long TStationDistances::WholeKm(const TLocatorSquares& squares) {
+  std::int32_t km;
+  WholeKm({&squares, 1}, &km);
+  return km;
+}
+
+void TStationDistances::WholeKm(std::span<const TLocatorSquares> squares, std::int32_t* km) {
+  // In batches: first each haversine, from its row and column, then the km
+  // of all, each apart from the others, so that the processor works on
+  // several at once; last the few the formula is to give.
+  std::array<double, kBatch> haversines;
+  for (std::size_t first = 0; first < squares.size(); first += kBatch) {
+    const std::size_t count = std::min(kBatch, squares.size() - first);
+    for (std::size_t k = 0; k < count; ++k) haversines[k] = Haversine(squares[first + k]);
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    for (; k + 2 <= count; k += 2) WholeKmOf2(&haversines[k], km + first + k);
+#endif
+    for (; k < count; ++k) km[first + k] = WholeKmOf(haversines[k]);
+    for (k = 0; k < count; ++k)
+      if (km[first + k] == kAskFormula) {
+        const TLocatorSquares& these = squares[first + k];
+        km[first + k] = these.Pairs == 0 ? -1 : static_cast<std::int32_t>(FormulaKm(these));
+      }
+  }
 }
 
 long TStationDistances::FormulaKm(const TLocatorSquares& squares) const {

@@ -47,6 +47,11 @@ class TStationDistances {
 
   // RoundedKm(GreatCircleKm(station, SquaresCentre(squares))).
   long WholeKm(const TLocatorSquares& squares);
+  // The same for each of many squares into km, each at its place; -1 for
+  // squares of no pairs (Pairs 0), which stand for no locator. Best in
+  // batches of kBatch: the distances of a batch are worked out together.
+  void WholeKm(std::span<const TLocatorSquares> squares, std::int32_t* km);
+  static constexpr std::size_t kBatch = 128;
 
  private:
   struct TFree {
@@ -56,6 +61,9 @@ class TStationDistances {
   // line, worked out first from the angle that degrees() gives if need be.
   template <typename TDegrees>
   static const THalfAngle& Kept(THalfAngle& line, TDegrees degrees);
+  // The haversine of the distance to squares, or a value above
+  // kSteepHaversine where the formula is to give the distance.
+  double Haversine(const TLocatorSquares& squares);
   long FormulaKm(const TLocatorSquares& squares) const;
 
   TGeoPoint station_;

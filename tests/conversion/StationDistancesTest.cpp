@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "RunBuffers.h"
 #include "StationDistances.h"
@@ -19,6 +20,30 @@ long DirectKm(std::string_view from, std::string_view to) {
 
 long KeptKm(TStationDistances& distances, std::string_view to) {
   return distances.WholeKm(*LocatorSquares(to));
+}
+
+// The distances to many locators worked out together, as a log's are, two
+// by two where the processor can; "" stands for no locator, which gives -1.
+std::vector<long> KeptKms(TStationDistances& distances, const std::vector<std::string>& to) {
+  std::vector<TLocatorSquares> squares(to.size());
+  for (std::size_t k = 0; k < to.size(); ++k)
+    if (!to[k].empty()) squares[k] = *LocatorSquares(to[k]);
+  std::vector<std::int32_t> km(to.size(), -2);
+  distances.WholeKm(squares, km.data());
+  return {km.begin(), km.end()};
+}
+
+long DirectKmOrNone(std::string_view from, std::string_view to) {
+  return to.empty() ? -1 : DirectKm(from, to);
+}
+
+// Each of many distances worked out together against the formula's.
+void ExpectKeptKmsAgree(TStationDistances& distances, std::string_view station,
+                        const std::vector<std::string>& locators) {
+  const std::vector<long> kept = KeptKms(distances, locators);
+  for (std::size_t k = 0; k < locators.size(); ++k)
+    ASSERT_EQ(kept[k], DirectKmOrNone(station, locators[k]))
+        << station << " to '" << locators[k] << "', at " << k;
 }
 
 // Every check runs with tables of the distances' own and with tables in a
@@ -51,10 +76,9 @@ TEST_P(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormula) {
   TStationDistances& distances = distances_;
   for (const std::string_view station : stations) {
     distances.SetStation(*LocatorCentre(station));
-    for (int round = 0; round < 2; ++round)
-      for (const std::string_view locator : locators)
-        EXPECT_EQ(KeptKm(distances, locator), DirectKm(station, locator))
-            << station << " to " << locator << ", round " << round;
+    for (const std::string_view locator : locators)
+      EXPECT_EQ(KeptKm(distances, locator), DirectKm(station, locator)) << station << " to " << locator;
+    ExpectKeptKmsAgree(distances, station, {std::begin(locators), std::end(locators)});
   }
 }
 
@@ -76,9 +100,11 @@ TEST_P(StationDistancesTest, DistancesWithinAMillimetreOfAHalfKmRoundAsTheFormul
   for (const TCase& c : cases) {
     const double km = GreatCircleKm(*LocatorCentre(c.Station), *LocatorCentre(c.Locator));
     ASSERT_LT(std::fabs(km - std::floor(km) - 0.5), 1e-6) << c.Station << " to " << c.Locator;
+    EXPECT_EQ(DirectKm(c.Station, c.Locator), c.Km) << c.Station << " to " << c.Locator;
     distances.SetStation(*LocatorCentre(c.Station));
     EXPECT_EQ(KeptKm(distances, c.Locator), c.Km) << c.Station << " to " << c.Locator;
-    EXPECT_EQ(DirectKm(c.Station, c.Locator), c.Km) << c.Station << " to " << c.Locator;
+    const std::vector<long> kept = KeptKms(distances, {c.Locator.data(), "", c.Locator.data()});
+    EXPECT_EQ(kept, (std::vector<long>{c.Km, -1, c.Km})) << c.Station << " to " << c.Locator;
   }
 }
 
@@ -91,20 +117,20 @@ TEST_P(StationDistancesTest, EverySquareAndManySubsquaresAgreeWithTheFormula) {
   TStationDistances& distances = distances_;
   for (const std::string_view station : {"JO65AB", "IN07WI", "KP20LF"}) {
     distances.SetStation(*LocatorCentre(station));
-    std::string locator = "AA00";
+    std::vector<std::string> locators;
     for (char lon = 'A'; lon <= 'R'; ++lon)
       for (char lat = 'A'; lat <= 'R'; ++lat)
         for (char lonDigit = '0'; lonDigit <= '9'; ++lonDigit)
-          for (char latDigit = '0'; latDigit <= '9'; ++latDigit) {
-            locator = {lon, lat, lonDigit, latDigit};
-            ASSERT_EQ(KeptKm(distances, locator), DirectKm(station, locator))
-                << station << " to " << locator;
-          }
-    for (int k = 0; k < 20000; ++k) {
-      locator = {letter('R'), letter('R'), digit(), digit(), letter('X'), letter('X')};
-      ASSERT_EQ(KeptKm(distances, locator), DirectKm(station, locator))
-          << station << " to " << locator;
-    }
+          for (char latDigit = '0'; latDigit <= '9'; ++latDigit)
+            locators.push_back({lon, lat, lonDigit, latDigit});
+    locators.push_back("JO31AA55");  // an odd count, the last worked out alone
+    ExpectKeptKmsAgree(distances, station, locators);
+    locators.clear();
+    for (int k = 0; k < 20000; ++k)
+      locators.push_back(k % 7 == 3 ? std::string()
+                                    : std::string{letter('R'), letter('R'), digit(), digit(),
+                                                  letter('X'), letter('X')});
+    ExpectKeptKmsAgree(distances, station, locators);
   }
 }
 
