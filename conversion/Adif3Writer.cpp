@@ -238,7 +238,7 @@ void TAdif3Writer::WorkOutDistances(const TContestLog& log) {
   for (int first = 1; first <= log.QsoCount; first += kBatch) {
     const int count = std::min(kBatch, log.QsoCount - first + 1);
     for (int k = 0; k < count; ++k)
-      if (!LocatorSquares(log.Qsos[first + k].Locator.View(), squares[k])) squares[k].Pairs = 0;
+      if (!LocatorSquares(log.Qsos[first + k].Locator, squares[k])) squares[k].Pairs = 0;
     distances_.WholeKm({squares.data(), static_cast<std::size_t>(count)}, km_ + first - 1);
   }
 }
@@ -384,7 +384,7 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, std::int32_t km,
 
   const std::string_view locator = qso.Locator.View();
   TLocatorSquares squares;
-  const bool located = stationLocated_ ? km >= 0 : LocatorSquares(locator, squares);
+  const bool located = stationLocated_ ? km >= 0 : LocatorSquares(qso.Locator, squares);
   if (located)
     out = PutStoredCapitals(out, " <GRIDSQUARE:", qso.Locator, locator);
   else if (!locator.empty())

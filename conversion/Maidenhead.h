@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "FixedText.h"
+
 namespace kestrane {
 
 // A point on the earth in degrees: north and east positive.
@@ -37,6 +39,9 @@ std::optional<TLocatorSquares> LocatorSquares(std::string_view locator);
 // through the stack in pieces that the processor cannot forward. False when
 // locator is not a locator; squares are then left unspecified.
 bool LocatorSquares(std::string_view locator, TLocatorSquares& squares);
+// The same for a QSO's locator as the record keeps it, all of whose
+// characters are checked at once.
+bool LocatorSquares(const TFixedText<6>& locator, TLocatorSquares& squares);
 
 // The centre of the square that squares name, at their own precision, and
 // each of its coordinates alone.

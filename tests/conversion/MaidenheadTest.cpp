@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iomanip>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace kestrane {
@@ -23,6 +24,39 @@ TEST(MaidenheadTest, LocatorsOfFourSixOrEightCharacters) {
         "SO31", "JS31", "J031", "JOA1", "JO3A", "JO31AY", "JO31YA", "JO31A1", "JO31AA5A",
         "JO31 A", " JO31A", "JO31AA ", "JO\xC3\x9C" "1"})
     EXPECT_FALSE(IsLocator(invalid)) << invalid;
+}
+
+// A QSO's locator as the record keeps it is read all at once; it must give
+// what the text gives, character by character, for every byte anywhere.
+TEST(MaidenheadTest, RecordLocatorsReadAsTheirTexts) {
+  // Texts of 7 characters are kept as their first 6.
+  const auto expectSame = [](std::string_view locator) {
+    TFixedText<6> kept;
+    kept.Assign(locator);
+    TLocatorSquares fromText, fromKept;
+    const bool isLocator = LocatorSquares(kept.View(), fromText);
+    ASSERT_EQ(LocatorSquares(kept, fromKept), isLocator) << locator;
+    if (!isLocator) return;
+    EXPECT_EQ(fromKept.Pairs, fromText.Pairs) << locator;
+    EXPECT_EQ(fromKept.Longitude, fromText.Longitude) << locator;
+    EXPECT_EQ(fromKept.Latitude, fromText.Latitude) << locator;
+  };
+  for (const std::string_view base : {"JO31", "AA00", "RR99", "jo31ax", "AA00AA", "RR99XX", "rr99xx"})
+    for (std::size_t at = 0; at <= base.size(); ++at)
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string locator(base);
+        if (at == base.size())
+          locator.push_back(static_cast<char>(byte));
+        else
+          locator[at] = static_cast<char>(byte);
+        expectSame(locator);
+      }
+  std::mt19937 random(7);
+  for (int k = 0; k < 20000; ++k) {
+    std::string locator(k % 7, ' ');
+    for (char& c : locator) c = static_cast<char>(random() % 128);
+    expectSame(locator);
+  }
 }
 
 TEST(MaidenheadTest, CentreOfTheSquareAtTheLocatorsOwnPrecision) {
