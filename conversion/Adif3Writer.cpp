@@ -233,14 +233,8 @@ void TAdif3Writer::WriteLog(const TContestLog& log, TFileWarnings& warnings) {
 }
 
 void TAdif3Writer::WorkOutDistances(const TContestLog& log) {
-  constexpr int kBatch = TStationDistances::kBatch;
-  std::array<TLocatorSquares, kBatch> squares;
-  for (int first = 1; first <= log.QsoCount; first += kBatch) {
-    const int count = std::min(kBatch, log.QsoCount - first + 1);
-    for (int k = 0; k < count; ++k)
-      if (!LocatorSquares(log.Qsos[first + k].Locator, squares[k])) squares[k].Pairs = 0;
-    distances_.WholeKm({squares.data(), static_cast<std::size_t>(count)}, km_ + first - 1);
-  }
+  if (log.QsoCount > 0)
+    distances_.WholeKm({&log.Qsos[1], static_cast<std::size_t>(log.QsoCount)}, km_);
 }
 
 void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {

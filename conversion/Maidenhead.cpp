@@ -5,8 +5,6 @@
 #include <cstring>
 #include <numbers>
 
-#include "ByteWords.h"
-
 namespace kestrane {
 
 namespace {
@@ -81,31 +79,11 @@ bool LocatorSquares(std::string_view locator, TLocatorSquares& squares) {
 }
 
 bool LocatorSquares(const TFixedText<6>& locator, TLocatorSquares& squares) {
-  const std::size_t size = locator.Size();
-  if (size != 4 && size != 6) return false;
-  // Each byte against its own range, as BytesOutside checks one range for
-  // all: the fields' letters A to R, the squares' digits, the subsquares'
-  // letters A to X. Letters are first made lower case: only a letter of
-  // either case becomes one by that.
-  constexpr auto perByte = [](int a, int b, int c) {
-    constexpr std::uint64_t pair = 0x0101;
-    return pair * static_cast<std::uint64_t>(a) | pair * static_cast<std::uint64_t>(b) << 16 |
-           pair * static_cast<std::uint64_t>(c) << 32;
-  };
-  constexpr std::uint64_t kLetters = perByte(0x20, 0, 0x20);
-  constexpr std::uint64_t kFirst = perByte('a', '0', 'a');
-  constexpr std::uint64_t kLast = perByte('r', '9', 'x');
-  const std::uint64_t word = LoadBytes<6>(locator.Storage()) | kLetters;
-  const std::uint64_t low = word & ~kByteHighBits;
-  const std::uint64_t fromFirst = low + (0x80 * kByteOnes - kFirst);
-  const std::uint64_t pastLast = low + (0x7F * kByteOnes - kLast);
-  const std::uint64_t kept = kFirstBytes[size];
-  if (((word | ~fromFirst | pastLast) & kByteHighBits & kept) != 0) return false;
-  // No byte of the locator lies below its first: none borrows from the next.
-  const std::uint64_t index = (word - kFirst) & kept;
+  std::uint64_t index;
+  if (!LocatorIndices(locator, index)) return false;
   const std::uint64_t lon = (index & 0xFF) | (index >> 8 & 0xFF00) | (index >> 16 & 0xFF0000);
   const std::uint64_t lat = (index >> 8 & 0xFF) | (index >> 16 & 0xFF00) | (index >> 24 & 0xFF0000);
-  squares.Pairs = static_cast<int>(size / 2);
+  squares.Pairs = static_cast<int>(locator.Size() / 2);
   squares.Longitude = {static_cast<std::uint8_t>(lon), static_cast<std::uint8_t>(lon >> 8),
                        static_cast<std::uint8_t>(lon >> 16), 0};
   squares.Latitude = {static_cast<std::uint8_t>(lat), static_cast<std::uint8_t>(lat >> 8),

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ByteWords.h"
 #include "FixedText.h"
 
 namespace kestrane {
@@ -42,6 +43,37 @@ bool LocatorSquares(std::string_view locator, TLocatorSquares& squares);
 // The same for a QSO's locator as the record keeps it, all of whose
 // characters are checked at once.
 bool LocatorSquares(const TFixedText<6>& locator, TLocatorSquares& squares);
+
+// The indices of the characters of a QSO's locator as the record keeps it,
+// in the order of the characters, one a byte ("JO31AA": 9, 14, 3, 1, 0, 0),
+// the bytes past the locator 0; false for a text that is no locator of 4 or
+// 6 characters. Inline, as every QSO's distance begins with it.
+inline bool LocatorIndices(const TFixedText<6>& locator, std::uint64_t& index) {
+  const std::size_t size = locator.Size();
+  if (size != 4 && size != 6) return false;
+  // Each byte against its own range, as BytesOutside checks one range for
+  // all: the fields' letters A to R, the squares' digits, the subsquares'
+  // letters A to X. Letters are first made lower case: only a letter of
+  // either case becomes one by that.
+  constexpr auto perByte = [](int field, int square, int subsquare) {
+    constexpr std::uint64_t pair = 0x0101;
+    return pair * static_cast<std::uint64_t>(field) |
+           pair * static_cast<std::uint64_t>(square) << 16 |
+           pair * static_cast<std::uint64_t>(subsquare) << 32;
+  };
+  constexpr std::uint64_t kLetters = perByte(0x20, 0, 0x20);
+  constexpr std::uint64_t kFirst = perByte('a', '0', 'a');
+  constexpr std::uint64_t kLast = perByte('r', '9', 'x');
+  const std::uint64_t word = LoadBytes<6>(locator.Storage()) | kLetters;
+  const std::uint64_t low = word & ~kByteHighBits;
+  const std::uint64_t fromFirst = low + (0x80 * kByteOnes - kFirst);
+  const std::uint64_t pastLast = low + (0x7F * kByteOnes - kLast);
+  const std::uint64_t kept = kFirstBytes[size];
+  if (((word | ~fromFirst | pastLast) & kByteHighBits & kept) != 0) return false;
+  // No byte of the locator lies below its first: none borrows from the next.
+  index = (word - kFirst) & kept;
+  return true;
+}
 
 // The centre of the square that squares name, at their own precision, and
 // each of its coordinates alone.

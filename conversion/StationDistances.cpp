@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 #include <numbers>
+#include <span>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -111,6 +112,15 @@ void WholeKmOf2(const double* h, std::int32_t* km) {
 }
 #endif
 
+// WholeKmOf for each of haversines into km, at its place.
+void WholeKmOf(std::span<const double> haversines, std::int32_t* km) {
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  for (; k + 2 <= haversines.size(); k += 2) WholeKmOf2(&haversines[k], km + k);
+#endif
+  for (; k < haversines.size(); ++k) km[k] = WholeKmOf(haversines[k]);
+}
+
 }  // namespace
 
 TStationDistances::TStationDistances(std::span<char> zeroedRoom) {
@@ -147,11 +157,34 @@ double TStationDistances::Haversine(const TLocatorSquares& squares) {
   const int row = LineNumber(squares.Latitude, squares.Pairs);
   const int column = LineNumber(squares.Longitude, squares.Pairs);
   if (row < 0 || column < 0) return kFormula;
+  return Haversine(
+      Kept(rows_[static_cast<std::size_t>(row)], [&] { return SquaresLatitude(squares); }),
+      Kept(columns_[static_cast<std::size_t>(column)], [&] { return SquaresLongitude(squares); }));
+}
 
-  const THalfAngle& latitude =
-      Kept(rows_[static_cast<std::size_t>(row)], [&] { return SquaresLatitude(squares); });
-  const THalfAngle& longitude =
-      Kept(columns_[static_cast<std::size_t>(column)], [&] { return SquaresLongitude(squares); });
+double TStationDistances::Haversine(const TFixedText<6>& locator) {
+  // The lines straight from the characters' indices: the squares are put
+  // together only for a line not worked out yet.
+  std::uint64_t index;
+  if (!LocatorIndices(locator, index)) return kFormula;
+  const auto at = [index](int k) { return static_cast<std::size_t>(index >> 8 * k & 0xFF); };
+  std::size_t row = at(1) * 10 + at(3);
+  std::size_t column = at(0) * 10 + at(2);
+  if (locator.Size() == 6) {
+    row = kSquareCount + row * 24 + at(5);
+    column = kSquareCount + column * 24 + at(4);
+  }
+  const auto squares = [&locator] {
+    TLocatorSquares squares;
+    LocatorSquares(locator, squares);
+    return squares;
+  };
+  return Haversine(Kept(rows_[row], [&] { return SquaresLatitude(squares()); }),
+                   Kept(columns_[column], [&] { return SquaresLongitude(squares()); }));
+}
+
+double TStationDistances::Haversine(const THalfAngle& latitude,
+                                    const THalfAngle& longitude) const {
   // sin((a - b) / 2) = sin(a / 2) cos(b / 2) - cos(a / 2) sin(b / 2);
   // cos a = cos^2(a / 2) - sin^2(a / 2).
   const double sinHalfDLat = latitude.Sin * stationLatitude_.Cos - latitude.Cos * stationLatitude_.Sin;
@@ -162,28 +195,26 @@ double TStationDistances::Haversine(const TLocatorSquares& squares) {
 }
 
 long TStationDistances::WholeKm(const TLocatorSquares& squares) {
-  std::int32_t km;
-  WholeKm({&squares, 1}, &km);
-  return km;
+  const long km = WholeKmOf(Haversine(squares));
+  return km == kAskFormula ? FormulaKm(squares) : km;
 }
 
-void TStationDistances::WholeKm(std::span<const TLocatorSquares> squares, std::int32_t* km) {
+void TStationDistances::WholeKm(std::span<const TQsoEntry> qsos, std::int32_t* km) {
   // In batches: first each haversine, from its row and column, then the km
   // of all, each apart from the others, so that the processor works on
   // several at once; last the few the formula is to give.
+  constexpr std::size_t kBatch = 128;
   std::array<double, kBatch> haversines;
-  for (std::size_t first = 0; first < squares.size(); first += kBatch) {
-    const std::size_t count = std::min(kBatch, squares.size() - first);
-    for (std::size_t k = 0; k < count; ++k) haversines[k] = Haversine(squares[first + k]);
-    std::size_t k = 0;
-#if defined(__SSE2__)
-    for (; k + 2 <= count; k += 2) WholeKmOf2(&haversines[k], km + first + k);
-#endif
-    for (; k < count; ++k) km[first + k] = WholeKmOf(haversines[k]);
-    for (k = 0; k < count; ++k)
+  for (std::size_t first = 0; first < qsos.size(); first += kBatch) {
+    const std::size_t count = std::min(kBatch, qsos.size() - first);
+    for (std::size_t k = 0; k < count; ++k) haversines[k] = Haversine(qsos[first + k].Locator);
+    WholeKmOf({haversines.data(), count}, km + first);
+    for (std::size_t k = 0; k < count; ++k)
       if (km[first + k] == kAskFormula) {
-        const TLocatorSquares& these = squares[first + k];
-        km[first + k] = these.Pairs == 0 ? -1 : static_cast<std::int32_t>(FormulaKm(these));
+        TLocatorSquares squares;
+        km[first + k] = LocatorSquares(qsos[first + k].Locator, squares)
+                            ? static_cast<std::int32_t>(FormulaKm(squares))
+                            : -1;
       }
   }
 }

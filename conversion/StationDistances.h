@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "ContestLog.h"
 #include "Maidenhead.h"
 
 namespace kestrane {
@@ -47,11 +48,10 @@ class TStationDistances {
 
   // RoundedKm(GreatCircleKm(station, SquaresCentre(squares))).
   long WholeKm(const TLocatorSquares& squares);
-  // The same for each of many squares into km, each at its place; -1 for
-  // squares of no pairs (Pairs 0), which stand for no locator. Best in
-  // batches of kBatch: the distances of a batch are worked out together.
-  void WholeKm(std::span<const TLocatorSquares> squares, std::int32_t* km);
-  static constexpr std::size_t kBatch = 128;
+  // The same to the locator of each QSO into km, each at its place; -1 for
+  // a QSO without a locator (LocatorSquares false). The QSOs are taken in
+  // batches, whose distances are worked out together.
+  void WholeKm(std::span<const TQsoEntry> qsos, std::int32_t* km);
 
  private:
   struct TFree {
@@ -61,9 +61,13 @@ class TStationDistances {
   // line, worked out first from the angle that degrees() gives if need be.
   template <typename TDegrees>
   static const THalfAngle& Kept(THalfAngle& line, TDegrees degrees);
-  // The haversine of the distance to squares, or a value above
-  // kSteepHaversine where the formula is to give the distance.
+  // The haversine of the distance to squares or to locator, or a value
+  // above kSteepHaversine where the formula is to give the distance (or
+  // where there is none).
   double Haversine(const TLocatorSquares& squares);
+  double Haversine(const TFixedText<6>& locator);
+  // The haversine from the row's and column's lines.
+  double Haversine(const THalfAngle& latitude, const THalfAngle& longitude) const;
   long FormulaKm(const TLocatorSquares& squares) const;
 
   TGeoPoint station_;

@@ -22,28 +22,32 @@ long KeptKm(TStationDistances& distances, std::string_view to) {
   return distances.WholeKm(*LocatorSquares(to));
 }
 
-// The distances to many locators worked out together, as a log's are, two
-// by two where the processor can; "" stands for no locator, which gives -1.
+// The distances to the locators of many QSOs worked out together, as a
+// log's are, two by two where the processor can. A QSO keeps 6 characters.
+std::vector<TQsoEntry> QsosTo(const std::vector<std::string>& locators) {
+  std::vector<TQsoEntry> qsos(locators.size());
+  for (std::size_t k = 0; k < locators.size(); ++k) qsos[k].Locator.Assign(locators[k]);
+  return qsos;
+}
+
 std::vector<long> KeptKms(TStationDistances& distances, const std::vector<std::string>& to) {
-  std::vector<TLocatorSquares> squares(to.size());
-  for (std::size_t k = 0; k < to.size(); ++k)
-    if (!to[k].empty()) squares[k] = *LocatorSquares(to[k]);
+  const std::vector<TQsoEntry> qsos = QsosTo(to);
   std::vector<std::int32_t> km(to.size(), -2);
-  distances.WholeKm(squares, km.data());
+  distances.WholeKm(qsos, km.data());
   return {km.begin(), km.end()};
 }
 
-long DirectKmOrNone(std::string_view from, std::string_view to) {
-  return to.empty() ? -1 : DirectKm(from, to);
-}
-
-// Each of many distances worked out together against the formula's.
+// Each of many distances worked out together against the formula's; -1
+// where a QSO's locator is none.
 void ExpectKeptKmsAgree(TStationDistances& distances, std::string_view station,
                         const std::vector<std::string>& locators) {
   const std::vector<long> kept = KeptKms(distances, locators);
-  for (std::size_t k = 0; k < locators.size(); ++k)
-    ASSERT_EQ(kept[k], DirectKmOrNone(station, locators[k]))
-        << station << " to '" << locators[k] << "', at " << k;
+  const std::vector<TQsoEntry> qsos = QsosTo(locators);
+  for (std::size_t k = 0; k < locators.size(); ++k) {
+    const std::string_view locator = qsos[k].Locator.View();
+    ASSERT_EQ(kept[k], IsLocator(locator) ? DirectKm(station, locator) : -1)
+        << station << " to '" << locator << "', at " << k;
+  }
 }
 
 // Every check runs with tables of the distances' own and with tables in a
@@ -62,22 +66,24 @@ INSTANTIATE_TEST_SUITE_P(Tables, StationDistancesTest, ::testing::Bool(),
 
 TEST_P(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormula) {
   // Stations at the grid's corners and inside it, each asked for the
-  // corners, the poles' rows, the date line's columns, every precision and
-  // both letter cases; every station's rows and columns were worked out for
-  // the one before, so a row kept for the wrong station shows. A station
-  // set again right after itself keeps what was worked out.
+  // corners, the poles' rows, the date line's columns, every precision,
+  // both letter cases and texts that are no locators; the rows and columns
+  // worked out for one station serve the next, so that a value kept for the
+  // wrong station shows.
   const std::string_view stations[] = {"JO31AA", "jo31aa",   "AA00AA", "RR99XX", "JJ00", "AR09AX",
                                        "RA90XA", "JO31AA55", "jo31aa", "KO85",   "KO85"};
   const std::string_view locators[] = {
       "AA00",   "RR99",   "AR09",   "RA90",     "JJ00",     "JO31",     "jo31",
       "AA00AA", "RR99XX", "AR09AX", "RA90XA",   "JO31AA",   "jo31ax",   "JO31XA",
       "KO85MR", "IO91WM", "JN18EU", "AA00AA00", "RR99XX99", "JO31AA55", "JO31",
+      "",       "JO3",    "SA00",   "JO31AY",
   };
   TStationDistances& distances = distances_;
   for (const std::string_view station : stations) {
     distances.SetStation(*LocatorCentre(station));
     for (const std::string_view locator : locators)
-      EXPECT_EQ(KeptKm(distances, locator), DirectKm(station, locator)) << station << " to " << locator;
+      if (IsLocator(locator))
+        EXPECT_EQ(KeptKm(distances, locator), DirectKm(station, locator)) << station << " to " << locator;
     ExpectKeptKmsAgree(distances, station, {std::begin(locators), std::end(locators)});
   }
 }
@@ -123,11 +129,11 @@ TEST_P(StationDistancesTest, EverySquareAndManySubsquaresAgreeWithTheFormula) {
         for (char lonDigit = '0'; lonDigit <= '9'; ++lonDigit)
           for (char latDigit = '0'; latDigit <= '9'; ++latDigit)
             locators.push_back({lon, lat, lonDigit, latDigit});
-    locators.push_back("JO31AA55");  // an odd count, the last worked out alone
+    locators.push_back("JO31");  // an odd count, the last worked out alone
     ExpectKeptKmsAgree(distances, station, locators);
     locators.clear();
     for (int k = 0; k < 20000; ++k)
-      locators.push_back(k % 7 == 3 ? std::string()
+      locators.push_back(k % 7 == 3 ? std::string(k % 2 ? "" : "JO3X")
                                     : std::string{letter('R'), letter('R'), digit(), digit(),
                                                   letter('X'), letter('X')});
     ExpectKeptKmsAgree(distances, station, locators);
