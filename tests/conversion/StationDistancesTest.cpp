@@ -81,9 +81,11 @@ TEST_P(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormula) {
   TStationDistances& distances = distances_;
   for (const std::string_view station : stations) {
     distances.SetStation(*LocatorCentre(station));
-    for (const std::string_view locator : locators)
-      if (IsLocator(locator))
+    for (const std::string_view locator : locators) {
+      if (IsLocator(locator)) {
         EXPECT_EQ(KeptKm(distances, locator), DirectKm(station, locator)) << station << " to " << locator;
+      }
+    }
     ExpectKeptKmsAgree(distances, station, {std::begin(locators), std::end(locators)});
   }
 }
