@@ -100,7 +100,8 @@ void WholeKmOf2(const double* h, std::int32_t* km) {
   const __m128d fraction = _mm_sub_pd(kmExact, _mm_cvtepi32_pd(whole));
   const __m128d distanceToHalf =
       _mm_andnot_pd(all(-0.0), _mm_sub_pd(fraction, all(0.5)));
-  // Not (h <= steep) and not (distance >= margin), so that NaN asks too.
+  // Asked where h is not at most kSteepHaversine or the distance from a half
+  // km not at least the margin: comparisons that NaN fails ask too.
   const __m128d ask = _mm_or_pd(_mm_cmpnle_pd(haversine, all(kSteepHaversine)),
                                 _mm_cmpnge_pd(distanceToHalf, all(kRoundingMargin)));
   const __m128d up = _mm_cmpge_pd(fraction, all(0.5));

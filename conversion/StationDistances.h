@@ -16,7 +16,7 @@ namespace kestrane {
 // The sine of half a difference of two angles follows from the sines and
 // cosines of their halves. Those of a row of squares (one latitude) or a
 // column (one longitude) are the same for every station: each is worked out
-// at the first locator that needs it and kept for the writer's life. A
+// at the first locator that needs it and kept from then on. A
 // distance so put together, with an arcsine of our own, differs from the
 // formula's only in the last bits of its roundings. Where it lies too near a
 // half km to be sure of the rounding, or the slope of the arcsine makes those
