@@ -26,15 +26,6 @@ constexpr double kRoundingMargin = 1e-6;
 // bound, and with it what a last bit of the haversine means.
 constexpr double kSteepHaversine = 1 - 1e-6;
 
-// The number of the row or column of the indices of a locator's pairs, or -1
-// for a locator of 8 characters.
-int LineNumber(const std::array<std::uint8_t, 4>& index, int pairs) {
-  const int square = index[0] * 10 + index[1];
-  if (pairs == 2) return square;
-  if (pairs == 3) return kSquareCount + square * 24 + index[2];
-  return -1;
-}
-
 // A haversine that is no distance's: the formula is to give the distance.
 constexpr double kFormula = 2;
 
@@ -154,15 +145,6 @@ const TStationDistances::THalfAngle& TStationDistances::Kept(THalfAngle& line, T
   return line;
 }
 
-double TStationDistances::Haversine(const TLocatorSquares& squares) {
-  const int row = LineNumber(squares.Latitude, squares.Pairs);
-  const int column = LineNumber(squares.Longitude, squares.Pairs);
-  if (row < 0 || column < 0) return kFormula;
-  return Haversine(
-      Kept(rows_[static_cast<std::size_t>(row)], [&] { return SquaresLatitude(squares); }),
-      Kept(columns_[static_cast<std::size_t>(column)], [&] { return SquaresLongitude(squares); }));
-}
-
 double TStationDistances::Haversine(const TFixedText<6>& locator) {
   // The lines straight from the characters' indices: the squares are put
   // together only for a line not worked out yet.
@@ -193,11 +175,6 @@ double TStationDistances::Haversine(const THalfAngle& latitude,
       longitude.Sin * stationLongitude_.Cos - longitude.Cos * stationLongitude_.Sin;
   const double cosLatitude = (latitude.Cos - latitude.Sin) * (latitude.Cos + latitude.Sin);
   return sinHalfDLat * sinHalfDLat + cosStationLatitude_ * cosLatitude * sinHalfDLon * sinHalfDLon;
-}
-
-long TStationDistances::WholeKm(const TLocatorSquares& squares) {
-  const long km = WholeKmOf(Haversine(squares));
-  return km == kAskFormula ? FormulaKm(squares) : km;
 }
 
 void TStationDistances::WholeKm(std::span<const TQsoEntry> qsos, std::int32_t* km) {

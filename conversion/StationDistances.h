@@ -29,9 +29,9 @@ class TStationDistances {
     double Sin;
     double Cos;
   };
-  // Rows and columns of locators of 4 or of 6 characters are numbered with
-  // the squares of 4 characters first: 18 fields of 10 squares, then 18 x 10
-  // of 24 subsquares. Those of 8 characters take the formula.
+  // Rows and columns of locators of 4 or of 6 characters (a QSO keeps no
+  // more) are numbered with the squares of 4 characters first: 18 fields of
+  // 10 squares, then 18 x 10 of 24 subsquares.
   static constexpr std::size_t kLineCount = 18 * 10 * 25;
 
  public:
@@ -46,11 +46,10 @@ class TStationDistances {
   // Distances from now on are from station. Set before the first WholeKm.
   void SetStation(TGeoPoint station);
 
-  // RoundedKm(GreatCircleKm(station, SquaresCentre(squares))).
-  long WholeKm(const TLocatorSquares& squares);
-  // The same to the locator of each QSO into km, each at its place; -1 for
-  // a QSO without a locator (LocatorSquares false). The QSOs are taken in
-  // batches, whose distances are worked out together.
+  // RoundedKm(GreatCircleKm(station, SquaresCentre(squares))) to the
+  // locator of each QSO into km, each at its place; -1 for a QSO without a
+  // locator (LocatorSquares false). The QSOs are taken in batches, whose
+  // distances are worked out together.
   void WholeKm(std::span<const TQsoEntry> qsos, std::int32_t* km);
 
  private:
@@ -61,10 +60,9 @@ class TStationDistances {
   // line, worked out first from the angle that degrees() gives if need be.
   template <typename TDegrees>
   static const THalfAngle& Kept(THalfAngle& line, TDegrees degrees);
-  // The haversine of the distance to squares or to locator, or a value
-  // above kSteepHaversine where the formula is to give the distance (or
-  // where there is none).
-  double Haversine(const TLocatorSquares& squares);
+  // The haversine of the distance to locator, or a value above
+  // kSteepHaversine where the formula is to give the distance (or where
+  // there is none).
   double Haversine(const TFixedText<6>& locator);
   // The haversine from the row's and column's lines.
   double Haversine(const THalfAngle& latitude, const THalfAngle& longitude) const;

@@ -18,10 +18,6 @@ long DirectKm(std::string_view from, std::string_view to) {
   return RoundedKm(GreatCircleKm(*LocatorCentre(from), *LocatorCentre(to)));
 }
 
-long KeptKm(TStationDistances& distances, std::string_view to) {
-  return distances.WholeKm(*LocatorSquares(to));
-}
-
 // The distances to the locators of many QSOs worked out together, as a
 // log's are, two by two where the processor can. A QSO keeps 6 characters.
 std::vector<TQsoEntry> QsosTo(const std::vector<std::string>& locators) {
@@ -81,11 +77,8 @@ TEST_P(StationDistancesTest, EdgesOfTheGridAgreeWithTheFormula) {
   TStationDistances& distances = distances_;
   for (const std::string_view station : stations) {
     distances.SetStation(*LocatorCentre(station));
-    for (const std::string_view locator : locators) {
-      if (IsLocator(locator)) {
-        EXPECT_EQ(KeptKm(distances, locator), DirectKm(station, locator)) << station << " to " << locator;
-      }
-    }
+    for (const std::string_view locator : locators)
+      ExpectKeptKmsAgree(distances, station, {std::string(locator)});
     ExpectKeptKmsAgree(distances, station, {std::begin(locators), std::end(locators)});
   }
 }
@@ -110,7 +103,6 @@ TEST_P(StationDistancesTest, DistancesWithinAMillimetreOfAHalfKmRoundAsTheFormul
     ASSERT_LT(std::fabs(km - std::floor(km) - 0.5), 1e-6) << c.Station << " to " << c.Locator;
     EXPECT_EQ(DirectKm(c.Station, c.Locator), c.Km) << c.Station << " to " << c.Locator;
     distances.SetStation(*LocatorCentre(c.Station));
-    EXPECT_EQ(KeptKm(distances, c.Locator), c.Km) << c.Station << " to " << c.Locator;
     const std::vector<long> kept = KeptKms(distances, {c.Locator.data(), "", c.Locator.data()});
     EXPECT_EQ(kept, (std::vector<long>{c.Km, -1, c.Km})) << c.Station << " to " << c.Locator;
   }
