@@ -210,12 +210,10 @@ TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created,
     : out_(out), distances_(room.size() >= kRoomBytes ? room : std::span<char>()) {
   // The distances take the room's first kTablesBytes, the kilometres the rest.
   static_assert(TStationDistances::kTablesBytes % alignof(std::int32_t) == 0);
-  if (room.size() >= kRoomBytes) {
-    km_ = reinterpret_cast<std::int32_t*>(room.data() + TStationDistances::kTablesBytes);
-  } else {
-    ownKm_.resize(kMaxQsos);
-    km_ = ownKm_.data();
-  }
+  if (room.size() < kRoomBytes) ownKm_.resize(kMaxQsos);
+  km_ = ownKm_.empty()
+            ? reinterpret_cast<std::int32_t*>(room.data() + TStationDistances::kTablesBytes)
+            : ownKm_.data();
   out_.WriteLine(kHeaderText);
   const TAdifTimestamp timestamp = AdifTimestamp(created);
   WriteHeaderField(out_, "ADIF_VER", "3.1.4");

@@ -54,10 +54,8 @@ class TAdif3Writer {
 
   void SetLog(const TContestLog& log, TFileWarnings& warnings);
   // The distance of each QSO of log in km, or -1 where its locator is none,
-  // into km_. Worked out before the records and each apart from the
-  // others, several are worked on at once; in each record, the distance's
-  // sines, square root and arc sine, one after the other, held up every
-  // later byte.
+  // into km_: all of a log's together, before its records, so that no
+  // record waits for its distance.
   void WorkOutDistances(const TContestLog& log);
   // The record of qso, whose distance is km (as WorkOutDistances gives it)
   // where the station is located.
