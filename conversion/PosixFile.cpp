@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -36,7 +37,7 @@ bool FolderOfPathExists(const std::string& path) {
 }  // namespace
 
 TSysCalls& SysCalls() {
-  static TSysCalls calls{SysOpen, ::read, ::write, ::close, ::stat};
+  static TSysCalls calls{SysOpen, ::read, ::write, ::close, ::stat, ::fallocate, ::ftruncate};
   return calls;
 }
 
@@ -65,16 +66,25 @@ TPosixFile TPosixFile::CreateForWriting(const std::string& path) {
   const int fd = SysCalls().Open(
       path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw IoErrorFromErrno(errno, path);
-  return TPosixFile(fd, path);
+  TPosixFile file(fd, path);
+  file.reserving_ = true;
+  return file;
 }
 
 TPosixFile TPosixFile::StandardOutput() { return TPosixFile(STDOUT_FILENO, "-", false); }
 
 TPosixFile::TPosixFile(TPosixFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), owned_(other.owned_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      owned_(other.owned_),
+      reserving_(other.reserving_),
+      written_(other.written_),
+      reserved_(std::exchange(other.reserved_, 0)) {}
 
 TPosixFile::~TPosixFile() {
-  if (fd_ >= 0 && owned_) SysCalls().Close(fd_);
+  if (fd_ < 0) return;
+  GiveBackReserve();
+  if (owned_) SysCalls().Close(fd_);
 }
 
 std::size_t TPosixFile::Read(char* buffer, std::size_t size) {
@@ -86,6 +96,7 @@ std::size_t TPosixFile::Read(char* buffer, std::size_t size) {
 }
 
 void TPosixFile::WriteAll(const char* data, std::size_t size) {
+  ReserveFor(size);
   while (size > 0) {
     const ssize_t put = SysCalls().Write(fd_, data, size);
     if (put < 0) {
@@ -94,12 +105,32 @@ void TPosixFile::WriteAll(const char* data, std::size_t size) {
     }
     data += put;
     size -= static_cast<std::size_t>(put);
+    written_ += put;
   }
+}
+
+void TPosixFile::ReserveFor(std::size_t size) {
+  const off_t end = written_ + static_cast<off_t>(size);
+  if (!reserving_ || end <= std::max(reserved_, kReserveFrom)) return;
+  const off_t from = std::max(reserved_, written_);
+  const off_t length = end - from + kReserveStep;
+  // Only the space: the file's size stays that of what is written.
+  if (SysCalls().Fallocate(fd_, FALLOC_FL_KEEP_SIZE, from, length) != 0) {
+    reserving_ = false;
+    return;
+  }
+  reserved_ = from + length;
+}
+
+void TPosixFile::GiveBackReserve() noexcept {
+  if (reserved_ > written_) SysCalls().Truncate(fd_, written_);
+  reserved_ = 0;
 }
 
 void TPosixFile::Close() {
   // Linux releases the descriptor even when close fails, so it is never
   // closed twice, and EINTR is not retried.
+  if (fd_ >= 0) GiveBackReserve();
   const int fd = std::exchange(fd_, -1);
   if (fd >= 0 && owned_ && SysCalls().Close(fd) != 0 && errno != EINTR)
     throw IoErrorFromErrno(errno, path_);

@@ -21,6 +21,8 @@ struct TSysCalls {
   ssize_t (*Write)(int fd, const void* buffer, std::size_t size);
   int (*Close)(int fd);
   int (*Stat)(const char* path, struct stat* info);
+  int (*Fallocate)(int fd, int mode, off_t offset, off_t length);
+  int (*Truncate)(int fd, off_t length);
 };
 
 // The table in use; starts as the real calls.
@@ -49,6 +51,14 @@ class TPosixFile {
 
   // Reads up to size bytes; returns 0 at the end of the file.
   std::size_t Read(char* buffer, std::size_t size);
+
+  // A file made by CreateForWriting that grows past kReserveFrom has its
+  // disk space reserved kReserveStep ahead of what is written, where the
+  // file system can: the kernel then writes into blocks already allocated
+  // rather than reserving each block as it is written, which costs it less.
+  // What is reserved past the end is given back when the file is closed.
+  static constexpr off_t kReserveFrom = off_t{4} << 20;
+  static constexpr off_t kReserveStep = off_t{16} << 20;
   void WriteAll(const char* data, std::size_t size);
   // Releases the descriptor even when the system reports a failure.
   void Close();
@@ -57,9 +67,20 @@ class TPosixFile {
  private:
   TPosixFile(int fd, std::string path, bool owned = true)
       : fd_(fd), path_(std::move(path)), owned_(owned) {}
+  // Reserves space for size more bytes and a step beyond, when due. A file
+  // system that cannot reserve is not asked again; its writes say whether
+  // there is room.
+  void ReserveFor(std::size_t size);
+  // Gives back what is reserved past the end. A failure leaves the file's
+  // bytes as written, only its blocks past the end still allocated.
+  void GiveBackReserve() noexcept;
+
   int fd_;
   std::string path_;
   bool owned_;
+  bool reserving_ = false;  // a new file of ours, as long as reserving works
+  off_t written_ = 0;
+  off_t reserved_ = 0;      // the end of the space reserved
 };
 
 // Which file a path leads to: its device and inode, the same whatever the

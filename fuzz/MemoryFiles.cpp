@@ -19,7 +19,7 @@ TMemoryFiles* TMemoryFiles::active_ = nullptr;
 
 TMemoryFiles::TMemoryFiles() : saved_(SysCalls()) {
   active_ = this;
-  SysCalls() = {&Open, &Read, &Write, &Close, &Stat};
+  SysCalls() = {&Open, &Read, &Write, &Close, &Stat, &Fallocate, &Truncate};
 }
 
 TMemoryFiles::~TMemoryFiles() {
@@ -97,6 +97,21 @@ int TMemoryFiles::Close(int fd) {
     return -1;
   }
   file->Data = nullptr;
+  return 0;
+}
+
+int TMemoryFiles::Fallocate(int, int, off_t, off_t) {
+  errno = EOPNOTSUPP;
+  return -1;
+}
+
+int TMemoryFiles::Truncate(int fd, off_t length) {
+  TOpenFile* file = Find(fd);
+  if (file == nullptr || length < 0) {
+    errno = file == nullptr ? EBADF : EINVAL;
+    return -1;
+  }
+  file->Data->resize(static_cast<std::size_t>(length));
   return 0;
 }
 

@@ -44,6 +44,9 @@ class TMemoryFiles {
   static ssize_t Write(int fd, const void* buffer, std::size_t size);
   static int Close(int fd);
   static int Stat(const char* path, struct stat* info);
+  // Memory has no disk space to reserve: a file system without fallocate.
+  static int Fallocate(int fd, int mode, off_t offset, off_t length);
+  static int Truncate(int fd, off_t length);
   static TOpenFile* Find(int fd);
 
   static TMemoryFiles* active_;

@@ -22,7 +22,7 @@
 
 namespace kestrane::test {
 
-enum class TStep { Open, Read, Write, Close };
+enum class TStep { Open, Read, Write, Close, Fallocate, Truncate };
 
 inline const char* StepName(TStep step) {
   switch (step) {
@@ -30,18 +30,22 @@ inline const char* StepName(TStep step) {
     case TStep::Read: return "read";
     case TStep::Write: return "write";
     case TStep::Close: return "close";
+    case TStep::Fallocate: return "fallocate";
+    case TStep::Truncate: return "ftruncate";
   }
   return "?";
 }
 
 // One call as the spy saw it. Path is the file the call worked on; Bytes what
-// a read or write moved (0 when it failed).
+// a read or write moved (0 when it failed), or the length a fallocate asked
+// for from Offset or an ftruncate cut to.
 struct TSysCall {
   TStep Step;
   std::string Path;
   int Flags = 0;
   std::size_t Bytes = 0;
   bool Failed = false;
+  off_t Offset = 0;
 };
 
 // Installs itself in SysCalls() for its lifetime. Only one may exist at a
@@ -50,7 +54,7 @@ class TSysCallSpy {
  public:
   TSysCallSpy() : saved_(SysCalls()) {
     active_ = this;
-    SysCalls() = {&Open, &Read, &Write, &Close, saved_.Stat};
+    SysCalls() = {&Open, &Read, &Write, &Close, saved_.Stat, &Fallocate, &Truncate};
   }
   ~TSysCallSpy() {
     SysCalls() = saved_;
@@ -164,6 +168,30 @@ class TSysCallSpy {
     if (injected)
       return static_cast<int>(spy.Record(TStep::Close, path, 0, 0, true, *injected, -1));
     return static_cast<int>(spy.Record(TStep::Close, path, 0, 0, result != 0, error, result));
+  }
+
+  static int Fallocate(int fd, int mode, off_t offset, off_t length) {
+    TSysCallSpy& spy = *active_;
+    const std::string path = spy.paths_[fd];
+    const auto bytes = static_cast<std::size_t>(length);
+    const auto injected = spy.Injected(TStep::Fallocate);
+    const int result = injected ? -1 : spy.saved_.Fallocate(fd, mode, offset, length);
+    const int error = injected ? *injected : errno;
+    spy.Record(TStep::Fallocate, path, bytes, mode, result != 0, error, result);
+    spy.calls_.back().Offset = offset;
+    return result;
+  }
+
+  static int Truncate(int fd, off_t length) {
+    TSysCallSpy& spy = *active_;
+    const std::string path = spy.paths_[fd];
+    const auto bytes = static_cast<std::size_t>(length);
+    if (const auto error = spy.Injected(TStep::Truncate))
+      return static_cast<int>(spy.Record(TStep::Truncate, path, bytes, 0, true, *error, -1));
+    const int result = spy.saved_.Truncate(fd, length);
+    const int error = errno;
+    return static_cast<int>(
+        spy.Record(TStep::Truncate, path, bytes, 0, result != 0, error, result));
   }
 
   static inline TSysCallSpy* active_ = nullptr;
