@@ -114,9 +114,14 @@ void TPosixFile::ReserveFor(std::size_t size) {
   if (!reserving_ || end <= std::max(reserved_, kReserveFrom)) return;
   const off_t from = std::max(reserved_, written_);
   const off_t length = end - from + kReserveStep;
-  // Only the space: the file's size stays that of what is written.
+  // Only the space: the file's size stays that of what is written. A file
+  // system short of space may have reserved part of it before it failed:
+  // that part is given back at once, lest the file's own writes find the
+  // disk full.
   if (SysCalls().Fallocate(fd_, FALLOC_FL_KEEP_SIZE, from, length) != 0) {
     reserving_ = false;
+    reserved_ = from + length;
+    GiveBackReserve();
     return;
   }
   reserved_ = from + length;

@@ -142,9 +142,12 @@ TEST_F(OutputReserveTest, FailuresToReserveOrGiveBackChangeNothing) {
 
     EXPECT_EQ(test::ReadBytes(path_), text);
     if (test.Step == TStep::Fallocate) {
-      // Not asked again, and nothing to give back.
+      // Not asked again; whatever part it reserved before it failed is given
+      // back at once, before the next write, and the file then grows as
+      // any other.
       EXPECT_EQ(reserved.size(), 1u);
-      EXPECT_TRUE(cut.empty());
+      ASSERT_EQ(cut.size(), 1u);
+      EXPECT_EQ(static_cast<off_t>(cut.front().Bytes), reserved.front().Offset);
     } else {
       EXPECT_EQ(cut.size(), 1u);
     }
