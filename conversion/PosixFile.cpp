@@ -118,13 +118,11 @@ void TPosixFile::ReserveFor(std::size_t size) {
   // system short of space may have reserved part of it before it failed:
   // that part is given back at once, lest the file's own writes find the
   // disk full.
+  reserved_ = from + length;
   if (SysCalls().Fallocate(fd_, FALLOC_FL_KEEP_SIZE, from, length) != 0) {
     reserving_ = false;
-    reserved_ = from + length;
     GiveBackReserve();
-    return;
   }
-  reserved_ = from + length;
 }
 
 void TPosixFile::GiveBackReserve() noexcept {

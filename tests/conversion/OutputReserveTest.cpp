@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "SysCallSpy.h"
 #include "TestFiles.h"

@@ -120,8 +120,8 @@ class TSysCallSpy {
   }
 
   ssize_t Record(TStep step, std::string path, std::size_t bytes, int flags,
-                 bool failed, int error, ssize_t result) {
-    calls_.push_back({step, std::move(path), flags, bytes, failed});
+                 bool failed, int error, ssize_t result, off_t offset = 0) {
+    calls_.push_back({step, std::move(path), flags, bytes, failed, offset});
     if (failed) errno = error;
     return result;
   }
@@ -174,12 +174,13 @@ class TSysCallSpy {
     TSysCallSpy& spy = *active_;
     const std::string path = spy.paths_[fd];
     const auto bytes = static_cast<std::size_t>(length);
-    const auto injected = spy.Injected(TStep::Fallocate);
-    const int result = injected ? -1 : spy.saved_.Fallocate(fd, mode, offset, length);
-    const int error = injected ? *injected : errno;
-    spy.Record(TStep::Fallocate, path, bytes, mode, result != 0, error, result);
-    spy.calls_.back().Offset = offset;
-    return result;
+    if (const auto error = spy.Injected(TStep::Fallocate))
+      return static_cast<int>(
+          spy.Record(TStep::Fallocate, path, bytes, mode, true, *error, -1, offset));
+    const int result = spy.saved_.Fallocate(fd, mode, offset, length);
+    const int error = errno;
+    return static_cast<int>(
+        spy.Record(TStep::Fallocate, path, bytes, mode, result != 0, error, result, offset));
   }
 
   static int Truncate(int fd, off_t length) {
