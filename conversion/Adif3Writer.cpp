@@ -137,6 +137,22 @@ inline char* PutLength(char* out, std::size_t length) {
   return PutLongLength(out, length);
 }
 
+// An opening that ends in "0>", as " <RST_SENT:0>", with a one-digit length
+// in place of its 0: its last eight characters are one word, to which the
+// length is added before it is stored.
+template <std::size_t Size>
+inline char* PutOpeningWithLength(char* out, const char (&opening)[Size], std::size_t length) {
+  constexpr std::size_t kChars = Size - 1;
+  static_assert(kChars >= 8);
+  std::memcpy(out, opening, kChars - 8);
+  std::uint64_t last;
+  std::memcpy(&last, opening + kChars - 8, 8);
+  last += std::endian::native == std::endian::little ? std::uint64_t{length} << 48
+                                                      : std::uint64_t{length} << 8;
+  std::memcpy(out + kChars - 8, &last, 8);
+  return out + kChars;
+}
+
 // A value that is as a rule at most MaxSize characters long.
 template <std::size_t MaxSize>
 char* PutValue(char* out, std::string_view value) {
@@ -226,8 +242,16 @@ TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created,
 void TAdif3Writer::WriteLog(const TContestLog& log, TFileWarnings& warnings) {
   SetLog(log, warnings);
   if (stationLocated_) WorkOutDistances(log);
-  for (int number = 1; number <= log.QsoCount; ++number)
-    WriteQso(log.Qsos[number], km_[number - 1], warnings);
+  const std::size_t room = kFixedRoom + stationFields_.size();
+  for (int number = 1; number <= log.QsoCount; ++number) {
+    const TQsoEntry& qso = log.Qsos[number];
+    const std::int32_t km = km_[number - 1];
+    char* const space = out_.Space(room);
+    if (char* const end = space ? PutPlainRecord(space, qso, km) : nullptr)
+      out_.Commit(end);
+    else
+      WriteQso(qso, km, warnings);
+  }
 }
 
 void TAdif3Writer::WorkOutDistances(const TContestLog& log) {
@@ -275,6 +299,50 @@ char* TAdif3Writer::PutStationFields(char* out) const {
   else
     std::memcpy(out, stationFields_.data(), stationFieldsSize_);
   return out + stationFieldsSize_;
+}
+
+inline char* TAdif3Writer::PutPlainRecord(char* out, const TQsoEntry& qso, std::int32_t km) {
+  // Every condition is tested, with no early way out: nearly every QSO
+  // meets them all.
+  const std::uint64_t outside =
+      TextBytesOutside<' ', '~'>(qso.Call) |
+      TextPairBytesOutside<'!', '~'>(qso.SentRst, qso.RcvdRst) |
+      TextBytesOutside<' ', '~'>(qso.RcvdExchange) |
+      TextPairBytesOutside<'0', '9'>(qso.SentNr, qso.RcvdNr) |
+      TextBytesOutside<'0', '9'>(qso.Points);
+  const bool anyEmpty = qso.Call.Empty() | qso.SentRst.Empty() | qso.RcvdRst.Empty() |
+                        qso.SentNr.Empty() | qso.RcvdNr.Empty() | qso.Points.Empty();
+  if ((outside != 0) | anyEmpty | !stationLocated_ | (km < 0) ||
+      !IsAdifTime(qso.QsoTime.View()) || !IsDate(qso.QsoDate))
+    return nullptr;
+
+  out = PutLength(PutText(out, "<CALL:"), qso.Call.Size());
+  out = PutCapitals(out, qso.Call);
+  out = PutText(out, " <QSO_DATE:8>");
+  std::memcpy(out, qso.QsoDate.Storage(), 8);
+  out = PutText(out + 8, " <TIME_ON:4>");
+  std::memcpy(out, qso.QsoTime.Storage(), 4);
+  out = PutShortField(out + 4, bandField_);
+  out = PutShortField(out, ModeField(qso.Mode));
+  // A value of at most 6 characters, with all of its text's storage.
+  const auto put = [&out]<std::size_t Size, std::size_t Capacity>(
+                       const char(&opening)[Size], const TFixedText<Capacity>& text) {
+    static_assert(Capacity <= 9);
+    out = PutOpeningWithLength(out, opening, text.Size());
+    std::memcpy(out, text.Storage(), Capacity);
+    out += text.Size();
+  };
+  put(" <RST_SENT:0>", qso.SentRst);
+  put(" <STX:0>", qso.SentNr);
+  put(" <RST_RCVD:0>", qso.RcvdRst);
+  put(" <SRX:0>", qso.RcvdNr);
+  out = PutStoredField(out, " <SRX_STRING:", qso.RcvdExchange, qso.RcvdExchange.View());
+  out = PutOpeningWithLength(out, " <GRIDSQUARE:0>", qso.Locator.Size());
+  out = PutCapitals(out, qso.Locator);
+  out = PutStationFields(out);
+  out = PutKm(PutText(out, " <DISTANCE:"), km);
+  put(" <APP_KESTRANE_QSO_PTS:0>", qso.Points);
+  return PutText(out, " <EOR>\r\n");
 }
 
 void TAdif3Writer::WriteQso(const TQsoEntry& qso, std::int32_t km, TFileWarnings& warnings) {

@@ -57,9 +57,18 @@ class TAdif3Writer {
   // into km_: all of a log's together, before its records, so that no
   // record waits for its distance.
   void WorkOutDistances(const TContestLog& log);
-  // The record of qso, whose distance is km (as WorkOutDistances gives it)
-  // where the station is located.
-  void WriteQso(const TQsoEntry& qso, std::int32_t km, TFileWarnings& warnings);
+  // Puts at out the record of a QSO whose record is plain: its call, both
+  // reports and serial numbers and its points are there; its texts are
+  // ASCII with no blank in a report, its date and time real, its serial
+  // numbers and points digits alone, and the distance to its locator known.
+  // Returns the record's end, or nullptr for any other QSO. out has room as
+  // for PutRecord with no texts made. Nearly every QSO is plain, and its
+  // record is put together with no test per field.
+  char* PutPlainRecord(char* out, const TQsoEntry& qso, std::int32_t km);
+  // The record of any QSO, whose distance is km (as WorkOutDistances gives
+  // it) where the station is located.
+  [[gnu::noinline]] void WriteQso(const TQsoEntry& qso, std::int32_t km,
+                                  TFileWarnings& warnings);
   TQsoTexts AsciiTexts(const TQsoEntry& qso);
   // Puts qso's record, its CR LF included, at out and returns its end; its
   // texts are those of texts or, with none, qso's own, which are then ASCII

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <random>
 
 #include "TestFiles.h"
 
@@ -291,6 +292,77 @@ TEST_F(Adif3WriterTest, SeveralLogsShareTheHeaderAndKeepTheirOwnStationValues) {
       "<CONTEST_ID:7>NAC UHF <DISTANCE:1>0 <APP_KESTRANE_QSO_PTS:3>312 <EOR>\r\n";
   EXPECT_EQ(text, kHeader + kExampleRecord + "<CALL:6>N0CALL " + secondRecord +
                       "<CALL:6>SM4ABC " + secondRecord);
+}
+
+TEST_F(Adif3WriterTest, RecordsOfQsosWrittenAsTheyStandAreThoseOfQsosThatNeedChecks) {
+  // Nearly every QSO's fields are written as they stand, which is the
+  // writer's shortest way. Points with a blank before them need trimming
+  // and take the way that checks every field, trimmed to the same value:
+  // the records and warnings of both logs must be the same. The QSOs vary
+  // every field, now and then with a value that is empty or left out with
+  // a warning.
+  std::mt19937 random(20240506);
+  const auto pick = [&random](std::string_view chars, std::size_t min, std::size_t max) {
+    std::string text(std::uniform_int_distribution<std::size_t>(min, max)(random), ' ');
+    for (char& c : text)
+      c = chars[std::uniform_int_distribution<std::size_t>(0, chars.size() - 1)(random)];
+    return text;
+  };
+  const auto number = [&random](int max) {
+    return std::uniform_int_distribution<int>(0, max)(random);
+  };
+  // value, or one time in twenty other.
+  const auto mostly = [&number](std::string value, std::string other) {
+    return number(19) == 0 ? other : value;
+  };
+  const auto twoDigits = [](int value) {
+    return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+  };
+  const std::string_view modes[] = {"SSB", "CW", "SSB/CW", "CW/SSB", "AM", "FM", "RTTY",
+                                    "SSTV", "ATV", "NONE", ""};
+  const std::string_view dates[] = {"20030906", "20030907", "19991231", "20240229"};
+
+  TContestLog& plain = *log_;
+  plain.QsoCount = 5000;
+  for (int n = 1; n <= plain.QsoCount; ++n) {
+    TQsoEntry& qso = plain.Qsos[n];
+    qso.Call.Assign(mostly(pick("abcxyzABCXYZ0189/", 1, 14), ""));
+    qso.QsoDate.Assign(mostly(std::string(dates[number(3)]), number(1) ? "20160231" : ""));
+    qso.QsoTime.Assign(
+        mostly(twoDigits(number(23)) + twoDigits(number(59)), number(1) ? "2475" : "12"));
+    qso.Mode.Assign(modes[number(10)]);
+    qso.SentRst.Assign(mostly(pick("579A+", 1, 3), ""));
+    qso.RcvdRst.Assign(mostly(pick("579A-", 1, 3), ""));
+    qso.SentNr.Assign(mostly(pick("0123456789", 1, 4), number(1) ? "-5" : ""));
+    qso.RcvdNr.Assign(mostly(pick("0123456789", 1, 4), number(1) ? "1x" : ""));
+    qso.RcvdExchange.Assign(number(1) == 0 ? "" : pick("AZaz09 <>:;/", 1, 20));
+    const std::string square = pick("ABCDEFGHIJKLMNOPQR", 2, 2) + pick("0123456789", 2, 2);
+    qso.Locator.Assign(mostly(number(1) ? square : square + pick("abcxAX", 2, 2),
+                              number(1) ? "JP79XY" : ""));
+    qso.Points.Assign(mostly(pick("0123456789", 1, 5), ""));
+    qso.LineNumber = n;
+  }
+  // With a station that has no locator, no QSO has a distance.
+  for (const std::string_view station : {"JO89ab", ""}) {
+    plain.StationLocator.Assign(station);
+    auto checked = std::make_unique<TContestLog>(plain);
+    for (int n = 1; n <= checked->QsoCount; ++n) {
+      TFixedText<6>& points = checked->Qsos[n].Points;
+      points.Assign(" " + std::string(points.View()));
+    }
+
+    const std::string plainText = Written({&plain});
+    const std::string plainWarnings = warnings_;
+    EXPECT_EQ(Written({checked.get()}), plainText) << station;
+    EXPECT_EQ(warnings_, plainWarnings) << station;
+    for (const std::string_view field : {"<CALL:14>", "<SRX_STRING:20>", "<GRIDSQUARE:4>",
+                                         "<STX:4>", "<APP_KESTRANE_QSO_PTS:5>"})
+      EXPECT_NE(plainText.find(field), std::string::npos) << station << field;
+    EXPECT_EQ(plainText.find("<DISTANCE:5>") != std::string::npos, !station.empty());
+    for (const std::string_view left :
+         {"QSO date", "QSO time", "serial number", "locator 'JP79XY'"})
+      EXPECT_NE(plainWarnings.find(left), std::string::npos) << station << left;
+  }
 }
 
 }  // namespace
