@@ -307,7 +307,7 @@ inline char* TAdif3Writer::PutPlainRecord(char* out, const TQsoEntry& qso, std::
   const std::uint64_t outside =
       TextBytesOutside<' ', '~'>(qso.Call) |
       TextPairBytesOutside<'!', '~'>(qso.SentRst, qso.RcvdRst) |
-      TextBytesOutside<' ', '~'>(qso.RcvdExchange) |
+      (qso.RcvdExchange.Empty() ? 0 : TextBytesOutside<' ', '~'>(qso.RcvdExchange)) |
       TextPairBytesOutside<'0', '9'>(qso.SentNr, qso.RcvdNr) |
       TextBytesOutside<'0', '9'>(qso.Points);
   const bool anyEmpty = qso.Call.Empty() | qso.SentRst.Empty() | qso.RcvdRst.Empty() |
@@ -328,9 +328,10 @@ inline char* TAdif3Writer::PutPlainRecord(char* out, const TQsoEntry& qso, std::
   const auto put = [&out]<std::size_t Size, std::size_t Capacity>(
                        const char(&opening)[Size], const TFixedText<Capacity>& text) {
     static_assert(Capacity <= 9);
-    out = PutOpeningWithLength(out, opening, text.Size());
+    const std::size_t size = text.Size();
+    out = PutOpeningWithLength(out, opening, size);
     std::memcpy(out, text.Storage(), Capacity);
-    out += text.Size();
+    out += size;
   };
   put(" <RST_SENT:0>", qso.SentRst);
   put(" <STX:0>", qso.SentNr);

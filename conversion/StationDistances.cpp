@@ -50,7 +50,8 @@ const TStationDistances::THalfAngle& TStationDistances::Kept(THalfAngle& line, T
   return line;
 }
 
-double TStationDistances::Haversine(const TFixedText<6>& locator) {
+// Inline: it is called for every QSO.
+[[gnu::always_inline]] inline double TStationDistances::Haversine(const TFixedText<6>& locator) {
   // The lines straight from the characters' indices: the squares are put
   // together only for a line not worked out yet.
   std::uint64_t index;
