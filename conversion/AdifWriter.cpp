@@ -26,7 +26,7 @@ char* TAdifWriter::PutRecord(char* out, const TQsoEntry& qso, const TBandField& 
   out = AddField(out, "<Call:", qso.Call);
   out = AddField(out, "<QSO_Date:", qso.QsoDate);
   out = AddField(out, "<Time_On:", qso.QsoTime);
-  out = AddText(out, band);
+  out = AddBlockText(out, band);
   out = AddField(out, "<Mode:", qso.Mode);
   out = EndLine(out);
   out = AddField(out, "<RST_SENT:", qso.SentRst);
@@ -36,7 +36,7 @@ char* TAdifWriter::PutRecord(char* out, const TQsoEntry& qso, const TBandField& 
   out = EndLine(out);
   out = AddField(out, "<GRIDSQUARE:", qso.Locator);
   out = AddField(out, "<QRB:", qso.Points);
-  out = AddText(out, contest);
+  out = AddBlockText(out, contest);
   out = EndLine(out);
   out = AddText(out, "<eor>");
   out = EndLine(out);

@@ -50,6 +50,19 @@ class TAdifWriter {
     std::memcpy(out, text.Storage(), Capacity);
     return out + text.Size();
   }
+  // The same for a block's field, as a rule with a shorter copy: a contest
+  // name seldom takes much of its room.
+  template <std::size_t Capacity>
+  static char* AddBlockText(char* out, const TFixedText<Capacity>& text) {
+    constexpr std::size_t kShortCopy = 48;
+    if constexpr (Capacity > kShortCopy) {
+      if (text.Size() <= kShortCopy) {
+        std::memcpy(out, text.Storage(), kShortCopy);
+        return out + text.Size();
+      }
+    }
+    return AddText(out, text);
+  }
   static char* EndLine(char* out) { return AddText(out, "\r\n"); }
 
   // The longest value of a field is the contest name.

@@ -55,6 +55,25 @@ TEST_F(AdifWriterTest, WritesTheHeaderAndFourLinesPerQso) {
                 "<eor>\r\n");
 }
 
+TEST_F(AdifWriterTest, ContestNamesOfEveryLengthEndTheirLine) {
+  // A short field is copied with less of its room than a long one: names
+  // on either side of where that changes, and the longest.
+  log_->QsoCount = 2;
+  log_->Qsos[2] = log_->Qsos[1];
+  for (const std::size_t size : {1, 32, 33, 34, 35, 75}) {
+    const std::string name(size, 'n');
+    log_->ContestName.Assign(name);
+    const std::string line =
+        "\r\n<GRIDSQUARE:6>JO31AA<QRB:3>312<CONTEST_ID:" + std::to_string(size) + ">" + name +
+        "\r\n<eor>\r\n";
+    const std::string text = Written();
+    const std::size_t first = text.find(line);
+    EXPECT_NE(first, std::string::npos) << size;
+    EXPECT_NE(text.find(line, first + 1), std::string::npos) << size;
+    EXPECT_TRUE(text.ends_with(line)) << size;
+  }
+}
+
 TEST_F(AdifWriterTest, CountOfZeroOrLessWritesTheHeaderAlone) {
   for (const int count : {0, -3}) {
     log_->QsoCount = count;
