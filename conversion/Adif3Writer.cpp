@@ -8,6 +8,7 @@
 
 #include "Adif3Enumerations.h"
 #include "AdifDateTime.h"
+#include "AdifOpening.h"
 #include "ByteWords.h"
 
 namespace kestrane {
@@ -135,22 +136,6 @@ inline char* PutLength(char* out, std::size_t length) {
     return out + 3;
   }
   return PutLongLength(out, length);
-}
-
-// An opening that ends in "0>", as " <RST_SENT:0>", with a one-digit length
-// in place of its 0: its last eight characters are one word, to which the
-// length is added before it is stored.
-template <std::size_t Size>
-inline char* PutOpeningWithLength(char* out, const char (&opening)[Size], std::size_t length) {
-  constexpr std::size_t kChars = Size - 1;
-  static_assert(kChars >= 8);
-  std::memcpy(out, opening, kChars - 8);
-  std::uint64_t last;
-  std::memcpy(&last, opening + kChars - 8, 8);
-  last += std::endian::native == std::endian::little ? std::uint64_t{length} << 48
-                                                      : std::uint64_t{length} << 8;
-  std::memcpy(out + kChars - 8, &last, 8);
-  return out + kChars;
 }
 
 // A value that is as a rule at most MaxSize characters long.

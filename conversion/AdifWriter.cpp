@@ -23,24 +23,20 @@ void TAdifWriter::WriteBlock(const TContestLog& log) {
 
 char* TAdifWriter::PutRecord(char* out, const TQsoEntry& qso, const TBandField& band,
                              const TContestField& contest) {
+  // A line's end goes with the opening that follows it, one store fewer.
   out = AddField(out, "<Call:", qso.Call);
-  out = AddField(out, "<QSO_Date:", qso.QsoDate);
-  out = AddField(out, "<Time_On:", qso.QsoTime);
+  out = AddShortField(out, "<QSO_Date:0>", qso.QsoDate);
+  out = AddShortField(out, "<Time_On:0>", qso.QsoTime);
   out = AddBlockText(out, band);
-  out = AddField(out, "<Mode:", qso.Mode);
-  out = EndLine(out);
-  out = AddField(out, "<RST_SENT:", qso.SentRst);
-  out = AddField(out, "<STX:", qso.SentNr);
-  out = AddField(out, "<RST_RCVD:", qso.RcvdRst);
-  out = AddField(out, "<SRX:", qso.RcvdNr);
-  out = EndLine(out);
-  out = AddField(out, "<GRIDSQUARE:", qso.Locator);
-  out = AddField(out, "<QRB:", qso.Points);
+  out = AddShortField(out, "<Mode:0>", qso.Mode);
+  out = AddShortField(out, "\r\n<RST_SENT:0>", qso.SentRst);
+  out = AddShortField(out, "<STX:0>", qso.SentNr);
+  out = AddShortField(out, "<RST_RCVD:0>", qso.RcvdRst);
+  out = AddShortField(out, "<SRX:0>", qso.RcvdNr);
+  out = AddShortField(out, "\r\n<GRIDSQUARE:0>", qso.Locator);
+  out = AddShortField(out, "<QRB:0>", qso.Points);
   out = AddBlockText(out, contest);
-  out = EndLine(out);
-  out = AddText(out, "<eor>");
-  out = EndLine(out);
-  return out;
+  return AddText(out, "\r\n<eor>\r\n");
 }
 
 }  // namespace kestrane

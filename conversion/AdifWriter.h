@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "AdifOpening.h"
 #include "ContestLog.h"
 #include "TextWriter.h"
 
@@ -63,7 +64,16 @@ class TAdifWriter {
     }
     return AddText(out, text);
   }
-  static char* EndLine(char* out) { return AddText(out, "\r\n"); }
+  // The same for a value of at most nine characters, opening ending in
+  // "0>": the length goes into the opening's last word.
+  template <std::size_t OpeningSize, std::size_t Capacity>
+  static char* AddShortField(char* out, const char (&opening)[OpeningSize],
+                             const TFixedText<Capacity>& value) {
+    static_assert(Capacity < 10);
+    out = PutOpeningWithLength(out, opening, value.Size());
+    std::memcpy(out, value.Storage(), Capacity);
+    return out + value.Size();
+  }
 
   // The longest value of a field is the contest name.
   static constexpr std::size_t kValueCapacity =
@@ -71,8 +81,10 @@ class TAdifWriter {
   static_assert(kValueCapacity < 100, "AddField writes lengths of two digits");
   // A record line has at most five fields, each an opening of at most 12
   // characters, a length of at most 2 digits, ">" and the value, which
-  // AddField copies with its whole capacity; then CR LF. So a record is put
-  // together in place and a QSO costs no allocation.
+  // AddField copies with its whole capacity; then CR LF. A short field's
+  // opening may carry the CR LF before it and its value's one digit, within
+  // the same room. So a record is put together in place and a QSO costs no
+  // allocation.
   static constexpr std::size_t kRecordCapacity = 4 * (5 * (12 + 2 + 1 + kValueCapacity) + 2);
 
   TTextWriter& out_;
