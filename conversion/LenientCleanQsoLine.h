@@ -114,8 +114,8 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
   qso.Points.AssignBytes(text + begin, end - begin);
 
   // No blank at the first or last character of a field.
+  const std::uint64_t inFields = BitsBelow(end);
   if (line.Blanks != 0) {
-    const std::uint64_t inFields = BitsBelow(end);
     const std::uint64_t inner = line.Separators & inFields;
     const std::uint64_t edges = 1 | inner << 1 | inner >> 1 | std::uint64_t{1} << (end - 1);
     if ((line.Blanks & inFields & edges) != 0) return false;
@@ -124,6 +124,9 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
   // A century of at most two digits and a date of at most six fit.
   AssignCleanDate(qso.QsoDate, century, text, dateSize);
   qso.Mode = kModeTexts[mode];
+  // With no blank, control byte or byte past ASCII among the fields, every
+  // text is printable ASCII with no blank; the serial numbers are digits.
+  qso.Plain = (line.Blanks & inFields) == 0;
   qso.LineNumber = lineNumber;
   return true;
 }

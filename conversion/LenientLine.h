@@ -27,7 +27,7 @@ struct TLenientLine {
 
   std::string_view Text;
   // Bit i is set where Text[i] is a ';' (Separators), or a byte 0 to 32 or
-  // 128 to 255 (Blanks: blanks, tabs and control bytes, and the bytes of
+  // 127 to 255 (Blanks: blanks, tabs and control bytes, and the bytes of
   // non-ASCII characters, which lenient reading never trims), for i below
   // kHead and Text.size(); no other bit is set.
   std::uint64_t Separators = 0;
@@ -64,13 +64,16 @@ struct TLenientHead {
     return Bits(_mm_cmpeq_epi8(Chunk0, wanted), _mm_cmpeq_epi8(Chunk1, wanted),
                 _mm_cmpeq_epi8(Chunk2, wanted), _mm_cmpeq_epi8(Chunk3, wanted));
   }
-  // Bytes 0 to 32 and 128 to 255, which as signed numbers lie below '!':
-  // taking '!' away leaves them negative, with their high bit set. The
-  // lowest of them is nearly always the line's end.
+  // Bytes 0 to 32 and 127 to 255: one added, they lie below '"' as signed
+  // numbers (127 turning into -128), and taking '"' away leaves them
+  // negative, with their high bit set. The lowest of them is nearly always
+  // the line's end.
   std::uint64_t Blanks() const {
-    const __m128i printable = _mm_set1_epi8('!');
-    return Bits(_mm_subs_epi8(Chunk0, printable), _mm_subs_epi8(Chunk1, printable),
-                _mm_subs_epi8(Chunk2, printable), _mm_subs_epi8(Chunk3, printable));
+    const __m128i one = _mm_set1_epi8(1), printable = _mm_set1_epi8('"');
+    const auto marks = [&](__m128i chunk) {
+      return _mm_subs_epi8(_mm_add_epi8(chunk, one), printable);
+    };
+    return Bits(marks(Chunk0), marks(Chunk1), marks(Chunk2), marks(Chunk3));
   }
 };
 #endif
@@ -87,7 +90,7 @@ inline TLenientLine ScanLenientLine(const char* begin, std::size_t size) {
   for (std::size_t at = 0; at < size && at < TLenientLine::kHead; ++at) {
     const auto c = static_cast<unsigned char>(begin[at]);
     line.Separators |= std::uint64_t{c == ';'} << at;
-    line.Blanks |= std::uint64_t{c <= ' ' || c > 127} << at;
+    line.Blanks |= std::uint64_t{c <= ' ' || c >= 127} << at;
   }
   return line;
 #endif

@@ -100,6 +100,27 @@ TEST_F(Adif3RunTest, OneHeaderThenEveryLogsRecordsInOrder) {
                                "characters; GRIDSQUARE and DISTANCE left out\n");
 }
 
+TEST_F(Adif3RunTest, TextsOfEveryLogAreMadeAsciiWhateverTheLogBeforeIt) {
+  // The first log's QSOs are plain ASCII; the second's, in the same places
+  // of the run's one record, hold a DEL and a letter past ASCII inside
+  // fields, which both readers read as they stand.
+  const auto plain = Write("plain.edi", test::EdiLinesWithQsos(2));
+  const auto other = Write("other.edi", test::EdiLines({"240506;1200;CA\x7FLL1;1;59;1;57;1;;JO31AA;1",
+                                                       "240506;1200;CALL2;1;59;2;57;2;K\xC3\xB8GE;JO31AA;2"}));
+  for (const bool lenient : {false, true}) {
+    options_.Lenient = lenient;
+    ASSERT_EQ(Run({plain, other}), "") << lenient;
+    const std::vector<std::string> records = Records();
+    ASSERT_EQ(records.size(), 4u) << lenient;
+    EXPECT_TRUE(records[0].starts_with("<CALL:5>CALL1 ")) << lenient;
+    EXPECT_TRUE(records[2].starts_with("<CALL:6>CA?LL1 ")) << lenient << records[2];
+    EXPECT_NE(records[3].find(" <SRX_STRING:4>KoGE "), std::string::npos) << lenient << records[3];
+    EXPECT_NE(warnings_.find(other + ":40: text that is not plain ASCII written as 'CA?LL1'"),
+              std::string::npos)
+        << lenient << warnings_;
+  }
+}
+
 TEST_F(Adif3RunTest, TheHeaderComesFirstAndStaysWhenTheRunStops) {
   const auto good = Write("good.edi", test::EdiLinesWithQsos(2));
   auto invalid = test::EdiLinesWithQsos(1);

@@ -20,14 +20,14 @@ TLenientLine ExpectedLine(const std::string& bytes) {
   for (std::size_t at = 0; at < size && at < TLenientLine::kHead; ++at) {
     const auto c = static_cast<unsigned char>(bytes[at]);
     if (c == ';') line.Separators |= std::uint64_t{1} << at;
-    if (c <= ' ' || c >= 128) line.Blanks |= std::uint64_t{1} << at;
+    if (c <= ' ' || c >= 127) line.Blanks |= std::uint64_t{1} << at;
   }
   return line;
 }
 
 TEST(LenientLineTest, MasksMarkEverySeparatorAndBlankOfTheLineAndNothingElse) {
   // Bytes that matter to the masks or the line's end, and others.
-  const std::string alphabet = std::string("; \t\r\n\x01\x7F\x80\xFF" "09AZaz/") + '\0';
+  const std::string alphabet = std::string("; \t\r\n\x01\x7E\x7F\x80\xFF" "!09AZaz/") + '\0';
   std::mt19937 random(7);
   int found = 0;
   for (int round = 0; round < 20000; ++round) {

@@ -87,19 +87,25 @@ struct TCase {
   bool Clean;  // the shortcut must take it, if its fields lie in the masks
 };
 
+// Where a line's eleventh field ends: at the ';' after it or at the line's
+// end; npos for a line of fewer fields.
+std::size_t FieldsEnd(const std::string& line) {
+  std::size_t end = 0;
+  for (int separator = 1; separator <= 10; ++separator) {
+    end = line.find(';', end);
+    if (end == std::string::npos) return end;
+    ++end;
+  }
+  return std::min(line.find(';', end), line.size());
+}
+
 // Whether the eleven fields of line end at a ';' within the first kHead
 // characters but the last, which the masks describe, or at the end of a
 // line shorter than that.
 bool FieldsInHead(const std::string& line) {
-  std::size_t end = 0;
-  for (int separator = 1; separator <= 10; ++separator) {
-    end = line.find(';', end);
-    if (end == std::string::npos) return false;
-    ++end;
-  }
-  end = line.find(';', end);
-  return end == std::string::npos ? line.size() < TLenientLine::kHead
-                                  : end < TLenientLine::kHead - 1;
+  const std::size_t end = FieldsEnd(line);
+  if (end == std::string::npos) return false;
+  return end == line.size() ? line.size() < TLenientLine::kHead : end < TLenientLine::kHead - 1;
 }
 
 // Digits alone, one to seven, that keep at most four once their leading
@@ -131,12 +137,9 @@ std::vector<TCase> Cases() {
     cases.push_back({WithField(field, digits + "9"), false});
     cases.push_back({WithField(field, ""), !number});
     for (const std::string other : {" ", "\t", "\r", "\x01", "\x7F", "\xC3\xA9"}) {
-      const bool printable = other == "\x7F";
-      cases.push_back({WithField(field, other + value), printable && !number &&
-                                                           value.size() < size});
-      cases.push_back({WithField(field, value + other), printable && !number &&
-                                                           value.size() < size});
-      cases.push_back({WithField(field, other), printable && !number});
+      cases.push_back({WithField(field, other + value), false});
+      cases.push_back({WithField(field, value + other), false});
+      cases.push_back({WithField(field, other), false});
       if (value.size() < 2) continue;
       const std::string inner = value.substr(0, 1) + other + value.substr(1);
       cases.push_back({WithField(field, inner), !number && inner.size() <= size});
@@ -194,10 +197,19 @@ TEST(LenientQsoLineTest, TheShortcutReadsCleanLinesAsTheRulesDoAndNoOthers) {
       const Lines ruledWarnings = Read(c.Line, century, ruled);
       const bool taken = ReadCleanQsoLine(padded.Line(), 40, century, shortcut);
       EXPECT_EQ(taken, c.Clean && FieldsInHead(c.Line)) << context;
-      if (taken)
+      if (taken) {
         EXPECT_EQ(ruledWarnings, Lines()) << context;
-      else  // the lenient reader's way on
+        // Plain where no field holds a blank, a control byte or a byte past
+        // ASCII.
+        const std::string fields = c.Line.substr(0, FieldsEnd(c.Line));
+        const bool plain = std::none_of(fields.begin(), fields.end(), [](char c) {
+          return static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 127;
+        });
+        EXPECT_EQ(shortcut.Plain, plain) << context;
+      } else {  // the lenient reader's way on
         Read(c.Line, century, shortcut);
+      }
+      EXPECT_FALSE(ruled.Plain) << context;
       EXPECT_EQ(Fields(shortcut), Fields(ruled)) << context;
     }
   }
