@@ -8,7 +8,7 @@
 
 #include "Adif3Enumerations.h"
 #include "AdifDateTime.h"
-#include "AdifOpening.h"
+#include "AdifShortField.h"
 #include "ByteWords.h"
 
 namespace kestrane {
@@ -310,25 +310,16 @@ inline char* TAdif3Writer::PutPlainRecord(char* out, const TQsoEntry& qso, std::
   std::memcpy(out, qso.QsoTime.Storage(), 4);
   out = PutShortField(out + 4, bandField_);
   out = PutShortField(out, ModeField(qso.Mode));
-  // A value of at most 6 characters, with all of its text's storage.
-  const auto put = [&out]<std::size_t Size, std::size_t Capacity>(
-                       const char(&opening)[Size], const TFixedText<Capacity>& text) {
-    static_assert(Capacity <= 9);
-    const std::size_t size = text.Size();
-    out = PutOpeningWithLength(out, opening, size);
-    std::memcpy(out, text.Storage(), Capacity);
-    out += size;
-  };
-  put(" <RST_SENT:0>", qso.SentRst);
-  put(" <STX:0>", qso.SentNr);
-  put(" <RST_RCVD:0>", qso.RcvdRst);
-  put(" <SRX:0>", qso.RcvdNr);
+  out = PutShortTextField(out, " <RST_SENT:0>", qso.SentRst);
+  out = PutShortTextField(out, " <STX:0>", qso.SentNr);
+  out = PutShortTextField(out, " <RST_RCVD:0>", qso.RcvdRst);
+  out = PutShortTextField(out, " <SRX:0>", qso.RcvdNr);
   out = PutStoredField(out, " <SRX_STRING:", qso.RcvdExchange, qso.RcvdExchange.View());
   out = PutOpeningWithLength(out, " <GRIDSQUARE:0>", qso.Locator.Size());
   out = PutCapitals(out, qso.Locator);
   out = PutStationFields(out);
   out = PutKm(PutText(out, " <DISTANCE:"), km);
-  put(" <APP_KESTRANE_QSO_PTS:0>", qso.Points);
+  out = PutShortTextField(out, " <APP_KESTRANE_QSO_PTS:0>", qso.Points);
   return PutText(out, " <EOR>\r\n");
 }
 

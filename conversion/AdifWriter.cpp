@@ -1,5 +1,7 @@
 #include "AdifWriter.h"
 
+#include "AdifShortField.h"
+
 namespace kestrane {
 
 void TAdifWriter::WriteBlock(const TContestLog& log) {
@@ -25,16 +27,16 @@ char* TAdifWriter::PutRecord(char* out, const TQsoEntry& qso, const TBandField& 
                              const TContestField& contest) {
   // A line's end goes with the opening that follows it, one store fewer.
   out = AddField(out, "<Call:", qso.Call);
-  out = AddShortField(out, "<QSO_Date:0>", qso.QsoDate);
-  out = AddShortField(out, "<Time_On:0>", qso.QsoTime);
+  out = PutShortTextField(out, "<QSO_Date:0>", qso.QsoDate);
+  out = PutShortTextField(out, "<Time_On:0>", qso.QsoTime);
   out = AddBlockText(out, band);
-  out = AddShortField(out, "<Mode:0>", qso.Mode);
-  out = AddShortField(out, "\r\n<RST_SENT:0>", qso.SentRst);
-  out = AddShortField(out, "<STX:0>", qso.SentNr);
-  out = AddShortField(out, "<RST_RCVD:0>", qso.RcvdRst);
-  out = AddShortField(out, "<SRX:0>", qso.RcvdNr);
-  out = AddShortField(out, "\r\n<GRIDSQUARE:0>", qso.Locator);
-  out = AddShortField(out, "<QRB:0>", qso.Points);
+  out = PutShortTextField(out, "<Mode:0>", qso.Mode);
+  out = PutShortTextField(out, "\r\n<RST_SENT:0>", qso.SentRst);
+  out = PutShortTextField(out, "<STX:0>", qso.SentNr);
+  out = PutShortTextField(out, "<RST_RCVD:0>", qso.RcvdRst);
+  out = PutShortTextField(out, "<SRX:0>", qso.RcvdNr);
+  out = PutShortTextField(out, "\r\n<GRIDSQUARE:0>", qso.Locator);
+  out = PutShortTextField(out, "<QRB:0>", qso.Points);
   out = AddBlockText(out, contest);
   return AddText(out, "\r\n<eor>\r\n");
 }

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "AdifOpening.h"
 #include "ContestLog.h"
 #include "TextWriter.h"
 
@@ -63,16 +62,6 @@ class TAdifWriter {
       }
     }
     return AddText(out, text);
-  }
-  // The same for a value of at most nine characters, opening ending in
-  // "0>": the length goes into the opening's last word.
-  template <std::size_t OpeningSize, std::size_t Capacity>
-  static char* AddShortField(char* out, const char (&opening)[OpeningSize],
-                             const TFixedText<Capacity>& value) {
-    static_assert(Capacity < 10);
-    out = PutOpeningWithLength(out, opening, value.Size());
-    std::memcpy(out, value.Storage(), Capacity);
-    return out + value.Size();
   }
 
   // The longest value of a field is the contest name.

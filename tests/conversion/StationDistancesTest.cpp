@@ -19,7 +19,8 @@ long DirectKm(std::string_view from, std::string_view to) {
 }
 
 // The distances to the locators of many QSOs worked out together, as a
-// log's are, two by two where the processor can. A QSO keeps 6 characters.
+// log's are, several at a time where the processor can. A QSO keeps 6
+// characters.
 std::vector<TQsoEntry> QsosTo(const std::vector<std::string>& locators) {
   std::vector<TQsoEntry> qsos(locators.size());
   for (std::size_t k = 0; k < locators.size(); ++k) qsos[k].Locator.Assign(locators[k]);

@@ -1,12 +1,14 @@
 #pragma once
 
-// The opening of an ADIF field whose value has one to nine characters, with
-// its length: nearly every field either writer puts.
+// ADIF fields whose value has at most nine characters, with their lengths:
+// nearly every field either writer puts.
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "FixedText.h"
 
 namespace kestrane {
 
@@ -28,6 +30,19 @@ inline char* PutOpeningWithLength(char* out, const char (&opening)[Size], std::s
           << 8 * (std::endian::native == std::endian::little ? kDigit : 7 - kDigit);
   std::memcpy(out + kLast, &last, 8);
   return out + kChars;
+}
+
+// The field of text, of at most nine characters, with that opening: its
+// value is copied with all of text's storage, of which only its size is
+// kept.
+template <std::size_t OpeningSize, std::size_t Capacity>
+inline char* PutShortTextField(char* out, const char (&opening)[OpeningSize],
+                               const TFixedText<Capacity>& text) {
+  static_assert(Capacity <= 9);
+  const std::size_t size = text.Size();
+  out = PutOpeningWithLength(out, opening, size);
+  std::memcpy(out, text.Storage(), Capacity);
+  return out + size;
 }
 
 }  // namespace kestrane
