@@ -222,15 +222,24 @@ void BM_WriteBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteBlock)->ArgName("QSOs")->Arg(9999)->Unit(benchmark::kMillisecond);
 
-// The ADIF 3 writer alone, to /dev/null; its warnings are dropped.
+// The ADIF 3 writer alone, to /dev/null; its warnings are dropped. The log
+// is read by the default reader or, with lenient, the lenient one, which
+// marks the QSOs of clean lines plain.
 void BM_WriteLogAdif3(benchmark::State& state) {
   const int qsos = static_cast<int>(state.range(0));
+  const std::string& path = Logs(1, qsos).Paths[0];
   const kestrane::TContestLogPtr log = kestrane::NewContestLog();
   kestrane::TCentury century;
-  kestrane::ReadEdiFile(Logs(1, qsos).Paths[0], *log, century, RejectInvalid);
+  const kestrane::TWarningReport dropped;
+  if (state.range(1) == 0) {
+    kestrane::ReadEdiFile(path, *log, century, RejectInvalid);
+  } else {
+    kestrane::TFileWarnings readWarnings(path, dropped);
+    kestrane::TReadPlace place;
+    kestrane::ReadEdiFileLeniently(path, *log, century, RejectInvalid, readWarnings, place);
+  }
   kestrane::TTextWriter out("/dev/null");
   kestrane::TAdif3Writer adif(out, {});
-  const kestrane::TWarningReport dropped;
   kestrane::TFileWarnings warnings("bench.edi", dropped);
   adif.WriteLog(*log, warnings);
   const std::uint64_t before = AllocationCount();
@@ -241,7 +250,11 @@ void BM_WriteLogAdif3(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * qsos);
   out.Close();
 }
-BENCHMARK(BM_WriteLogAdif3)->ArgName("QSOs")->Arg(9999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLogAdif3)
+    ->ArgNames({"QSOs", "lenient"})
+    ->Args({9999, 0})
+    ->Args({9999, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
