@@ -80,30 +80,36 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 char* PutKm(char* out, long km) {
   const auto value = static_cast<unsigned>(km);
   const unsigned hundreds = value / 100;
-  // Counted without a branch: a log's distances have three or four digits
-  // in no order that could be foreseen.
-  const int count = 1 + (value >= 10) + (value >= 100) + (value >= 1000) + (value >= 10000);
-  out[0] = static_cast<char>('0' + count);
-  out[1] = '>';
   if constexpr (std::endian::native == std::endian::little) {
     // The digits are put together in a word, the first in its lowest byte,
     // and the leading zeros shifted out: made in memory, a byte and two
-    // pairs read back as one word would stall the processor.
+    // pairs read back as one word would stall the processor. The zeros are
+    // counted without a branch, as a log's distances have three or four
+    // digits in no order that could be foreseen; the last digit stays.
     std::uint16_t high, low;
     std::memcpy(&high, &kDigitPairs[2 * (hundreds % 100)], 2);
     std::memcpy(&low, &kDigitPairs[2 * (value % 100)], 2);
     const std::uint64_t digits = static_cast<std::uint64_t>('0' + hundreds / 100) |
                                  std::uint64_t{high} << 8 | std::uint64_t{low} << 24;
-    const std::uint64_t kept = digits >> (8 * (5 - count));
+    const int zeros =
+        std::countr_zero((digits ^ kByteOnes * '0') | std::uint64_t{1} << 32) / 8;
+    const int count = 5 - zeros;
+    out[0] = static_cast<char>('0' + count);
+    out[1] = '>';
+    const std::uint64_t kept = digits >> (8 * zeros);
     std::memcpy(out + 2, &kept, 8);
+    return out + 2 + count;
   } else {
+    const int count = 1 + (value >= 10) + (value >= 100) + (value >= 1000) + (value >= 10000);
+    out[0] = static_cast<char>('0' + count);
+    out[1] = '>';
     char digits[16] = {};
     digits[0] = static_cast<char>('0' + hundreds / 100);
     std::memcpy(digits + 1, &kDigitPairs[2 * (hundreds % 100)], 2);
     std::memcpy(digits + 3, &kDigitPairs[2 * (value % 100)], 2);
     std::memcpy(out + 2, digits + 5 - count, 8);
+    return out + 2 + count;
   }
-  return out + 2 + count;
 }
 
 // The parts of a record are put at out and return the end of what they

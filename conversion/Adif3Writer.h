@@ -64,7 +64,7 @@ class TAdif3Writer {
   // Returns the record's end, or nullptr for any other QSO. out has room as
   // for PutRecord with no texts made. Nearly every QSO is plain, and its
   // record is put together with no test per field.
-  char* PutPlainRecord(char* out, const TQsoEntry& qso, std::int32_t km);
+  [[gnu::always_inline]] char* PutPlainRecord(char* out, const TQsoEntry& qso, std::int32_t km);
   // The record of any QSO, whose distance is km (as WorkOutDistances gives
   // it) where the station is located.
   [[gnu::noinline]] void WriteQso(const TQsoEntry& qso, std::int32_t km,

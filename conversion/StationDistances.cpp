@@ -56,13 +56,22 @@ const TStationDistances::THalfAngle& TStationDistances::Kept(THalfAngle& line, T
   // together only for a line not worked out yet.
   std::uint64_t index;
   if (!LocatorIndices(locator, index)) return kFormula;
-  const auto at = [index](int k) { return static_cast<std::size_t>(index >> 8 * k & 0xFF); };
-  std::size_t row = at(1) * 10 + at(3);
-  std::size_t column = at(0) * 10 + at(2);
-  if (locator.Size() == 6) {
-    row = kSquareCount + row * 24 + at(5);
-    column = kSquareCount + column * 24 + at(4);
-  }
+  // The indices of the latitude's characters stand in the odd bytes, those
+  // of the longitude's in the even ones: a line's number is their sum with
+  // the weights of its form, which one product puts in the bits from 32 on
+  // (below them, their smaller products, which do not reach them).
+  const bool six = locator.Size() == 6;
+  constexpr std::uint64_t kPairs = 0xFF00FF00FF;
+  constexpr auto weights = [](std::uint64_t field, std::uint64_t square, std::uint64_t subsquare) {
+    return field << 32 | square << 16 | subsquare;
+  };
+  const std::uint64_t weight = six ? weights(240, 24, 1) : weights(10, 1, 0);
+  const std::size_t first = six ? kSquareCount : 0;
+  const auto line = [weight, first](std::uint64_t indices) {
+    return first + static_cast<std::size_t>((indices & kPairs) * weight >> 32 & 0xFFFF);
+  };
+  const std::size_t row = line(index >> 8);
+  const std::size_t column = line(index);
   const auto squares = [&locator] {
     TLocatorSquares squares;
     LocatorSquares(locator, squares);
