@@ -80,6 +80,7 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 char* PutKm(char* out, long km) {
   const auto value = static_cast<unsigned>(km);
   const unsigned hundreds = value / 100;
+  int count;
   if constexpr (std::endian::native == std::endian::little) {
     // The digits are put together in a word, the first in its lowest byte,
     // and the leading zeros shifted out: made in memory, a byte and two
@@ -93,23 +94,20 @@ char* PutKm(char* out, long km) {
                                  std::uint64_t{high} << 8 | std::uint64_t{low} << 24;
     const int zeros =
         std::countr_zero((digits ^ kByteOnes * '0') | std::uint64_t{1} << 32) / 8;
-    const int count = 5 - zeros;
-    out[0] = static_cast<char>('0' + count);
-    out[1] = '>';
+    count = 5 - zeros;
     const std::uint64_t kept = digits >> (8 * zeros);
     std::memcpy(out + 2, &kept, 8);
-    return out + 2 + count;
   } else {
-    const int count = 1 + (value >= 10) + (value >= 100) + (value >= 1000) + (value >= 10000);
-    out[0] = static_cast<char>('0' + count);
-    out[1] = '>';
+    count = 1 + (value >= 10) + (value >= 100) + (value >= 1000) + (value >= 10000);
     char digits[16] = {};
     digits[0] = static_cast<char>('0' + hundreds / 100);
     std::memcpy(digits + 1, &kDigitPairs[2 * (hundreds % 100)], 2);
     std::memcpy(digits + 3, &kDigitPairs[2 * (value % 100)], 2);
     std::memcpy(out + 2, digits + 5 - count, 8);
-    return out + 2 + count;
   }
+  out[0] = static_cast<char>('0' + count);
+  out[1] = '>';
+  return out + 2 + count;
 }
 
 // The parts of a record are put at out and return the end of what they

@@ -65,7 +65,7 @@ const TStationDistances::THalfAngle& TStationDistances::Kept(THalfAngle& line, T
   constexpr auto weights = [](std::uint64_t field, std::uint64_t square, std::uint64_t subsquare) {
     return field << 32 | square << 16 | subsquare;
   };
-  const std::uint64_t weight = six ? weights(240, 24, 1) : weights(10, 1, 0);
+  const std::uint64_t weight = six ? weights(10 * 24, 24, 1) : weights(10, 1, 0);
   const std::size_t first = six ? kSquareCount : 0;
   const auto line = [weight, first](std::uint64_t indices) {
     return first + static_cast<std::size_t>((indices & kPairs) * weight >> 32 & 0xFFFF);
