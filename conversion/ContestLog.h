@@ -72,8 +72,10 @@ inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 // of their own would each cost a fault at their first touch. The room is
 // zero in a new record.
 inline constexpr std::size_t kRunRoomOffset = (sizeof(TContestLog) + 63) / 64 * 64;
-inline constexpr std::size_t kRunRoomBytes = std::size_t{768} << 10;
+inline constexpr std::size_t kRunRoomBytes = std::size_t{1024} << 10;
 inline constexpr std::size_t kRunRoomEnd = kRunRoomOffset + kRunRoomBytes;
+// One huge page holds both: a second would be filled and kept for nothing.
+static_assert(kRunRoomEnd <= kHugePageBytes);
 // The record and the room in whole huge pages.
 inline constexpr std::size_t kContestLogHugeBytes =
     (kRunRoomEnd + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
