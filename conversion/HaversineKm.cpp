@@ -51,8 +51,8 @@ std::int32_t WholeKmOf(double h) {
 #if defined(__SSE2__)
 // The same for the two haversines at h into km, both ways of the arcsine
 // worked out and one taken for each, as a branch on which would guess wrong
-// at random.
-void WholeKmOf2(const double* h, std::int32_t* km) {
+// at random. Returns whether it asked the formula for either.
+bool WholeKmOf2(const double* h, std::int32_t* km) {
   const auto all = [](double value) { return _mm_set1_pd(value); };
   const __m128d haversine = _mm_loadu_pd(h);
   const __m128d x = _mm_sqrt_pd(haversine);
@@ -90,6 +90,7 @@ void WholeKmOf2(const double* h, std::int32_t* km) {
   static_assert(kAskFormula == -1);
   const __m128i rounded = _mm_or_si128(_mm_sub_epi32(whole, low(up)), low(ask));
   _mm_storel_epi64(reinterpret_cast<__m128i*>(km), rounded);
+  return _mm_movemask_pd(ask) != 0;
 }
 #endif
 
@@ -107,7 +108,7 @@ KESTRANE_AVX2 inline __m128i LowHalves(__m256d mask) {
 }
 
 // The same for four haversines, with fused multiply-adds.
-KESTRANE_AVX2 void WholeKmOf4(const double* h, std::int32_t* km) {
+KESTRANE_AVX2 bool WholeKmOf4(const double* h, std::int32_t* km) {
   const __m256d haversine = _mm256_loadu_pd(h);
   const __m256d x = _mm256_sqrt_pd(haversine);
   const __m256d small = _mm256_cmp_pd(x, All4(0.5), _CMP_LT_OQ);
@@ -136,6 +137,7 @@ KESTRANE_AVX2 void WholeKmOf4(const double* h, std::int32_t* km) {
   static_assert(kAskFormula == -1);
   const __m128i rounded = _mm_or_si128(_mm_sub_epi32(whole, LowHalves(up)), LowHalves(ask));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(km), rounded);
+  return _mm256_movemask_pd(ask) != 0;
 }
 #undef KESTRANE_AVX2
 #endif
@@ -157,17 +159,22 @@ TKmWay FastestKmWay() {
 #endif
 }
 
-void WholeKmOf(std::span<const double> haversines, std::int32_t* km, TKmWay way) {
+bool WholeKmOf(std::span<const double> haversines, std::int32_t* km, TKmWay way) {
   std::size_t k = 0;
+  bool asked = false;
 #if defined(__x86_64__)
   if (way == TKmWay::Avx2 && FastestKmWay() == TKmWay::Avx2)
-    for (; k + 4 <= haversines.size(); k += 4) WholeKmOf4(&haversines[k], km + k);
+    for (; k + 4 <= haversines.size(); k += 4) asked |= WholeKmOf4(&haversines[k], km + k);
 #endif
 #if defined(__SSE2__)
   if (way != TKmWay::Scalar)
-    for (; k + 2 <= haversines.size(); k += 2) WholeKmOf2(&haversines[k], km + k);
+    for (; k + 2 <= haversines.size(); k += 2) asked |= WholeKmOf2(&haversines[k], km + k);
 #endif
-  for (; k < haversines.size(); ++k) km[k] = WholeKmOf(haversines[k]);
+  for (; k < haversines.size(); ++k) {
+    km[k] = WholeKmOf(haversines[k]);
+    asked |= km[k] == kAskFormula;
+  }
+  return asked;
 }
 
 }  // namespace kestrane

@@ -31,8 +31,9 @@ enum class TKmWay {
 TKmWay FastestKmWay();
 
 // The whole km of the distance whose haversine is haversines[k] into km[k],
-// or kAskFormula, for each k; with way where the processor has it.
-void WholeKmOf(std::span<const double> haversines, std::int32_t* km,
+// or kAskFormula, for each k; with way where the processor has it. Returns
+// whether any is kAskFormula: nearly always none is.
+bool WholeKmOf(std::span<const double> haversines, std::int32_t* km,
                TKmWay way = FastestKmWay());
 
 }  // namespace kestrane

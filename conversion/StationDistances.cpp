@@ -101,7 +101,7 @@ void TStationDistances::WholeKm(std::span<const TQsoEntry> qsos, std::int32_t* k
   for (std::size_t first = 0; first < qsos.size(); first += kBatch) {
     const std::size_t count = std::min(kBatch, qsos.size() - first);
     for (std::size_t k = 0; k < count; ++k) haversines[k] = Haversine(qsos[first + k].Locator);
-    WholeKmOf({haversines.data(), count}, km + first);
+    if (!WholeKmOf({haversines.data(), count}, km + first)) continue;
     for (std::size_t k = 0; k < count; ++k)
       if (km[first + k] == kAskFormula) {
         TLocatorSquares squares;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -39,13 +40,16 @@ std::string Name(TKmWay way) {
 }
 
 // The km of haversines, worked out in runs of 1 to 9 at a time so that
-// every way meets counts that its widest step does not divide.
+// every way meets counts that its widest step does not divide; each run
+// tells whether it asked for any.
 std::vector<std::int32_t> KmOf(const std::vector<double>& haversines, TKmWay way) {
   std::vector<std::int32_t> km(haversines.size(), -2);
   for (std::size_t first = 0, run = 1; first < haversines.size();
        first += run, run = run % 9 + 1) {
     const std::size_t count = std::min(run, haversines.size() - first);
-    WholeKmOf({haversines.data() + first, count}, km.data() + first, way);
+    const bool asked = WholeKmOf({haversines.data() + first, count}, km.data() + first, way);
+    EXPECT_EQ(asked, std::count(km.begin() + first, km.begin() + first + count, kAskFormula) > 0)
+        << Name(way) << " at " << first;
   }
   return km;
 }
