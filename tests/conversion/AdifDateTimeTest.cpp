@@ -33,6 +33,29 @@ TEST(AdifDateTimeTest, RealTimesOfDayAsHhmm) {
     EXPECT_FALSE(IsAdifTime(invalid)) << invalid;
 }
 
+TEST(AdifDateTimeTest, TimesAgreeWithTheClockOnEveryMixOfCharacters) {
+  // Every four of these in every order: digits, their neighbours, blanks,
+  // control bytes and bytes past ASCII, some of whose lower seven bits are
+  // a digit's.
+  const std::string chars = std::string("0123456789/: a\x7F\xB0\xB9\xFF") + '\0';
+  const auto isClockTime = [](const std::string& text) {
+    for (const char c : text)
+      if (c < '0' || c > '9') return false;
+    return std::stoi(text.substr(0, 2)) < 24 && std::stoi(text.substr(2)) < 60;
+  };
+  int valid = 0;
+  std::string text(4, ' ');
+  for (const char a : chars)
+    for (const char b : chars)
+      for (const char c : chars)
+        for (const char d : chars) {
+          text = {a, b, c, d};
+          ASSERT_EQ(IsAdifTime(text), isClockTime(text)) << text;
+          valid += isClockTime(text);
+        }
+  EXPECT_EQ(valid, 24 * 60);
+}
+
 TEST(AdifDateTimeTest, TimestampInUtc) {
   using namespace std::chrono;
   const auto text = [](sys_seconds time) {
