@@ -295,13 +295,15 @@ inline char* TAdif3Writer::PutPlainRecord(char* out, const TQsoEntry& qso, std::
   // meets them all. The texts and serial numbers of a QSO that its reader
   // found plain are as they must be.
   std::uint64_t outside = TextBytesOutside<'0', '9'>(qso.Points);
-  if (!qso.Plain)
+  bool anyEmpty = qso.Call.Empty() | qso.SentRst.Empty() | qso.RcvdRst.Empty() |
+                  qso.Points.Empty();
+  if (!qso.Plain) {
     outside |= TextBytesOutside<' ', '~'>(qso.Call) |
                TextPairBytesOutside<'!', '~'>(qso.SentRst, qso.RcvdRst) |
                (qso.RcvdExchange.Empty() ? 0 : TextBytesOutside<' ', '~'>(qso.RcvdExchange)) |
                TextPairBytesOutside<'0', '9'>(qso.SentNr, qso.RcvdNr);
-  const bool anyEmpty = qso.Call.Empty() | qso.SentRst.Empty() | qso.RcvdRst.Empty() |
-                        qso.SentNr.Empty() | qso.RcvdNr.Empty() | qso.Points.Empty();
+    anyEmpty |= qso.SentNr.Empty() | qso.RcvdNr.Empty();
+  }
   if ((outside != 0) | anyEmpty | !stationLocated_ | (km < 0) ||
       !IsAdifTime(qso.QsoTime.View()) || !IsDate(qso.QsoDate))
     return nullptr;

@@ -343,13 +343,14 @@ TEST_F(Adif3WriterTest, RecordsOfQsosWrittenAsTheyStandAreThoseOfQsosThatNeedChe
     qso.Points.Assign(mostly(pick("0123456789", 1, 5), ""));
     qso.LineNumber = n;
     // As a reader finds it: texts of printable ASCII with no blank, serial
-    // numbers of digits.
+    // numbers of one or more digits.
     const auto only = [](std::string_view text, char first, char last) {
       return std::all_of(text.begin(), text.end(), [&](char c) { return c >= first && c <= last; });
     };
     qso.Plain = only(qso.Call.View(), '!', '~') && only(qso.SentRst.View(), '!', '~') &&
                 only(qso.RcvdRst.View(), '!', '~') && only(qso.RcvdExchange.View(), '!', '~') &&
-                only(qso.SentNr.View(), '0', '9') && only(qso.RcvdNr.View(), '0', '9');
+                !qso.SentNr.Empty() && only(qso.SentNr.View(), '0', '9') &&
+                !qso.RcvdNr.Empty() && only(qso.RcvdNr.View(), '0', '9');
   }
   // With a station that has no locator, no QSO has a distance.
   for (const std::string_view station : {"JO89ab", ""}) {
