@@ -295,14 +295,14 @@ inline char* TAdif3Writer::PutPlainRecord(char* out, const TQsoEntry& qso, std::
   // meets them all. The texts and serial numbers of a QSO that its reader
   // found plain are as they must be.
   std::uint64_t outside = TextBytesOutside<'0', '9'>(qso.Points);
-  bool anyEmpty = qso.Call.Empty() | qso.SentRst.Empty() | qso.RcvdRst.Empty() |
-                  qso.Points.Empty();
+  bool anyEmpty = false;
   if (!qso.Plain) {
     outside |= TextBytesOutside<' ', '~'>(qso.Call) |
                TextPairBytesOutside<'!', '~'>(qso.SentRst, qso.RcvdRst) |
                (qso.RcvdExchange.Empty() ? 0 : TextBytesOutside<' ', '~'>(qso.RcvdExchange)) |
                TextPairBytesOutside<'0', '9'>(qso.SentNr, qso.RcvdNr);
-    anyEmpty |= qso.SentNr.Empty() | qso.RcvdNr.Empty();
+    anyEmpty = qso.Call.Empty() | qso.SentRst.Empty() | qso.RcvdRst.Empty() |
+               qso.SentNr.Empty() | qso.RcvdNr.Empty() | qso.Points.Empty();
   }
   if ((outside != 0) | anyEmpty | !stationLocated_ | (km < 0) ||
       !IsAdifTime(qso.QsoTime.View()) || !IsDate(qso.QsoDate))

@@ -101,8 +101,13 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
   const auto mode = static_cast<unsigned>(static_cast<unsigned char>(*value) - '0');
   if (size != 1 || mode > 9) return false;
   if (!take(qso.SentRst) || !takeSerial(qso.SentNr) || !take(qso.RcvdRst) ||
-      !takeSerial(qso.RcvdNr) || !take(qso.RcvdExchange) || !take(qso.Locator))
+      !takeSerial(qso.RcvdNr))
     return false;
+  // The ';' passed so far end the first eight fields: one at the start, or
+  // two side by side, end an empty one.
+  const std::uint64_t passed = line.Separators & ~separators;
+  const std::uint64_t emptyEnds = passed & (passed << 1 | 1);
+  if (!take(qso.RcvdExchange) || !take(qso.Locator)) return false;
   // The eleventh field ends at the next ';' before the stand-in or, when
   // the line ends before it, at the line's end.
   auto end = static_cast<unsigned>(std::countr_zero(separators));
@@ -126,7 +131,7 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
   qso.Mode = kModeTexts[mode];
   // With no blank, control byte or byte past ASCII among the fields, every
   // text is printable ASCII with no blank; the serial numbers are digits.
-  qso.Plain = (line.Blanks & inFields) == 0;
+  qso.Plain = ((line.Blanks & inFields) | emptyEnds) == 0 && end != begin;
   qso.LineNumber = lineNumber;
   return true;
 }

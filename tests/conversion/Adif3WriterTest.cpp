@@ -342,15 +342,17 @@ TEST_F(Adif3WriterTest, RecordsOfQsosWrittenAsTheyStandAreThoseOfQsosThatNeedChe
                               number(1) ? "JP79XY" : ""));
     qso.Points.Assign(mostly(pick("0123456789", 1, 5), ""));
     qso.LineNumber = n;
-    // As a reader finds it: texts of printable ASCII with no blank, serial
-    // numbers of one or more digits.
+    // As a reader finds it: texts of printable ASCII with no blank, none
+    // but the exchange and the locator empty, serial numbers of digits.
     const auto only = [](std::string_view text, char first, char last) {
-      return std::all_of(text.begin(), text.end(), [&](char c) { return c >= first && c <= last; });
+      return !text.empty() &&
+             std::all_of(text.begin(), text.end(), [&](char c) { return c >= first && c <= last; });
     };
     qso.Plain = only(qso.Call.View(), '!', '~') && only(qso.SentRst.View(), '!', '~') &&
-                only(qso.RcvdRst.View(), '!', '~') && only(qso.RcvdExchange.View(), '!', '~') &&
-                !qso.SentNr.Empty() && only(qso.SentNr.View(), '0', '9') &&
-                !qso.RcvdNr.Empty() && only(qso.RcvdNr.View(), '0', '9');
+                only(qso.RcvdRst.View(), '!', '~') &&
+                (qso.RcvdExchange.Empty() || only(qso.RcvdExchange.View(), '!', '~')) &&
+                only(qso.SentNr.View(), '0', '9') && only(qso.RcvdNr.View(), '0', '9') &&
+                !qso.Points.Empty();
   }
   // With a station that has no locator, no QSO has a distance.
   for (const std::string_view station : {"JO89ab", ""}) {
