@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <new>
 #include <span>
 #include <type_traits>
@@ -18,10 +19,42 @@ constexpr int kSquareCount = 18 * 10;
 // A haversine that is no distance's: the formula is to give the distance.
 constexpr double kFormula = 2;
 
+// The part of a row's or a column's number that each character of a locator
+// adds, by its place: a field's letter (A to R in either case), a square's
+// digit, a subsquare's letter (A to X in either case), in locators of 4 and
+// of 6 characters. Any other character adds kNoLine, which no sum of three
+// numbers of lines reaches.
+struct TLineParts {
+  static constexpr std::uint16_t kNoLine = 0x4000;
+  std::array<std::uint16_t, 256> Field4, Square4, Field6, Square6, Subsquare6;
+};
+
+constexpr TLineParts kLineParts = [] {
+  TLineParts parts{};
+  for (auto* table : {&parts.Field4, &parts.Square4, &parts.Field6, &parts.Square6,
+                      &parts.Subsquare6})
+    table->fill(TLineParts::kNoLine);
+  // Squares of 4 characters are numbered first, then those of 6.
+  for (int field = 0; field < 18; ++field)
+    for (const int letter : {'A' + field, 'a' + field}) {
+      parts.Field4[letter] = static_cast<std::uint16_t>(10 * field);
+      parts.Field6[letter] = static_cast<std::uint16_t>(kSquareCount + 10 * 24 * field);
+    }
+  for (int square = 0; square < 10; ++square) {
+    parts.Square4['0' + square] = static_cast<std::uint16_t>(square);
+    parts.Square6['0' + square] = static_cast<std::uint16_t>(24 * square);
+  }
+  for (int subsquare = 0; subsquare < 24; ++subsquare)
+    for (const int letter : {'A' + subsquare, 'a' + subsquare})
+      parts.Subsquare6[letter] = static_cast<std::uint16_t>(subsquare);
+  return parts;
+}();
+
 }  // namespace
 
 TStationDistances::TStationDistances(std::span<char> zeroedRoom) {
   static_assert(std::is_trivial_v<THalfAngle> && alignof(THalfAngle) <= 8);
+  static_assert(kLineCount <= TLineParts::kNoLine);
   char* tables = zeroedRoom.size() >= kTablesBytes ? zeroedRoom.data() : nullptr;
   if (tables == nullptr) {
     ownTables_.reset(static_cast<char*>(std::calloc(1, kTablesBytes)));
@@ -52,26 +85,22 @@ const TStationDistances::THalfAngle& TStationDistances::Kept(THalfAngle& line, T
 
 // Inline: it is called for every QSO.
 [[gnu::always_inline]] inline double TStationDistances::Haversine(const TFixedText<6>& locator) {
-  // The lines straight from the characters' indices: the squares are put
+  // The lines straight from the characters, the latitude's at the odd
+  // places and the longitude's at the even ones: the squares are put
   // together only for a line not worked out yet.
-  std::uint64_t index;
-  if (!LocatorIndices(locator, index)) return kFormula;
-  // The indices of the latitude's characters stand in the odd bytes, those
-  // of the longitude's in the even ones: a line's number is their sum with
-  // the weights of its form, which one product puts in the bits from 32 on
-  // (below them, their smaller products, which do not reach them).
-  const bool six = locator.Size() == 6;
-  constexpr std::uint64_t kPairs = 0xFF00FF00FF;
-  constexpr auto weights = [](std::uint64_t field, std::uint64_t square, std::uint64_t subsquare) {
-    return field << 32 | square << 16 | subsquare;
-  };
-  const std::uint64_t weight = six ? weights(10 * 24, 24, 1) : weights(10, 1, 0);
-  const std::size_t first = six ? kSquareCount : 0;
-  const auto line = [weight, first](std::uint64_t indices) {
-    return first + static_cast<std::size_t>((indices & kPairs) * weight >> 32 & 0xFFFF);
-  };
-  const std::size_t row = line(index >> 8);
-  const std::size_t column = line(index);
+  const auto* const at = reinterpret_cast<const unsigned char*>(locator.Storage());
+  const TLineParts& parts = kLineParts;
+  unsigned row, column;
+  if (locator.Size() == 6) {
+    row = parts.Field6[at[1]] + parts.Square6[at[3]] + parts.Subsquare6[at[5]];
+    column = parts.Field6[at[0]] + parts.Square6[at[2]] + parts.Subsquare6[at[4]];
+  } else if (locator.Size() == 4) {
+    row = parts.Field4[at[1]] + parts.Square4[at[3]];
+    column = parts.Field4[at[0]] + parts.Square4[at[2]];
+  } else {
+    return kFormula;
+  }
+  if ((row | column) >= TLineParts::kNoLine) return kFormula;
   const auto squares = [&locator] {
     TLocatorSquares squares;
     LocatorSquares(locator, squares);
