@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "Adif3Enumerations.h"
 #include "AdifDateTime.h"
@@ -453,8 +454,9 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, std::int32_t km,
 }
 
 const TAdif3Writer::TShortField& TAdif3Writer::ModeField(const TFixedText<6>& mode) {
-  std::uint64_t key = LoadBytes<6>(mode.Storage()) & kFirstBytes[mode.Size()];
-  key |= std::uint64_t{mode.Size()} << 56 | std::uint64_t{1} << 63;
+  static_assert(sizeof mode == 7 && std::is_trivially_copyable_v<TFixedText<6>>);
+  const std::uint64_t key =
+      LoadBytes<7>(reinterpret_cast<const char*>(&mode)) | std::uint64_t{1} << 63;
   static_assert(std::has_single_bit(kModesKept));
   constexpr int kPlaceBits = std::countr_zero(kModesKept);
   TModeField& place = modeFields_[(key * 0x9E3779B97F4A7C15) >> (64 - kPlaceBits)];

@@ -111,11 +111,13 @@ class TAdif3Writer {
   TStationDistances distances_;
   std::vector<std::int32_t> ownKm_;  // unless a room was given
   std::int32_t* km_;                 // of kMaxQsos, the distance of QSO n at n - 1
-  // The mode names seen, each as a number (its bytes, its size and a top
-  // bit, so that no key is 0), with their fields: a log has few modes, and
-  // making a field costs more. Each key has one place, from its hash, which
-  // the last mode there keeps: a search among them would guess wrong at
-  // every change of mode.
+  // The mode names seen, each as a number (the seven bytes of the record's
+  // text, its storage and its size, and a top bit, so that no key is 0),
+  // with their fields: a log has few modes, and making a field costs more.
+  // A reader stores a mode's name with the same bytes after it every time;
+  // one stored with others counts as another mode, of the same field. Each
+  // key has one place, from its hash, which the last mode there keeps: a
+  // search among them would guess wrong at every change of mode.
   struct TModeField {
     std::uint64_t Key = 0;
     TShortField Field;

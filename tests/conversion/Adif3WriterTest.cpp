@@ -271,6 +271,38 @@ TEST_F(Adif3WriterTest, RecordsOfAManyQsoLogRunPastTheOutputBuffer) {
   EXPECT_EQ(Written({log_.get()}), expected);
 }
 
+TEST_F(Adif3WriterTest, AModeStoredWithOtherBytesAfterItKeepsItsField) {
+  // A record's text keeps whatever lay past its end before: the same mode
+  // with other bytes after it, and modes that differ only in their size.
+  const auto stored = [](std::string_view before, std::string_view mode) {
+    TFixedText<6> text;
+    text.Assign(before);
+    text.Assign(mode);
+    return text;
+  };
+  const TFixedText<6> modes[] = {stored("", "SSB"),       stored("SSB/CW", "SSB"),
+                                 stored("SSTV", "SSB"),   stored("CW/SSB", "CW"),
+                                 stored("", "CW"),        stored("SSB", "SSB/CW"),
+                                 stored("CW/SSB", "C"),   stored("RTTY", "")};
+  const std::string_view fields[] = {"<MODE:3>SSB ", "<MODE:3>SSB ", "<MODE:3>SSB ",
+                                     "<MODE:2>CW ",  "<MODE:2>CW ",  "<MODE:3>SSB ",
+                                     "",             ""};
+  TContestLog& log = *log_;
+  log.QsoCount = 0;
+  std::string expected = kHeader;
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t k = 0; k < std::size(modes); ++k) {
+      TQsoEntry& qso = log.Qsos[++log.QsoCount];
+      qso = log.Qsos[1];
+      qso.Mode = modes[k];
+      std::string record = kExampleRecord;
+      const std::size_t at = record.find("<MODE:3>SSB ");
+      record.replace(at, std::string_view("<MODE:3>SSB ").size(), fields[k]);
+      expected += record;
+    }
+  EXPECT_EQ(Written({log_.get()}), expected);
+}
+
 TEST_F(Adif3WriterTest, SeveralLogsShareTheHeaderAndKeepTheirOwnStationValues) {
   auto second = std::make_unique<TContestLog>();
   SetExample(*second);
