@@ -294,7 +294,7 @@ char* TAdif3Writer::PutStationFields(char* out) const {
 inline char* TAdif3Writer::PutPlainRecord(char* out, const TQsoEntry& qso, std::int32_t km) {
   // Every condition is tested, with no early way out: nearly every QSO
   // meets them all. The texts and serial numbers of a QSO that its reader
-  // found plain are as they must be.
+  // found plain are as they must be, and none of those checked here empty.
   std::uint64_t outside = TextBytesOutside<'0', '9'>(qso.Points);
   bool anyEmpty = false;
   if (!qso.Plain) {

@@ -131,6 +131,7 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
   qso.Mode = kModeTexts[mode];
   // With no blank, control byte or byte past ASCII among the fields, every
   // text is printable ASCII with no blank; the serial numbers are digits.
+  // Plain also wants no field empty among the first eight, nor the points.
   qso.Plain = ((line.Blanks & inFields) | emptyEnds) == 0 && end != begin;
   qso.LineNumber = lineNumber;
   return true;

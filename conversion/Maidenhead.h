@@ -19,6 +19,27 @@ struct TGeoPoint {
   double Longitude = 0;
 };
 
+// For each byte, its index as the character of a pair of the kind named,
+// 'A' or 'a' being 0, '0' being 0, or 255 for a byte that cannot stand
+// there. Every QSO's locator is read, and a look-up is the cheapest way both
+// to check a character and to take its value: an index of 255 has its high
+// bit set, valid ones never do.
+inline constexpr std::uint8_t kOutside = 255;
+using TIndexTable = std::array<std::uint8_t, 256>;
+constexpr TIndexTable IndexTable(char first, int count) {
+  TIndexTable table;
+  table.fill(kOutside);
+  for (int k = 0; k < count; ++k) {
+    table[static_cast<unsigned char>(first + k)] = static_cast<std::uint8_t>(k);
+    if (first == 'A') table[static_cast<unsigned char>('a' + k)] = static_cast<std::uint8_t>(k);
+  }
+  return table;
+}
+// Fields A to R, squares 0 to 9, subsquares A to X, extended squares 0 to 9.
+inline constexpr TIndexTable kFieldIndex = IndexTable('A', 18);
+inline constexpr TIndexTable kDigitIndex = IndexTable('0', 10);
+inline constexpr TIndexTable kSubsquareIndex = IndexTable('A', 24);
+
 // True for a locator of 4, 6 or 8 characters: two field letters A to R, two
 // square digits, then optionally two subsquare letters A to X and then
 // optionally two extended square digits. Letters in either case.

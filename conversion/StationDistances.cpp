@@ -20,34 +20,27 @@ constexpr int kSquareCount = 18 * 10;
 constexpr double kFormula = 2;
 
 // The part of a row's or a column's number that each character of a locator
-// adds, by its place: a field's letter (A to R in either case), a square's
-// digit, a subsquare's letter (A to X in either case), in locators of 4 and
-// of 6 characters. Any other character adds kNoLine, which no sum of three
-// numbers of lines reaches.
+// adds, by its place (a field's letter, a square's digit, a subsquare's
+// letter), in locators of 4 and of 6 characters. A character that cannot
+// stand there adds kNoLine, which no sum of three numbers of lines reaches.
 struct TLineParts {
   static constexpr std::uint16_t kNoLine = 0x4000;
   std::array<std::uint16_t, 256> Field4, Square4, Field6, Square6, Subsquare6;
 };
 
 constexpr TLineParts kLineParts = [] {
-  TLineParts parts{};
-  for (auto* table : {&parts.Field4, &parts.Square4, &parts.Field6, &parts.Square6,
-                      &parts.Subsquare6})
-    table->fill(TLineParts::kNoLine);
   // Squares of 4 characters are numbered first, then those of 6.
-  for (int field = 0; field < 18; ++field)
-    for (const int letter : {'A' + field, 'a' + field}) {
-      parts.Field4[letter] = static_cast<std::uint16_t>(10 * field);
-      parts.Field6[letter] = static_cast<std::uint16_t>(kSquareCount + 10 * 24 * field);
-    }
-  for (int square = 0; square < 10; ++square) {
-    parts.Square4['0' + square] = static_cast<std::uint16_t>(square);
-    parts.Square6['0' + square] = static_cast<std::uint16_t>(24 * square);
-  }
-  for (int subsquare = 0; subsquare < 24; ++subsquare)
-    for (const int letter : {'A' + subsquare, 'a' + subsquare})
-      parts.Subsquare6[letter] = static_cast<std::uint16_t>(subsquare);
-  return parts;
+  const auto parts = [](const TIndexTable& indices, unsigned first, unsigned weight) {
+    std::array<std::uint16_t, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+      table[byte] = indices[byte] == kOutside
+                        ? TLineParts::kNoLine
+                        : static_cast<std::uint16_t>(first + weight * indices[byte]);
+    return table;
+  };
+  return TLineParts{parts(kFieldIndex, 0, 10), parts(kDigitIndex, 0, 1),
+                    parts(kFieldIndex, kSquareCount, 10 * 24), parts(kDigitIndex, 0, 24),
+                    parts(kSubsquareIndex, 0, 1)};
 }();
 
 }  // namespace
