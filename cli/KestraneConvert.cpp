@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "CommandLine.h"
-#include "ConversionOptions.h"
+#include "Conversion.h"
 #include "Errors.h"
 #include "FileCheck.h"
 
@@ -41,6 +41,8 @@ int Convert(const TCommandLine& line) {
   options.Adif3 = line.Adif3;
   options.Lenient = line.Lenient;
   options.Place = &place;
+  // A file named "-" is written as ./- .
+  options.StandardOutput = line.Output == "-";
   try {
     RunConversion(line.Inputs, line.Output, options,
                   [](std::string_view message) { Print(stderr, std::string(message) + '\n'); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "Conversion.h"
 #include "EdiInput.h"
 #include "EdiQsoReader.h"
 #include "Errors.h"

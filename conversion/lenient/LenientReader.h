@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ContestLog.h"
-#include "Conversion.h"
+#include "InvalidFileReport.h"
 #include "ReadPlace.h"
 #include "Warnings.h"
 

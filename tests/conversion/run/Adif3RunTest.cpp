@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ConversionOptions.h"
+#include "Conversion.h"
 #include "Errors.h"
 #include "TestFiles.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ConversionOptions.h"
+#include "Conversion.h"
 #include "Errors.h"
 #include "TestFiles.h"
 

@@ -1,15 +1,29 @@
-#include "ConversionOptions.h"
+#include "Conversion.h"
 
 #include <optional>
 
 #include "Adif3Writer.h"
 #include "AdifWriter.h"
 #include "EdiReader.h"
+#include "Errors.h"
 #include "LenientReader.h"
+#include "PosixFile.h"
 #include "RunBuffers.h"
 #include "TextWriter.h"
 
 namespace kestrane {
+
+void CheckOutputIsNoInput(const std::vector<std::string>& inputs,
+                          const std::string& output) {
+  // An output that does not exist yet is none of the inputs; only one that
+  // does is looked for among them, with one look at the system per input.
+  const std::optional<TFileIdentity> outputFile = FileIdentity(output);
+  if (!outputFile) return;
+  for (const std::string& input : inputs)
+    if (FileIdentity(input) == outputFile)
+      throw TRunError("The output file " + output +
+                      " is also one of the input files; choose another output file");
+}
 
 void ReadInput(const std::string& path, TContestLog& log, TCentury& century,
                const TInvalidFileReport& report, TFileWarnings& warnings,
@@ -22,21 +36,19 @@ void ReadInput(const std::string& path, TContestLog& log, TCentury& century,
     ReadEdiFile(path, log, century, report, place, buffer);
 }
 
-TPosixFile CreateRunOutput(const std::string& output) {
-  return output == kStandardOutput ? TPosixFile::StandardOutput()
-                                   : TPosixFile::CreateForWriting(output);
-}
-
 void RunConversion(const std::vector<std::string>& inputs,
                    const std::string& output, const TConversionOptions& options,
                    const TInvalidFileReport& report) {
-  if (output != kStandardOutput) CheckOutputIsNoInput(inputs, output);
+  if (!options.StandardOutput) CheckOutputIsNoInput(inputs, output);
+  // About 940 KiB: made once per run and reused for every file.
   const TContestLogPtr log = NewContestLog();
   const TRunBuffers buffers = RunBuffers(log);
   TCentury century;
   TReadPlace unwatched;
   TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
-  TTextWriter out(CreateRunOutput(output), buffers.Output);
+  TTextWriter out(options.StandardOutput ? TPosixFile::StandardOutput()
+                                         : TPosixFile::CreateForWriting(output),
+                  buffers.Output);
   std::optional<TAdifWriter> adif;
   std::optional<TAdif3Writer> adif3;
   if (options.Adif3)

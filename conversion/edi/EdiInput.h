@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "Conversion.h"
+#include "InvalidFileReport.h"
 #include "ReadPlace.h"
 #include "TextReader.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "ContestLog.h"
-#include "Conversion.h"
+#include "InvalidFileReport.h"
 #include "ReadPlace.h"
 
 namespace kestrane {
