@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "Errors.h"
+#include "IoError.h"
 
 namespace kestrane {
 
