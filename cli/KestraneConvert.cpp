@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CommandLine.h"
+#include "Console.h"
 #include "Conversion.h"
 #include "Errors.h"
 #include "FileCheck.h"
@@ -13,13 +15,6 @@
 namespace {
 
 using namespace kestrane;
-
-// Messages go through the C library's streams, not iostreams, whose set-up
-// of the C++ locale cost every start some 44,000 instructions and a dozen
-// page faults. A message is put together first and written whole.
-void Print(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-}
 
 // How a message names where it comes from: "PATH:LINE: ", or "PATH: " when
 // no line applies.
@@ -96,9 +91,13 @@ int Check(const TCommandLine& line) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
   TCommandLine line;
   try {
-    line = ParseCommandLine(argc, argv);
+    line = ParseCommandLine(static_cast<int>(arguments.size()), pointers.data());
   } catch (const TUsageError& error) {
     Print(stderr, std::string("kestrane-convert: ") + error.what() +
                       "\nTry 'kestrane-convert --help' for more information.\n");

@@ -1,0 +1,66 @@
+#include "Console.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <memory>
+
+namespace kestrane {
+
+namespace {
+
+std::string Utf8Of(const wchar_t* text) {
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 1) return {};
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+  utf8.pop_back();
+  return utf8;
+}
+
+std::wstring Utf16Of(std::string_view text) {
+  if (text.empty()) return {};
+  const int length = static_cast<int>(text.size());
+  const int size = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+  std::wstring utf16(static_cast<std::size_t>(size), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, utf16.data(), size);
+  return utf16;
+}
+
+struct TLocalFree {
+  void operator()(wchar_t** arguments) const { ::LocalFree(arguments); }
+};
+
+}  // namespace
+
+// The arguments as Windows keeps them, in UTF-16: main's own are in the
+// code page, which cannot spell every file name.
+std::vector<std::string> ProgramArguments(int, char*[]) {
+  int count = 0;
+  const std::unique_ptr<wchar_t*, TLocalFree> arguments(
+      ::CommandLineToArgvW(::GetCommandLineW(), &count));
+  std::vector<std::string> utf8;
+  for (int index = 0; arguments && index < count; ++index)
+    utf8.push_back(Utf8Of(arguments.get()[index]));
+  return utf8;
+}
+
+// A console shows UTF-16 characters (WriteConsoleW); anywhere else the bytes
+// go as they are, UTF-8 with LF line ends as on other systems.
+void Print(std::FILE* stream, std::string_view text) {
+  const HANDLE handle = ::GetStdHandle(stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;
+  DWORD done = 0;
+  DWORD mode = 0;
+  if (::GetConsoleMode(handle, &mode)) {
+    const std::wstring wide = Utf16Of(text);
+    ::WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &done, nullptr);
+    return;
+  }
+  while (!text.empty() &&
+         ::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) &&
+         done > 0)
+    text.remove_prefix(done);
+}
+
+}  // namespace kestrane
