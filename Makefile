@@ -6,8 +6,11 @@
 # `make fuzz` fuzzes the conversion in every mode for FUZZ_SECONDS in memory
 # and FUZZ_FILE_SECONDS on real files, `make package`
 # builds the Debian package and checks it with lintian, and `make
-# check-package` installs it, starts both programs and purges it again. They
-# install missing packages first.
+# check-package` installs it, starts both programs and purges it again.
+# `make windows` cross-builds kestrane-convert.exe with its setup and zip,
+# `make windows-test` runs its tests under Wine and installs and uninstalls
+# the setup, `make windows-bench` measures it under Wine. They install
+# missing packages first.
 
 BUILD ?= build
 CMAKE_FLAGS ?=
@@ -22,13 +25,16 @@ FUZZ_CORPUS ?= $(FUZZ_BUILD)/fuzz/corpus
 FUZZ_SECONDS ?= 60
 FUZZ_FILE_SECONDS ?= $(FUZZ_SECONDS)
 PACKAGE_BUILD ?= build-package
+# Windows: cross-built with mingw-w64, run under Wine in a prefix of its own.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine WINEDEBUG=-all
 PACKAGE = $(PACKAGE_BUILD)/kestrane_1.0_$(shell dpkg --print-architecture).deb
 # Any sanitizer report fails the test that caused it.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run examples screenshots test bench sanitize fuzz package \
-  check-package clean
+  check-package windows windows-test windows-bench clean
 
 all: build
 

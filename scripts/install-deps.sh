@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the tools need,
 # skipping those already present. Runs apt-get as root, else through sudo.
-# Then installs the npm package the tests read ADIF back with.
+# Then installs the npm package the tests read ADIF back with. With
+# --windows, also what the Windows build needs: mingw-w64, GoogleTest's
+# sources, Wine to run the tests and NSIS for the installer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +18,9 @@ packages=(
   scdoc
   dpkg-dev file lintian appstream man-db
 )
+if [ "${1:-}" = "--windows" ]; then
+  packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip xvfb)
+fi
 # Node.js may come from elsewhere with its own npm; Debian's only when none is there.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   packages+=(nodejs npm)
