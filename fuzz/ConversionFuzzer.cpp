@@ -13,7 +13,7 @@
 
 #include "ConversionProperties.h"
 #include "FuzzCheck.h"
-#include "PosixFile.h"
+#include "PosixSysCalls.h"
 
 namespace kestrane::fuzz {
 namespace {

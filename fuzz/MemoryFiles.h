@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "PosixFile.h"
+#include "PosixSysCalls.h"
 
 namespace kestrane::fuzz {
 

@@ -13,7 +13,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 TLenientLineReader::TLenientLineReader(const std::string& path, std::span<char> buffer)
-    : file_(TPosixFile::OpenForReading(path)),
+    : file_(TFile::OpenForReading(path)),
       buffer_(buffer, kOwnBufferSize, TLenientLine::kPadding) {
   // The line search looks at the buffer before anything was read into it.
   std::memset(buffer_.data(), 0, TLenientLine::kPadding);

@@ -6,7 +6,7 @@
 
 #include "FileBuffer.h"
 #include "LenientLine.h"
-#include "PosixFile.h"
+#include "File.h"
 
 namespace kestrane {
 
@@ -69,7 +69,7 @@ class TLenientLineReader {
   }
   bool ReadOtherLine(TLenientLine& line);
 
-  TPosixFile file_;
+  TFile file_;
   // The bytes read, up to a Ctrl-Z, then kPadding zero bytes, which end no
   // line.
   TFileBuffer buffer_;

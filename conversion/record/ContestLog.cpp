@@ -1,11 +1,10 @@
 #include "ContestLog.h"
 
-#include <sys/mman.h>
-
 #include <cstdlib>
-#include <new>
 #include <stdexcept>
 #include <type_traits>
+
+#include "Pages.h"
 
 namespace kestrane {
 
@@ -18,9 +17,7 @@ TContestLogPtr NewContestLog() {
   static_assert(std::is_aggregate_v<TContestLog> &&
                 std::is_trivially_copyable_v<TContestLog> &&
                 std::is_trivially_destructible_v<TContestLog>);
-  void* mapping = ::mmap(nullptr, kContestLogMapping, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapping == MAP_FAILED) throw std::bad_alloc();
+  void* mapping = NewZeroedPages(kContestLogMapping);
   TContestLogPtr log(ContestLogIn(mapping), TContestLogDeleter{mapping});
   // Its pages, and those of the run's room, are all filled in one
   // call: a fault for each page as the QSOs are stored cost a tenth of the
@@ -29,11 +26,13 @@ TContestLogPtr NewContestLog() {
   // touch, a fifth of that run for the record's 230 pages; a huge page is
   // one. Where the system has no huge pages, or fills none in advance, the
   // pages come as they are touched.
-  ::madvise(log.get(), kContestLogHugeBytes, MADV_HUGEPAGE);
-  ::madvise(log.get(), kRunRoomEnd, MADV_POPULATE_WRITE);
+  PreferHugePages(log.get(), kContestLogHugeBytes);
+  FillPagesNow(log.get(), kRunRoomEnd);
   return log;
 }
 
-void TContestLogDeleter::operator()(TContestLog*) const { ::munmap(Mapping, kContestLogMapping); }
+void TContestLogDeleter::operator()(TContestLog*) const {
+  ReleasePages(Mapping, kContestLogMapping);
+}
 
 }  // namespace kestrane

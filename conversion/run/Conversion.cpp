@@ -7,7 +7,7 @@
 #include "EdiReader.h"
 #include "Errors.h"
 #include "LenientReader.h"
-#include "PosixFile.h"
+#include "File.h"
 #include "RunBuffers.h"
 #include "TextWriter.h"
 
@@ -46,8 +46,8 @@ void RunConversion(const std::vector<std::string>& inputs,
   TCentury century;
   TReadPlace unwatched;
   TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
-  TTextWriter out(options.StandardOutput ? TPosixFile::StandardOutput()
-                                         : TPosixFile::CreateForWriting(output),
+  TTextWriter out(options.StandardOutput ? TFile::StandardOutput()
+                                         : TFile::CreateForWriting(output),
                   buffers.Output);
   std::optional<TAdifWriter> adif;
   std::optional<TAdif3Writer> adif3;

@@ -23,4 +23,16 @@ class TIoError : public std::runtime_error {
   std::string path_;
 };
 
+// The error of a code as above: 2 to 5 have their own texts, any other code
+// stands in the message as it is.
+inline TIoError IoErrorWithCode(int code, const std::string& path) {
+  switch (code) {
+    case 2: return TIoError(2, "File not found", path);
+    case 3: return TIoError(3, "Invalid filename", path);
+    case 4: return TIoError(4, "Too many open files", path);
+    case 5: return TIoError(5, "File access denied", path);
+  }
+  return TIoError(code, "I/O error " + std::to_string(code), path);
+}
+
 }  // namespace kestrane

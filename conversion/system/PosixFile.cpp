@@ -1,4 +1,5 @@
-#include "PosixFile.h"
+#include "File.h"
+#include "PosixSysCalls.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,15 +17,7 @@ int SysOpen(const char* path, int flags, mode_t mode) {
   return ::open(path, flags, mode);
 }
 
-TIoError IoErrorWithCode(int code, const std::string& path) {
-  switch (code) {
-    case 2: return TIoError(2, "File not found", path);
-    case 3: return TIoError(3, "Invalid filename", path);
-    case 4: return TIoError(4, "Too many open files", path);
-    case 5: return TIoError(5, "File access denied", path);
-  }
-  return TIoError(code, "I/O error " + std::to_string(code), path);
-}
+int Descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
 
 bool FolderOfPathExists(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -56,49 +49,49 @@ TIoError IoErrorFromErrno(int error, const std::string& path) {
   return TIoError(error, "I/O error " + std::to_string(error), path);
 }
 
-TPosixFile TPosixFile::OpenForReading(const std::string& path) {
+TFile TFile::OpenForReading(const std::string& path) {
   const int fd = SysCalls().Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) throw IoErrorFromErrno(errno, path);
-  return TPosixFile(fd, path);
+  return TFile(fd, path);
 }
 
-TPosixFile TPosixFile::CreateForWriting(const std::string& path) {
+TFile TFile::CreateForWriting(const std::string& path) {
   const int fd = SysCalls().Open(
       path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw IoErrorFromErrno(errno, path);
-  TPosixFile file(fd, path);
+  TFile file(fd, path);
   file.reserving_ = true;
   return file;
 }
 
-TPosixFile TPosixFile::StandardOutput() { return TPosixFile(STDOUT_FILENO, "-", false); }
+TFile TFile::StandardOutput() { return TFile(STDOUT_FILENO, "-", false); }
 
-TPosixFile::TPosixFile(TPosixFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
+TFile::TFile(TFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kClosed)),
       path_(std::move(other.path_)),
       owned_(other.owned_),
       reserving_(other.reserving_),
       written_(other.written_),
       reserved_(std::exchange(other.reserved_, 0)) {}
 
-TPosixFile::~TPosixFile() {
-  if (fd_ < 0) return;
+TFile::~TFile() {
+  if (handle_ == kClosed) return;
   GiveBackReserve();
-  if (owned_) SysCalls().Close(fd_);
+  if (owned_) SysCalls().Close(Descriptor(handle_));
 }
 
-std::size_t TPosixFile::Read(char* buffer, std::size_t size) {
+std::size_t TFile::Read(char* buffer, std::size_t size) {
   for (;;) {
-    const ssize_t got = SysCalls().Read(fd_, buffer, size);
+    const ssize_t got = SysCalls().Read(Descriptor(handle_), buffer, size);
     if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) throw IoErrorFromErrno(errno, path_);
   }
 }
 
-void TPosixFile::WriteAll(const char* data, std::size_t size) {
+void TFile::WriteAll(const char* data, std::size_t size) {
   ReserveFor(size);
   while (size > 0) {
-    const ssize_t put = SysCalls().Write(fd_, data, size);
+    const ssize_t put = SysCalls().Write(Descriptor(handle_), data, size);
     if (put < 0) {
       if (errno == EINTR) continue;
       throw IoErrorFromErrno(errno, path_);
@@ -109,45 +102,42 @@ void TPosixFile::WriteAll(const char* data, std::size_t size) {
   }
 }
 
-void TPosixFile::ReserveFor(std::size_t size) {
-  const off_t end = written_ + static_cast<off_t>(size);
+void TFile::ReserveFor(std::size_t size) {
+  const std::int64_t end = written_ + static_cast<std::int64_t>(size);
   if (!reserving_ || end <= std::max(reserved_, kReserveFrom)) return;
-  const off_t from = std::max(reserved_, written_);
-  const off_t length = end - from + kReserveStep;
+  const std::int64_t from = std::max(reserved_, written_);
+  const std::int64_t length = end - from + kReserveStep;
   // Only the space: the file's size stays that of what is written. A file
   // system short of space may have reserved part of it before it failed:
   // that part is given back at once, lest the file's own writes find the
   // disk full.
   reserved_ = from + length;
-  if (SysCalls().Fallocate(fd_, FALLOC_FL_KEEP_SIZE, from, length) != 0) {
+  if (SysCalls().Fallocate(Descriptor(handle_), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from),
+                           static_cast<off_t>(length)) != 0) {
     reserving_ = false;
     GiveBackReserve();
   }
 }
 
-void TPosixFile::GiveBackReserve() noexcept {
-  if (reserved_ > written_) SysCalls().Truncate(fd_, written_);
+void TFile::GiveBackReserve() noexcept {
+  if (reserved_ > written_) SysCalls().Truncate(Descriptor(handle_), static_cast<off_t>(written_));
   reserved_ = 0;
 }
 
-void TPosixFile::Close() {
+void TFile::Close() {
   // Linux releases the descriptor even when close fails, so it is never
   // closed twice, and EINTR is not retried.
-  if (fd_ >= 0) GiveBackReserve();
-  const int fd = std::exchange(fd_, -1);
-  if (fd >= 0 && owned_ && SysCalls().Close(fd) != 0 && errno != EINTR)
+  if (handle_ != kClosed) GiveBackReserve();
+  const std::intptr_t handle = std::exchange(handle_, kClosed);
+  if (handle != kClosed && owned_ && SysCalls().Close(Descriptor(handle)) != 0 && errno != EINTR)
     throw IoErrorFromErrno(errno, path_);
 }
 
 std::optional<TFileIdentity> FileIdentity(const std::string& path) {
   struct stat info {};
   if (SysCalls().Stat(path.c_str(), &info) != 0) return std::nullopt;
-  return TFileIdentity{info.st_dev, info.st_ino};
-}
-
-bool SameFile(const std::string& first, const std::string& second) {
-  const std::optional<TFileIdentity> file = FileIdentity(first);
-  return file && file == FileIdentity(second);
+  return TFileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                       static_cast<std::uint64_t>(info.st_ino)};
 }
 
 }  // namespace kestrane

@@ -12,7 +12,7 @@ constexpr char kCtrlZ = 0x1A;
 }  // namespace
 
 TTextReader::TTextReader(const std::string& path, std::span<char> buffer)
-    : file_(TPosixFile::OpenForReading(path)),
+    : file_(TFile::OpenForReading(path)),
       buffer_(buffer, kOwnBufferSize, TLineView::kPadding) {
   // The line search looks at the buffer before anything was read into it.
   std::memset(buffer_.data(), 0, TLineView::kPadding);

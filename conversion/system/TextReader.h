@@ -7,7 +7,7 @@
 #include "FileBuffer.h"
 #include "LineSearch.h"
 #include "LineView.h"
-#include "PosixFile.h"
+#include "File.h"
 
 namespace kestrane {
 
@@ -59,7 +59,7 @@ class TTextReader {
   bool ReadLongLine(TLineView& line);
   void Refill();
 
-  TPosixFile file_;
+  TFile file_;
   TFileBuffer buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;

@@ -6,9 +6,9 @@
 namespace kestrane {
 
 TTextWriter::TTextWriter(const std::string& path)
-    : TTextWriter(TPosixFile::CreateForWriting(path)) {}
+    : TTextWriter(TFile::CreateForWriting(path)) {}
 
-TTextWriter::TTextWriter(TPosixFile file, std::span<char> buffer)
+TTextWriter::TTextWriter(TFile file, std::span<char> buffer)
     : file_(std::move(file)), buffer_(buffer, kOwnBufferSize) {}
 
 TTextWriter::~TTextWriter() {

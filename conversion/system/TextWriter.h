@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FileBuffer.h"
-#include "PosixFile.h"
+#include "File.h"
 
 namespace kestrane {
 
@@ -22,7 +22,7 @@ class TTextWriter {
   // through buffer, which outlives the writer, or through a buffer of its
   // own where buffer is empty: the file receives the text in pieces of the
   // buffer's size.
-  explicit TTextWriter(TPosixFile file, std::span<char> buffer = {});
+  explicit TTextWriter(TFile file, std::span<char> buffer = {});
   // Writes out what is still buffered (unless a write failed) and closes the
   // file, ignoring failures: used when a run stops on another error.
   ~TTextWriter();
@@ -52,7 +52,7 @@ class TTextWriter {
 
   void Flush();
 
-  TPosixFile file_;
+  TFile file_;
   TFileBuffer buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;

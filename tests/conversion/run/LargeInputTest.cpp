@@ -4,15 +4,17 @@
 // pieces, and holding no more in memory than the longest line needs.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "ContestLog.h"
 #include "Conversion.h"
+#include "DescriptorLimit.h"
 #include "Errors.h"
+#include "PeakMemory.h"
 #include "SameText.h"
 #include "SysCallSpy.h"
 #include "TestFiles.h"
@@ -59,17 +61,10 @@ std::vector<int> OneTo(int count) {
   return numbers;
 }
 
-// The peak memory of the process so far, in bytes.
-std::size_t PeakMemory() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
-}
-
 // Writes a file in pieces, so that the test itself never holds its text.
 class TFileBuilder {
  public:
-  explicit TFileBuilder(const std::string& path) : file_(path, std::ios::binary) {}
+  explicit TFileBuilder(const std::string& path) : file_(PathOf(path), std::ios::binary) {}
   TFileBuilder& Add(const std::string& text) {
     file_ << text;
     return *this;
@@ -284,14 +279,22 @@ TEST_F(LargeInputTest, ThousandsOfFilesInOneRun) {
     expected += Block({number});
   }
 
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-  rlimit limit = saved;
-  limit.rlim_cur = LimitLeavingFree(2);
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
-  const std::string stopped = Run(inputs);
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
-  EXPECT_EQ(stopped, "");
+  {
+    TDescriptorLimit limit(2);
+    ASSERT_TRUE(limit.Set());
+    TSysCallSpy spy;
+    const std::string stopped = Run(inputs);
+    ASSERT_TRUE(limit.Restore());
+    EXPECT_EQ(stopped, "");
+    // Where no limit can be set, the spy tells how many were open at once.
+    int open = 0;
+    int most = 0;
+    for (const TSysCall& call : spy.Calls()) {
+      if (call.Step == TStep::Open && !call.Failed) most = std::max(most, ++open);
+      if (call.Step == TStep::Close) --open;
+    }
+    EXPECT_EQ(most, 2);
+  }
   EXPECT_TRUE(SameText(ReadBytes(output_), expected));
 
   // An invalid file near the end: the files after it are not opened.

@@ -2,15 +2,12 @@
 
 // Stands in for the system calls of the file layer while a test runs: records
 // every call and makes chosen calls fail, be interrupted or transfer less.
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
+// It works on the table of whichever twin the build has: an injected error
+// is a code of that system (an errno, or a code of GetLastError).
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
-#include <filesystem>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,10 +15,21 @@
 #include <utility>
 #include <vector>
 
-#include "PosixFile.h"
+#ifdef _WIN32
+#include "WindowsSysCalls.h"
+#else
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "PosixSysCalls.h"
+#endif
 
 namespace kestrane::test {
 
+// Open, read, write and close on every system; the reservation of disk
+// space ahead of writes on Linux only.
 enum class TStep { Open, Read, Write, Close, Fallocate, Truncate };
 
 inline const char* StepName(TStep step) {
@@ -38,24 +46,37 @@ inline const char* StepName(TStep step) {
 
 // One call as the spy saw it. Path is the file the call worked on; Bytes what
 // a read or write moved (0 when it failed), or the length a fallocate asked
-// for from Offset or an ftruncate cut to.
+// for from Offset or an ftruncate cut to. Flags are the open's flags (its
+// desired access on Windows) or fallocate's mode; ForWriting tells whether
+// an open asked to write.
 struct TSysCall {
   TStep Step;
   std::string Path;
   int Flags = 0;
   std::size_t Bytes = 0;
   bool Failed = false;
-  off_t Offset = 0;
+  std::int64_t Offset = 0;
+  bool ForWriting = false;
 };
 
 // Installs itself in SysCalls() for its lifetime. Only one may exist at a
-// time.
+// time. A look at a file's identity is not a step on a file: it passes.
 class TSysCallSpy {
  public:
+#ifdef _WIN32
+  // Windows has no interrupted calls.
+  static constexpr bool kInterruptible = false;
+  TSysCallSpy() : saved_(SysCalls()) {
+    active_ = this;
+    SysCalls() = {&Open, &Read, &Write, &Close, saved_.Information};
+  }
+#else
+  static constexpr bool kInterruptible = true;
   TSysCallSpy() : saved_(SysCalls()) {
     active_ = this;
     SysCalls() = {&Open, &Read, &Write, &Close, saved_.Stat, &Fallocate, &Truncate};
   }
+#endif
   ~TSysCallSpy() {
     SysCalls() = saved_;
     active_ = nullptr;
@@ -64,15 +85,16 @@ class TSysCallSpy {
   TSysCallSpy& operator=(const TSysCallSpy&) = delete;
 
   // Calls first to last (counted from 1 per step) of step fail with error. A
-  // failing close still releases the descriptor, as on Linux.
+  // failing close still releases the file, as Linux and Windows do.
   void Fail(TStep step, int first, int error, int last = 0) {
     rules_.push_back({step, first, last == 0 ? first : last, error});
   }
   // Every call of step from first on fails with error.
   void FailFrom(TStep step, int first, int error) { Fail(step, first, error, kEvery); }
 
-  // Every other read or write returns EINTR before doing anything.
-  void InterruptEveryOtherCall() { interrupt_ = true; }
+  // Every other read or write returns EINTR before doing anything; only
+  // where calls can be interrupted.
+  void InterruptEveryOtherCall() { interrupt_ = kInterruptible; }
   // Reads and writes move at most bytes per call.
   void LimitTransfer(std::size_t bytes) { limit_ = bytes; }
 
@@ -119,119 +141,209 @@ class TSysCallSpy {
     return limit_ == 0 ? size : std::min(size, limit_);
   }
 
-  ssize_t Record(TStep step, std::string path, std::size_t bytes, int flags,
-                 bool failed, int error, ssize_t result, off_t offset = 0) {
-    calls_.push_back({step, std::move(path), flags, bytes, failed, offset});
-    if (failed) errno = error;
-    return result;
+  // Records a call; a failed one leaves its error where the system does,
+  // after the recording, which may itself touch that place.
+  void Note(TSysCall call, int error) {
+    const bool failed = call.Failed;
+    calls_.push_back(std::move(call));
+    if (failed) SetError(error);
   }
+
+  std::string PathOf(std::intptr_t file) {
+    const auto found = paths_.find(file);
+    return found == paths_.end() ? std::string() : found->second;
+  }
+
+#ifdef _WIN32
+  static void SetError(int error) { ::SetLastError(static_cast<DWORD>(error)); }
+  static int LastError() { return static_cast<int>(::GetLastError()); }
+  static std::intptr_t Key(HANDLE file) { return reinterpret_cast<std::intptr_t>(file); }
+
+  static std::string Utf8(LPCWSTR path) {
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, path, -1, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(std::max(size, 1)), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, path, -1, text.data(), size, nullptr, nullptr);
+    text.resize(text.size() - 1);
+    return text;
+  }
+
+  static HANDLE WINAPI Open(LPCWSTR path, DWORD access, DWORD sharing,
+                            LPSECURITY_ATTRIBUTES security, DWORD creation, DWORD flags,
+                            HANDLE model) {
+    TSysCallSpy& spy = *active_;
+    if (access == 0) {
+      const HANDLE looked = spy.saved_.Open(path, access, sharing, security, creation, flags, model);
+      if (looked != INVALID_HANDLE_VALUE) spy.looks_.insert(Key(looked));
+      return looked;
+    }
+    const std::string name = Utf8(path);
+    const bool writing = (access & GENERIC_WRITE) != 0;
+    const int flagBits = static_cast<int>(access);
+    if (const auto error = spy.Injected(TStep::Open)) {
+      spy.Note({TStep::Open, name, flagBits, 0, true, 0, writing}, *error);
+      return INVALID_HANDLE_VALUE;
+    }
+    const HANDLE file = spy.saved_.Open(path, access, sharing, security, creation, flags, model);
+    const int error = LastError();
+    if (file != INVALID_HANDLE_VALUE) spy.paths_[Key(file)] = name;
+    spy.Note({TStep::Open, name, flagBits, 0, file == INVALID_HANDLE_VALUE, 0, writing}, error);
+    return file;
+  }
+
+  static BOOL WINAPI Read(HANDLE file, LPVOID buffer, DWORD size, LPDWORD got,
+                          LPOVERLAPPED overlapped) {
+    TSysCallSpy& spy = *active_;
+    const std::string path = spy.PathOf(Key(file));
+    if (const auto error = spy.Injected(TStep::Read)) {
+      *got = 0;
+      spy.Note({TStep::Read, path, 0, 0, true}, *error);
+      return FALSE;
+    }
+    const BOOL done = spy.saved_.Read(file, buffer, static_cast<DWORD>(spy.Limit(size)), got,
+                                      overlapped);
+    const int error = LastError();
+    spy.Note({TStep::Read, path, 0, done ? *got : 0, !done}, error);
+    return done;
+  }
+
+  static BOOL WINAPI Write(HANDLE file, LPCVOID buffer, DWORD size, LPDWORD put,
+                           LPOVERLAPPED overlapped) {
+    TSysCallSpy& spy = *active_;
+    const std::string path = spy.PathOf(Key(file));
+    if (const auto error = spy.Injected(TStep::Write)) {
+      *put = 0;
+      spy.Note({TStep::Write, path, 0, 0, true}, *error);
+      return FALSE;
+    }
+    const BOOL done = spy.saved_.Write(file, buffer, static_cast<DWORD>(spy.Limit(size)), put,
+                                       overlapped);
+    const int error = LastError();
+    spy.Note({TStep::Write, path, 0, done ? *put : 0, !done}, error);
+    return done;
+  }
+
+  static BOOL WINAPI Close(HANDLE file) {
+    TSysCallSpy& spy = *active_;
+    if (spy.looks_.erase(Key(file)) > 0) return spy.saved_.Close(file);
+    const std::string path = spy.PathOf(Key(file));
+    spy.paths_.erase(Key(file));
+    const auto injected = spy.Injected(TStep::Close);
+    const BOOL done = spy.saved_.Close(file);
+    const int error = LastError();
+    if (injected) {
+      spy.Note({TStep::Close, path, 0, 0, true}, *injected);
+      return FALSE;
+    }
+    spy.Note({TStep::Close, path, 0, 0, !done}, error);
+    return done;
+  }
+
+  std::set<std::intptr_t> looks_;
+#else
+  static void SetError(int error) { errno = error; }
 
   static int Open(const char* path, int flags, mode_t mode) {
     TSysCallSpy& spy = *active_;
-    if (const auto error = spy.Injected(TStep::Open))
-      return static_cast<int>(spy.Record(TStep::Open, path, 0, flags, true, *error, -1));
+    const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+    if (const auto error = spy.Injected(TStep::Open)) {
+      spy.Note({TStep::Open, path, flags, 0, true, 0, writing}, *error);
+      return -1;
+    }
     const int fd = spy.saved_.Open(path, flags, mode);
     const int error = errno;
     if (fd >= 0) spy.paths_[fd] = path;
-    return static_cast<int>(spy.Record(TStep::Open, path, 0, flags, fd < 0, error, fd));
+    spy.Note({TStep::Open, path, flags, 0, fd < 0, 0, writing}, error);
+    return fd;
   }
 
   static ssize_t Read(int fd, void* buffer, std::size_t size) {
     TSysCallSpy& spy = *active_;
-    const std::string path = spy.paths_[fd];
-    if (spy.Interrupt()) return spy.Record(TStep::Read, path, 0, 0, true, EINTR, -1);
-    if (const auto error = spy.Injected(TStep::Read))
-      return spy.Record(TStep::Read, path, 0, 0, true, *error, -1);
+    const std::string path = spy.PathOf(fd);
+    if (spy.Interrupt()) {
+      spy.Note({TStep::Read, path, 0, 0, true}, EINTR);
+      return -1;
+    }
+    if (const auto error = spy.Injected(TStep::Read)) {
+      spy.Note({TStep::Read, path, 0, 0, true}, *error);
+      return -1;
+    }
     const ssize_t got = spy.saved_.Read(fd, buffer, spy.Limit(size));
     const int error = errno;
-    return spy.Record(TStep::Read, path, got > 0 ? got : 0, 0, got < 0, error, got);
+    spy.Note({TStep::Read, path, 0, got > 0 ? static_cast<std::size_t>(got) : 0, got < 0}, error);
+    return got;
   }
 
   static ssize_t Write(int fd, const void* buffer, std::size_t size) {
     TSysCallSpy& spy = *active_;
-    const std::string path = spy.paths_[fd];
-    if (spy.Interrupt()) return spy.Record(TStep::Write, path, 0, 0, true, EINTR, -1);
-    if (const auto error = spy.Injected(TStep::Write))
-      return spy.Record(TStep::Write, path, 0, 0, true, *error, -1);
+    const std::string path = spy.PathOf(fd);
+    if (spy.Interrupt()) {
+      spy.Note({TStep::Write, path, 0, 0, true}, EINTR);
+      return -1;
+    }
+    if (const auto error = spy.Injected(TStep::Write)) {
+      spy.Note({TStep::Write, path, 0, 0, true}, *error);
+      return -1;
+    }
     const ssize_t put = spy.saved_.Write(fd, buffer, spy.Limit(size));
     const int error = errno;
-    return spy.Record(TStep::Write, path, put > 0 ? put : 0, 0, put < 0, error, put);
+    spy.Note({TStep::Write, path, 0, put > 0 ? static_cast<std::size_t>(put) : 0, put < 0}, error);
+    return put;
   }
 
   static int Close(int fd) {
     TSysCallSpy& spy = *active_;
-    const std::string path = spy.paths_[fd];
+    const std::string path = spy.PathOf(fd);
     spy.paths_.erase(fd);
     const auto injected = spy.Injected(TStep::Close);
     const int result = spy.saved_.Close(fd);
     const int error = errno;
-    if (injected)
-      return static_cast<int>(spy.Record(TStep::Close, path, 0, 0, true, *injected, -1));
-    return static_cast<int>(spy.Record(TStep::Close, path, 0, 0, result != 0, error, result));
+    if (injected) {
+      spy.Note({TStep::Close, path, 0, 0, true}, *injected);
+      return -1;
+    }
+    spy.Note({TStep::Close, path, 0, 0, result != 0}, error);
+    return result;
   }
 
   static int Fallocate(int fd, int mode, off_t offset, off_t length) {
     TSysCallSpy& spy = *active_;
-    const std::string path = spy.paths_[fd];
+    const std::string path = spy.PathOf(fd);
     const auto bytes = static_cast<std::size_t>(length);
-    if (const auto error = spy.Injected(TStep::Fallocate))
-      return static_cast<int>(
-          spy.Record(TStep::Fallocate, path, bytes, mode, true, *error, -1, offset));
+    if (const auto error = spy.Injected(TStep::Fallocate)) {
+      spy.Note({TStep::Fallocate, path, mode, bytes, true, offset}, *error);
+      return -1;
+    }
     const int result = spy.saved_.Fallocate(fd, mode, offset, length);
     const int error = errno;
-    return static_cast<int>(
-        spy.Record(TStep::Fallocate, path, bytes, mode, result != 0, error, result, offset));
+    spy.Note({TStep::Fallocate, path, mode, bytes, result != 0, offset}, error);
+    return result;
   }
 
   static int Truncate(int fd, off_t length) {
     TSysCallSpy& spy = *active_;
-    const std::string path = spy.paths_[fd];
+    const std::string path = spy.PathOf(fd);
     const auto bytes = static_cast<std::size_t>(length);
-    if (const auto error = spy.Injected(TStep::Truncate))
-      return static_cast<int>(spy.Record(TStep::Truncate, path, bytes, 0, true, *error, -1));
+    if (const auto error = spy.Injected(TStep::Truncate)) {
+      spy.Note({TStep::Truncate, path, 0, bytes, true}, *error);
+      return -1;
+    }
     const int result = spy.saved_.Truncate(fd, length);
     const int error = errno;
-    return static_cast<int>(
-        spy.Record(TStep::Truncate, path, bytes, 0, result != 0, error, result));
+    spy.Note({TStep::Truncate, path, 0, bytes, result != 0}, error);
+    return result;
   }
+#endif
 
   static inline TSysCallSpy* active_ = nullptr;
 
   TSysCalls saved_;
   std::vector<TRule> rules_;
   std::map<TStep, int> numbers_;
-  std::map<int, std::string> paths_;
+  std::map<std::intptr_t, std::string> paths_;
   std::vector<TSysCall> calls_;
   bool interrupt_ = false;
   bool interrupted_ = false;
   std::size_t limit_ = 0;
 };
-
-// The process's open descriptors with what they refer to.
-inline std::set<std::pair<std::string, std::string>> OpenFileDescriptors() {
-  std::set<std::pair<std::string, std::string>> fds;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    std::error_code error;
-    const auto target = std::filesystem::read_symlink(entry.path(), error);
-    fds.emplace(entry.path().filename().string(), error ? "" : target.string());
-  }
-  return fds;
-}
-
-// The soft limit on descriptors under which exactly free more can be opened.
-inline rlim_t LimitLeavingFree(int free) {
-  auto open = OpenFileDescriptors();
-  // The listing's own descriptor was the lowest free one; it is free again.
-  const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  ::close(lowest);
-  open.erase(std::find_if(open.begin(), open.end(), [&](const auto& descriptor) {
-    return descriptor.first == std::to_string(lowest);
-  }));
-  std::set<rlim_t> numbers;
-  for (const auto& descriptor : open) numbers.insert(std::stoul(descriptor.first));
-  rlim_t limit = 0;
-  for (int counted = 0; counted < free; ++limit) counted += !numbers.contains(limit);
-  return limit;
-}
 
 }  // namespace kestrane::test

@@ -3,23 +3,42 @@
 // Helpers shared by the core tests: a scratch folder, files in it, and the
 // lines of a small valid EDI log to vary.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace kestrane::test {
 
+// A path given in UTF-8, as the core takes paths, and back: a path's
+// string() on Windows is in the ANSI code page, which most names outside
+// ASCII are not.
+inline std::filesystem::path PathOf(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+inline std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
 class TTempDir {
  public:
+  // A new folder of a random name under the system's temporary folder.
   TTempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "kestrane-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    path_ = pattern;
+    std::random_device random;
+    std::uniform_int_distribution<unsigned> digit(0, 35);
+    const char* const kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string name = "kestrane-test-";
+      for (int k = 0; k < 6; ++k) name += kDigits[digit(random)];
+      path_ = std::filesystem::temp_directory_path() / name;
+      if (std::filesystem::create_directory(path_)) return;
+    }
+    throw std::runtime_error("no new temporary folder");
   }
   ~TTempDir() {
     std::error_code ignored;
@@ -28,12 +47,14 @@ class TTempDir {
   TTempDir(const TTempDir&) = delete;
   TTempDir& operator=(const TTempDir&) = delete;
 
-  std::string Path(const std::string& name) const { return (path_ / name).string(); }
+  // The path of name, UTF-8, in the folder; the folder itself, ending in a
+  // separator, for an empty name.
+  std::string Path(const std::string& name) const { return Utf8(path_ / PathOf(name)); }
 
   // Writes bytes to a file in the folder and returns its path.
   std::string Write(const std::string& name, const std::string& bytes) const {
     const std::string path = Path(name);
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(PathOf(path), std::ios::binary) << bytes;
     return path;
   }
 
@@ -42,7 +63,7 @@ class TTempDir {
 };
 
 inline std::string ReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(PathOf(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

@@ -27,7 +27,7 @@ using test::TSysCallSpy;
 std::string Text(std::size_t bytes) {
   static const std::string lines = [] {
     constexpr auto kMost =
-        static_cast<std::size_t>(TPosixFile::kReserveFrom + 2 * TPosixFile::kReserveStep);
+        static_cast<std::size_t>(TFile::kReserveFrom + 2 * TFile::kReserveStep);
     std::string text;
     text.reserve(kMost + 64);
     for (int line = 0; text.size() < kMost; ++line)
@@ -57,7 +57,7 @@ class OutputReserveTest : public ::testing::Test {
   // Writes text to a new file through a writer; closes it unless stopped, as
   // a run does that stops on another error.
   void WriteOut(const std::string& text, bool stopped = false) {
-    TTextWriter out(TPosixFile::CreateForWriting(path_));
+    TTextWriter out(TFile::CreateForWriting(path_));
     out.Write(text);
     if (!stopped) out.Close();
   }
@@ -71,8 +71,8 @@ TEST_F(OutputReserveTest, LargeOutputsReserveAheadAndGiveBackWhatIsLeft) {
     std::size_t Bytes;
     bool Stopped;
   };
-  constexpr auto kFrom = static_cast<std::size_t>(TPosixFile::kReserveFrom);
-  constexpr auto kStep = static_cast<std::size_t>(TPosixFile::kReserveStep);
+  constexpr auto kFrom = static_cast<std::size_t>(TFile::kReserveFrom);
+  constexpr auto kStep = static_cast<std::size_t>(TFile::kReserveStep);
   const TCase cases[] = {
       {kFrom, false},
       {kFrom + 1, false},
@@ -131,7 +131,7 @@ TEST_F(OutputReserveTest, FailuresToReserveOrGiveBackChangeNothing) {
       {TStep::Truncate, EIO},
   };
   const std::string text =
-      Text(static_cast<std::size_t>(TPosixFile::kReserveFrom + 2 * TPosixFile::kReserveStep));
+      Text(static_cast<std::size_t>(TFile::kReserveFrom + 2 * TFile::kReserveStep));
   for (const TCase& test : cases) {
     SCOPED_TRACE(testing::Message() << test::StepName(test.Step) << " fails with " << test.Error);
     std::optional<TSysCallSpy> spy(std::in_place);

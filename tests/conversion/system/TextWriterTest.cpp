@@ -20,12 +20,12 @@ TEST(TextWriterTest, StandardOutputStaysOpen) {
               const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
               if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0) return std::string("no redirection");
               {
-                TTextWriter out(TPosixFile::StandardOutput());
+                TTextWriter out(TFile::StandardOutput());
                 out.WriteLine("closed");
                 out.Close();
               }
               {
-                TTextWriter out(TPosixFile::StandardOutput());
+                TTextWriter out(TFile::StandardOutput());
                 out.WriteLine("destroyed");
               }
               return std::string(::write(STDOUT_FILENO, "after", 5) == 5 ? "open" : "closed");
