@@ -106,10 +106,14 @@ TEST_F(RunConversionTest, RefusesAnOutputThatIsOneOfTheInputs) {
   const std::string original = test::JoinLines(test::EdiLinesWithQsos(2));
   const auto input = dir_.Write("log.edi", original);
   const auto other = Write("other.edi", test::EdiLinesWithQsos(1));
-  std::filesystem::create_symlink(input, dir_.Path("link.adi"));
   std::filesystem::create_hard_link(input, dir_.Path("hard.adi"));
-  for (const std::string& output :
-       {input, dir_.Path("./log.edi"), dir_.Path("link.adi"), dir_.Path("hard.adi")}) {
+  std::vector<std::string> outputs = {input, dir_.Path("./log.edi"), dir_.Path("hard.adi")};
+  // A symbolic link where the system lets a user make one: Windows asks for
+  // a privilege or developer mode.
+  std::error_code noLink;
+  std::filesystem::create_symlink(input, dir_.Path("link.adi"), noLink);
+  if (!noLink) outputs.push_back(dir_.Path("link.adi"));
+  for (const std::string& output : outputs) {
     output_ = output;
     const std::string message = Run({other, input});
     EXPECT_NE(message.find("is also one of the input files"), std::string::npos) << output;
