@@ -20,6 +20,8 @@
 #include "Errors.h"
 #include "Form.h"
 #include "Menus.h"
+#include "QtFileDialogs.h"
+#include "QtMenus.h"
 #include "UiTest.h"
 
 using namespace kestrane;
@@ -76,13 +78,13 @@ void TToolkitTest::AutomaticAccessKeys() {
   TMainMenu menu(&form);
   for (const QString& caption : captions) {
     auto* item = new TMenuItem(&form);
-    item->SetCaption(caption);
+    item->SetCaption(caption.toStdString());
     menu.Items()->Add(item);
   }
   QStringList actual;
   for (int i = 0; i < menu.Items()->Count(); ++i) {
-    QCOMPARE(menu.Items()->Items(i)->Caption(), captions.at(i));
-    actual << menu.Items()->Items(i)->ShownCaption();
+    QCOMPARE(ToQString(menu.Items()->Items(i)->Caption()), captions.at(i));
+    actual << ToQString(menu.Items()->Items(i)->ShownCaption());
   }
   QCOMPARE(actual, shown);
 }
@@ -111,11 +113,11 @@ void TToolkitTest::ErrorsLeavingAHandler() {
   TForm form;
   TMenuItem item(&form);
   int clicks = 0;
-  item.SetOnClick([&](QObject* sender) {
+  item.SetOnClick([&](TObject* sender) {
     QCOMPARE(sender, &item);
     if (++clicks == 1) raise();
   });
-  item.Action()->trigger();
+  Action(item).trigger();
   QStringList shown;
   for (const TShownBox& box : boxes.Boxes()) {
     QCOMPARE(box.caption, QString("Kestrane"));
@@ -125,7 +127,7 @@ void TToolkitTest::ErrorsLeavingAHandler() {
   }
   QCOMPARE(shown, texts);
   // The application is idle again: the next click runs as usual.
-  item.Action()->trigger();
+  Action(item).trigger();
   QCOMPARE(clicks, 2);
   QCOMPARE(boxes.Boxes().size(), static_cast<size_t>(texts.size()));
 }
@@ -191,7 +193,7 @@ void TToolkitTest::OpenDialogAsQtShowsIt() {
   dialog.SetFileName("*.edi");
   dialog.SetOptions(ofReadOnly | ofHideReadOnly | ofAllowMultiSelect | ofPathMustExist |
                     ofFileMustExist);
-  const std::unique_ptr<QFileDialog> qt = dialog.MakeQtDialog(nullptr);
+  const std::unique_ptr<QFileDialog> qt = MakeQtDialog(dialog, nullptr);
   QCOMPARE(qt->acceptMode(), QFileDialog::AcceptOpen);
   QCOMPARE(qt->fileMode(), QFileDialog::ExistingFiles);
   QCOMPARE(qt->nameFilters(), QStringList{"Electronic Data Interchange (*.EDI)"});
@@ -202,7 +204,7 @@ void TToolkitTest::OpenDialogAsQtShowsIt() {
   QCOMPARE(qt->minimumSize(), qt->maximumSize());
 
   dialog.SetOptions(ofHideReadOnly | ofFileMustExist);
-  QCOMPARE(dialog.MakeQtDialog(nullptr)->fileMode(), QFileDialog::ExistingFile);
+  QCOMPARE(MakeQtDialog(dialog, nullptr)->fileMode(), QFileDialog::ExistingFile);
 }
 
 void TToolkitTest::SaveDialogAsQtShowsIt() {
@@ -210,7 +212,7 @@ void TToolkitTest::SaveDialogAsQtShowsIt() {
   dialog.SetFilter({{"Amateur Data Interchange Format", "*.ADI"}});
   dialog.SetDefaultExt("*.ADI");
   dialog.SetOptions(ofOverwritePrompt | ofHideReadOnly | ofEnableSizing);
-  std::unique_ptr<QFileDialog> qt = dialog.MakeQtDialog(nullptr);
+  std::unique_ptr<QFileDialog> qt = MakeQtDialog(dialog, nullptr);
   QCOMPARE(qt->acceptMode(), QFileDialog::AcceptSave);
   QCOMPARE(qt->fileMode(), QFileDialog::AnyFile);
   QCOMPARE(qt->nameFilters(), QStringList{"Amateur Data Interchange Format (*.ADI)"});
@@ -220,7 +222,7 @@ void TToolkitTest::SaveDialogAsQtShowsIt() {
   QVERIFY(qt->minimumSize() != qt->maximumSize());
 
   dialog.SetOptions(ofHideReadOnly);
-  QVERIFY(dialog.MakeQtDialog(nullptr)->testOption(QFileDialog::DontConfirmOverwrite));
+  QVERIFY(MakeQtDialog(dialog, nullptr)->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 void TToolkitTest::PlatformDialogRunsAndKeepsNothing() {
@@ -237,7 +239,7 @@ void TToolkitTest::PlatformDialogRunsAndKeepsNothing() {
   // Twice: the second dialog is made after the first one has put its state
   // away.
   for (const QString& log : logs) {
-    dialog.SetFileName(log);
+    dialog.SetFileName(log.toStdString());
     // Accepts what the dialog proposes; any other window is closed, so that
     // a wrong one fails the test instead of hanging it.
     TWhenModal when([](QWidget& window) {
@@ -248,7 +250,7 @@ void TToolkitTest::PlatformDialogRunsAndKeepsNothing() {
     });
     QVERIFY(dialog.Execute());
     QVERIFY(when.Acted());
-    QCOMPARE(dialog.Files(), QStringList{log});
+    QCOMPARE(ToQStringList(dialog.Files()), QStringList{log});
   }
   QCOMPARE(QSettings(QSettings::UserScope, "QtProject").allKeys(), QStringList{});
 }
@@ -259,11 +261,11 @@ void TToolkitTest::ExecuteEmptiesTheListAndConfirmSetsTheName() {
   script.Open(QStringList{"/logs/b.edi", "/logs/a.edi"});
   script.Open(std::nullopt);
   QVERIFY(dialog.Execute());
-  QCOMPARE(dialog.Files(), (QStringList{"/logs/b.edi", "/logs/a.edi"}));
-  QCOMPARE(dialog.FileName(), QString("/logs/b.edi"));
+  QCOMPARE(ToQStringList(dialog.Files()), (QStringList{"/logs/b.edi", "/logs/a.edi"}));
+  QCOMPARE(ToQString(dialog.FileName()), QString("/logs/b.edi"));
   QVERIFY(!dialog.Execute());
-  QCOMPARE(dialog.Files(), QStringList{});
-  QCOMPARE(dialog.FileName(), QString("/logs/b.edi"));
+  QCOMPARE(ToQStringList(dialog.Files()), QStringList{});
+  QCOMPARE(ToQString(dialog.FileName()), QString("/logs/b.edi"));
 }
 
 void TToolkitTest::ModalResults_data() {
@@ -294,26 +296,27 @@ void TToolkitTest::ModalResults() {
   TForm form;
   form.SetBorderStyle(TBorderStyle::bsDialog);
   form.SetClientSize(200, 100);
-  auto* ok = new TBitBtn(form.Client());
+  auto* ok = new TBitBtn(&form);
   ok->SetKind(TBitBtnKind::bkOK);
-  auto* cancel = new TBitBtn(form.Client());
+  auto* cancel = new TBitBtn(&form);
   cancel->SetKind(TBitBtnKind::bkCancel);
-  cancel->move(100, 0);
+  cancel->SetLeft(100);
+  QCOMPARE(Widget(*cancel).pos(), QPoint(100, 0));
   form.SetActiveControl(ok);
   TWhenModal when(act);
   QCOMPARE(int(form.ShowModal()), result);
   QVERIFY(when.Acted());
-  QVERIFY(!form.isVisible());
+  QVERIFY(!form.Visible());
 }
 
 void TToolkitTest::EscWithoutCancelButtonKeepsTheFormOpen() {
   TForm form;
   form.SetClientSize(200, 2);
-  form.show();
-  QTest::keyClick(&form, Qt::Key_Escape);
-  QVERIFY(form.isVisible());
-  form.close();
-  QVERIFY(!form.isVisible());
+  form.Show();
+  QTest::keyClick(&Widget(form), Qt::Key_Escape);
+  QVERIFY(form.Visible());
+  form.Close();
+  QVERIFY(!form.Visible());
 }
 
 void TToolkitTest::CentredOnFirstShowOnly() {
@@ -321,29 +324,30 @@ void TToolkitTest::CentredOnFirstShowOnly() {
   form.SetClientSize(300, 200);
   form.SetPosition(TPosition::poScreenCenter);
   QStringList events;
-  form.SetOnShow([&](QObject* sender) {
+  form.SetOnShow([&](TObject* sender) {
     QCOMPARE(sender, &form);
     events << "show";
   });
-  form.show();
-  const QRect screen = form.screen()->geometry();
-  QCOMPARE(form.frameGeometry().center(), screen.center());
-  form.hide();
-  form.move(10, 20);
-  form.show();
-  QCOMPARE(form.pos(), QPoint(10, 20));
+  QDialog& window = Widget(form);
+  form.Show();
+  const QRect screen = window.screen()->geometry();
+  QCOMPARE(window.frameGeometry().center(), screen.center());
+  form.Hide();
+  window.move(10, 20);
+  form.Show();
+  QCOMPARE(window.pos(), QPoint(10, 20));
   QCOMPARE(events, (QStringList{"show", "show"}));
 }
 
 void TToolkitTest::OuterWidth() {
   TForm form;
   form.SetClientSize(404, 418);
-  form.show();
-  QCOMPARE(form.OuterWidth(), form.frameGeometry().width());
+  form.Show();
+  QCOMPARE(form.OuterWidth(), Widget(form).frameGeometry().width());
   form.SetOuterWidth(410);
   QCOMPARE(form.OuterWidth(), 410);
   form.SetOuterWidth(std::nullopt);
-  QCOMPARE(form.OuterWidth(), form.frameGeometry().width());
+  QCOMPARE(form.OuterWidth(), Widget(form).frameGeometry().width());
 }
 
 void TToolkitTest::NoCommandLineAndNoSettings() {
