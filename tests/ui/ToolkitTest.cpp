@@ -1,4 +1,6 @@
-// The toolkit layer's own rules: automatic access keys, the error box for
+// The toolkit layer's own rules: components and controls destroyed with
+// their owner, shortcuts as menus show them, automatic access keys, the
+// error box for
 // errors that leave a handler, the invalid-file box, the file dialogs'
 // settings as Qt gets them, and how forms end their modal showing.
 
@@ -13,13 +15,17 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
 #include <memory>
 #include <stdexcept>
 
 #include "Buttons.h"
 #include "Errors.h"
 #include "Form.h"
+#include "Label.h"
 #include "Menus.h"
+#include "Panel.h"
+#include "QtKeys.h"
 #include "QtFileDialogs.h"
 #include "QtMenus.h"
 #include "UiTest.h"
@@ -31,6 +37,10 @@ class TToolkitTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void ComponentsBelongToTheirOwner();
+  void ControlsBelongToTheirParent();
+  void ShortCuts_data();
+  void ShortCuts();
   void AutomaticAccessKeys_data();
   void AutomaticAccessKeys();
   void ErrorsLeavingAHandler_data();
@@ -49,6 +59,101 @@ class TToolkitTest : public QObject {
   void OuterWidth();
   void NoCommandLineAndNoSettings();
 };
+
+namespace {
+
+// Notes its name in log when it is destroyed.
+class TTracked : public TComponent {
+ public:
+  TTracked(TComponent* owner, QStringList& log, const QString& name)
+      : TComponent(owner), log_(log), name_(name) {}
+  ~TTracked() override { log_ << name_; }
+
+ private:
+  QStringList& log_;
+  QString name_;
+};
+
+}  // namespace
+
+void TToolkitTest::ComponentsBelongToTheirOwner() {
+  QStringList log;
+  {
+    TTracked owner(nullptr, log, "owner");
+    auto* first = new TTracked(&owner, log, "first");
+    new TTracked(&owner, log, "second");
+    new TTracked(first, log, "first's own");
+    new TTracked(&owner, log, "third");
+    QCOMPARE(owner.ComponentCount(), 3);
+    QCOMPARE(first->Owner(), &owner);
+    // Goes with what it owns, and leaves its owner's list.
+    delete first;
+    QCOMPARE(log, (QStringList{"first", "first's own"}));
+    QCOMPARE(owner.ComponentCount(), 2);
+  }
+  // The last made goes first.
+  QCOMPARE(log, (QStringList{"first", "first's own", "owner", "third", "second"}));
+}
+
+void TToolkitTest::ControlsBelongToTheirParent() {
+  TForm form;
+  auto* panel = new TPanel(&form);
+  auto* label = new TLabel(panel);
+  const QPointer<QWidget> panelWidget = &Widget(*panel);
+  const QPointer<QWidget> labelWidget = &Widget(*label);
+  QCOMPARE(panel->Parent(), &form);
+  QCOMPARE(label->Parent(), panel);
+  QCOMPARE(panelWidget->parentWidget(), &ClientWidget(form));
+  QCOMPARE(labelWidget->parentWidget(), panelWidget.data());
+  QCOMPARE(ControlOf(labelWidget), label);
+  QCOMPARE(FormOf(&Widget(form)), &form);
+  QCOMPARE(FormOf(panelWidget), nullptr);
+  label->SetBounds(3, 4, 50, 16);
+  QCOMPARE(labelWidget->geometry(), QRect(3, 4, 50, 16));
+  delete panel;
+  QVERIFY(!panelWidget);
+  QVERIFY(!labelWidget);
+  QCOMPARE(form.ComponentCount(), 0);
+}
+
+void TToolkitTest::ShortCuts_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<unsigned>("shift");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QKeySequence>("qt");
+  QTest::newRow("none") << int(TKey::kNone) << 0u << "" << QKeySequence();
+  QTest::newRow("Alt+F4") << int(TKey::kF4) << unsigned(ssAlt) << "Alt+F4"
+                          << QKeySequence(Qt::ALT | Qt::Key_F4);
+  QTest::newRow("all three") << int(TKey::kN) << unsigned(ssShift | ssCtrl | ssAlt)
+                             << "Shift+Ctrl+Alt+N"
+                             << QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_N);
+  QTest::newRow("a digit") << int(TKey::k0) << unsigned(ssCtrl) << "Ctrl+0"
+                           << QKeySequence(Qt::CTRL | Qt::Key_0);
+  QTest::newRow("the last letter") << int(TKey::kZ) << unsigned(ssCtrl) << "Ctrl+Z"
+                                   << QKeySequence(Qt::CTRL | Qt::Key_Z);
+  QTest::newRow("F12") << int(TKey::kF12) << 0u << "F12" << QKeySequence(Qt::Key_F12);
+  QTest::newRow("Esc") << int(TKey::kEscape) << 0u << "Esc" << QKeySequence(Qt::Key_Escape);
+  QTest::newRow("the last named key") << int(TKey::kDown) << unsigned(ssShift) << "Shift+Down"
+                                      << QKeySequence(Qt::SHIFT | Qt::Key_Down);
+  // Mouse buttons held are no part of a shortcut.
+  QTest::newRow("buttons left out") << int(TKey::kDelete) << unsigned(ssCtrl | ssLeft)
+                                    << "Ctrl+Del" << QKeySequence(Qt::CTRL | Qt::Key_Delete);
+}
+
+void TToolkitTest::ShortCuts() {
+  QFETCH(int, key);
+  QFETCH(unsigned, shift);
+  QFETCH(QString, text);
+  QFETCH(QKeySequence, qt);
+  const TShortCut shortCut{static_cast<TKey>(key), shift};
+  QCOMPARE(ToQString(ShortCutText(shortCut)), text);
+  QCOMPARE(ToQKeySequence(shortCut), qt);
+  TForm form;
+  TMenuItem item(&form);
+  item.SetShortCut(shortCut);
+  QVERIFY(item.ShortCut() == shortCut);
+  QCOMPARE(Action(item).shortcut(), qt);
+}
 
 void TToolkitTest::AutomaticAccessKeys_data() {
   QTest::addColumn<QStringList>("captions");
@@ -69,6 +174,10 @@ void TToolkitTest::AutomaticAccessKeys_data() {
       << QStringList{"1 Log", "...", "2 Log"} << QStringList{"&1 Log", "...", "&2 Log"};
   QTest::newRow("no letter left") << QStringList{"Ab", "Ba", "AB"}
                                   << QStringList{"&Ab", "&Ba", "AB"};
+  QTest::newRow("letters beyond ASCII") << QStringList{"Ärende", "Öppna", "ärlig"}
+                                        << QStringList{"&Ärende", "&Öppna", "ä&rlig"};
+  QTest::newRow("an own key beyond ASCII is reserved")
+      << QStringList{"Ödla", "&ö"} << QStringList{"Ö&dla", "&ö"};
 }
 
 void TToolkitTest::AutomaticAccessKeys() {
