@@ -247,13 +247,14 @@ TEST_F(Adif3WriterTest, AQsoWithNothingToWriteIsABareEor) {
   EXPECT_EQ(warnings_, "");
 }
 
-TEST_F(Adif3WriterTest, ATransliterationOfAHundredCharactersOrMoreHasItsWholeLength) {
-  // Each U+FDFA, three bytes, is transliterated into some thirty letters.
+TEST_F(Adif3WriterTest, ATransliterationLongerThanItsTextHasItsWholeLength) {
+  // Each U+00BD, two bytes, is transliterated into four characters, " 1/2":
+  // the exchange's twenty bytes become forty.
   std::string exchange;
-  for (int k = 0; k < 6; ++k) exchange += "\xEF\xB7\xBA";
+  for (int k = 0; k < 10; ++k) exchange += "\xC2\xBD";
   TAsciiTransliterator transliterator;
   const std::string ascii(transliterator.Transliterate(exchange));
-  ASSERT_GE(ascii.size(), 100u);
+  ASSERT_EQ(ascii.size(), 2 * exchange.size());
   const std::string record = RecordWith(
       [&](TContestLog&, TQsoEntry& qso) { qso.RcvdExchange.Assign(exchange); });
   const std::string field = "<SRX_STRING:" + std::to_string(ascii.size()) + ">" + ascii + " ";
