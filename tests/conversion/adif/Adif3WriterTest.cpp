@@ -330,7 +330,7 @@ TEST_F(Adif3WriterTest, SeveralLogsShareTheHeaderAndKeepTheirOwnStationValues) {
 
 TEST_F(Adif3WriterTest, RecordsOfQsosWrittenAsTheyStandAreThoseOfQsosThatNeedChecks) {
   // Nearly every QSO's fields are written as they stand, which is the
-  // writer's shortest way, the shorter where its reader found it plain. Points with a blank before them need trimming
+  // writer's shortest way. Points with a blank before them need trimming
   // and take the way that checks every field, trimmed to the same value:
   // the records and warnings of both logs must be the same. The QSOs vary
   // every field, now and then with a value that is empty or left out with
@@ -375,17 +375,6 @@ TEST_F(Adif3WriterTest, RecordsOfQsosWrittenAsTheyStandAreThoseOfQsosThatNeedChe
                               number(1) ? "JP79XY" : ""));
     qso.Points.Assign(mostly(pick("0123456789", 1, 5), ""));
     qso.LineNumber = n;
-    // As a reader finds it: texts of printable ASCII with no blank, none
-    // but the exchange and the locator empty, serial numbers of digits.
-    const auto only = [](std::string_view text, char first, char last) {
-      return !text.empty() &&
-             std::all_of(text.begin(), text.end(), [&](char c) { return c >= first && c <= last; });
-    };
-    qso.Plain = only(qso.Call.View(), '!', '~') && only(qso.SentRst.View(), '!', '~') &&
-                only(qso.RcvdRst.View(), '!', '~') &&
-                (qso.RcvdExchange.Empty() || only(qso.RcvdExchange.View(), '!', '~')) &&
-                only(qso.SentNr.View(), '0', '9') && only(qso.RcvdNr.View(), '0', '9') &&
-                !qso.Points.Empty();
   }
   // With a station that has no locator, no QSO has a distance.
   for (const std::string_view station : {"JO89ab", ""}) {
