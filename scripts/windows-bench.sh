@@ -60,7 +60,7 @@ mkdir -p "$WINEPREFIX"
 # "WALL_MS CPU_MS" of the one run, or fails with the child's errors.
 reaper='
 import ctypes, os, signal, subprocess, sys
-signal.alarm(3600)
+signal.alarm(600)
 if ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0) != 0:  # PR_SET_CHILD_SUBREAPER
     sys.exit("windows-bench: cannot become a subreaper")
 name = os.path.basename(sys.argv[1])[:15]
