@@ -9,8 +9,9 @@
 # check-package` installs it, starts both programs and purges it again.
 # `make windows` cross-builds kestrane-convert.exe with its setup and zip,
 # `make windows-test` runs its tests under Wine and installs and uninstalls
-# the setup, `make windows-bench` measures it under Wine. They install
-# missing packages first.
+# the setup, `make windows-bench` measures it under Wine, and `make
+# transliteration-table` makes the ASCII transliteration table again from
+# ICU. They install missing packages first.
 
 BUILD ?= build
 CMAKE_FLAGS ?=
@@ -34,7 +35,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:chec
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run examples screenshots test bench sanitize fuzz package \
-  check-package windows windows-test windows-bench clean
+  check-package windows windows-test windows-bench transliteration-table clean
 
 all: build
 
@@ -95,8 +96,8 @@ fuzz: deps
 
 # Built as Debian builds its packages: no tests, the compiler and linker
 # flags of dpkg-buildflags with every hardening feature on, and every library
-# linked shared, so that the system's updates of ICU and the C++ runtime
-# reach kestrane-convert too.
+# linked shared, so that the system's updates of the C++ runtime reach
+# kestrane-convert too.
 package: deps
 	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
 	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None -DKESTRANE_BUILD_TESTS=OFF \
@@ -109,6 +110,11 @@ package: deps
 # Installs the package, starts both programs from /usr/bin, purges it.
 check-package: package
 	scripts/check-package.sh $(PACKAGE)
+
+# conversion/adif/TransliterationTable.cpp, made from the ICU installed
+# here: after an update of ICU, which transliteration_table_tests reports.
+transliteration-table: configure
+	cmake --build $(BUILD) --target transliteration-table
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(FUZZ_FAST_BUILD) \

@@ -14,6 +14,7 @@
 #include "Application.h"
 #include "ConvertFileDlgUnit.h"
 #include "KestraneUnit.h"
+#include "NativeControl.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int main(int, char* argv[]) {
     application.CreateForm(KestraneForm);
     application.CreateForm(ConvertFilesDlg);
     application.CreateForm(AboutBox);
-    KestraneForm->installEventFilter(&firstPaint);
+    Widget(*KestraneForm).installEventFilter(&firstPaint);
     application.Run();
   }
   if (!firstPaint.Painted()) return 1;

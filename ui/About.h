@@ -4,10 +4,8 @@
 // description and the author's contact lines. Its OK button runs away from
 // the mouse pointer; the keyboard still works it.
 
-#include <QObject>
-#include <Qt>
-
 #include "Form.h"
+#include "Keys.h"
 
 namespace kestrane {
 
@@ -32,8 +30,8 @@ class TAboutBox : public TForm {
   TLabel* Label4;
   TLabel* Label6;
 
-  void FormShow(QObject* sender);
-  void OKMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+  void FormShow(TObject* sender);
+  void OKMouseMove(TObject* sender, TShiftState shift, int x, int y);
 };
 
 extern TAboutBox* AboutBox;

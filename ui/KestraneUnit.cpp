@@ -1,7 +1,5 @@
 #include "KestraneUnit.h"
 
-#include <QKeySequence>
-
 #include "About.h"
 #include "Author.h"
 #include "ConvertFileDlgUnit.h"
@@ -16,14 +14,14 @@ namespace kestrane {
 TKestraneForm* KestraneForm = nullptr;
 
 TKestraneForm::TKestraneForm() {
-  SetCaption(QString("Kestrane ver 1.0  by %1 - %2 %3")
-                 .arg(kAuthorCallSign, kAuthorName, kAuthorNickname));
+  SetCaption(std::string("Kestrane ver 1.0  by ") + kAuthorCallSign + " - " + kAuthorName + " " +
+             kAuthorNickname);
   SetBorderStyle(TBorderStyle::bsSingle);
   SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
   SetClientSize(423, 2);
   SetPosition(TPosition::poScreenCenter);
   SetFont({"MS Sans Serif", 11});
-  SetColor(QPalette::Button);
+  SetColor(TColor::clBtnFace);
 
   OpenDlg = new TOpenDialog(this);
   OpenDlg->SetFilter({{"Electronic Data Interchange", "*.EDI"}});
@@ -42,14 +40,14 @@ TKestraneForm::TKestraneForm() {
   About1 = new TMenuItem(this);
   File1->SetCaption("&File");
   Open1->SetCaption("&Open...");
-  Open1->SetOnClick([this](QObject* sender) { Open1Click(sender); });
+  Open1->SetOnClick([this](TObject* sender) { Open1Click(sender); });
   N1->SetCaption("-");
   Exit1->SetCaption("E&xit");
-  Exit1->SetShortCut(QKeySequence(Qt::ALT | Qt::Key_F4));
-  Exit1->SetOnClick([this](QObject* sender) { Exit1Click(sender); });
+  Exit1->SetShortCut({TKey::kF4, ssAlt});
+  Exit1->SetOnClick([this](TObject* sender) { Exit1Click(sender); });
   Help1->SetCaption("Help");
   About1->SetCaption("About");
-  About1->SetOnClick([this](QObject* sender) { About1Click(sender); });
+  About1->SetOnClick([this](TObject* sender) { About1Click(sender); });
   MainMenu->Items()->Add(File1);
   File1->Add(Open1);
   File1->Add(N1);
@@ -63,28 +61,30 @@ TKestraneForm::TKestraneForm() {
   SaveDlg->SetDefaultExt("*.ADI");
   SaveDlg->SetOptions(ofOverwritePrompt | ofHideReadOnly | ofEnableSizing);
 
-  SetOnDropFiles([this](QObject* sender, const QStringList& files) {
+  SetOnDropFiles([this](TObject* sender, const std::vector<std::string>& files) {
     FormDropFiles(sender, files);
   });
 }
 
-void TKestraneForm::Open1Click(QObject*) {
+void TKestraneForm::Open1Click(TObject*) {
   OpenDlg->SetFileName("*.edi");
   if (!OpenDlg->Execute()) return;
   ConvertFiles(OpenDlg->Files());
 }
 
-void TKestraneForm::FormDropFiles(QObject*, const QStringList& files) { ConvertFiles(files); }
+void TKestraneForm::FormDropFiles(TObject*, const std::vector<std::string>& files) {
+  ConvertFiles(files);
+}
 
-void TKestraneForm::ConvertFiles(const QStringList& files) {
+void TKestraneForm::ConvertFiles(const std::vector<std::string>& files) {
   ConvertFilesDlg->FileListBox->SetItems(files);
   if (ConvertFilesDlg->ShowModal() != mrOk) return;
   if (!SaveDlg->Execute()) return;
   RunConversion(NativePaths(files), NativePath(SaveDlg->FileName()), ShowInvalidFileBox);
 }
 
-void TKestraneForm::Exit1Click(QObject*) { close(); }
+void TKestraneForm::Exit1Click(TObject*) { Close(); }
 
-void TKestraneForm::About1Click(QObject*) { AboutBox->ShowModal(); }
+void TKestraneForm::About1Click(TObject*) { AboutBox->ShowModal(); }
 
 }  // namespace kestrane

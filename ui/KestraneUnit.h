@@ -4,11 +4,10 @@
 // whole conversion through the open dialog, the confirmation dialog and the
 // save dialog. Files dropped on the window take the open dialog's place.
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "Form.h"
-
-class QObject;
 
 namespace kestrane {
 
@@ -31,15 +30,15 @@ class TKestraneForm : public TForm {
   TMenuItem* About1;
   TSaveDialog* SaveDlg;
 
-  void Open1Click(QObject* sender);
-  void Exit1Click(QObject* sender);
-  void About1Click(QObject* sender);
-  void FormDropFiles(QObject* sender, const QStringList& files);
+  void Open1Click(TObject* sender);
+  void Exit1Click(TObject* sender);
+  void About1Click(TObject* sender);
+  void FormDropFiles(TObject* sender, const std::vector<std::string>& files);
 
  private:
   // File > Open... from the confirmation on, for the files chosen: in the
   // open dialog or by a drop.
-  void ConvertFiles(const QStringList& files);
+  void ConvertFiles(const std::vector<std::string>& files);
 };
 
 extern TKestraneForm* KestraneForm;

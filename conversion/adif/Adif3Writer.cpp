@@ -293,18 +293,14 @@ char* TAdif3Writer::PutStationFields(char* out) const {
 
 inline char* TAdif3Writer::PutPlainRecord(char* out, const TQsoEntry& qso, std::int32_t km) {
   // Every condition is tested, with no early way out: nearly every QSO
-  // meets them all. The texts and serial numbers of a QSO that its reader
-  // found plain are as they must be, and none of those checked here empty.
-  std::uint64_t outside = TextBytesOutside<'0', '9'>(qso.Points);
-  bool anyEmpty = false;
-  if (!qso.Plain) {
-    outside |= TextBytesOutside<' ', '~'>(qso.Call) |
-               TextPairBytesOutside<'!', '~'>(qso.SentRst, qso.RcvdRst) |
-               (qso.RcvdExchange.Empty() ? 0 : TextBytesOutside<' ', '~'>(qso.RcvdExchange)) |
-               TextPairBytesOutside<'0', '9'>(qso.SentNr, qso.RcvdNr);
-    anyEmpty = qso.Call.Empty() | qso.SentRst.Empty() | qso.RcvdRst.Empty() |
-               qso.SentNr.Empty() | qso.RcvdNr.Empty() | qso.Points.Empty();
-  }
+  // meets them all.
+  const std::uint64_t outside =
+      TextBytesOutside<'0', '9'>(qso.Points) | TextBytesOutside<' ', '~'>(qso.Call) |
+      TextPairBytesOutside<'!', '~'>(qso.SentRst, qso.RcvdRst) |
+      (qso.RcvdExchange.Empty() ? 0 : TextBytesOutside<' ', '~'>(qso.RcvdExchange)) |
+      TextPairBytesOutside<'0', '9'>(qso.SentNr, qso.RcvdNr);
+  const bool anyEmpty = qso.Call.Empty() | qso.SentRst.Empty() | qso.RcvdRst.Empty() |
+                        qso.SentNr.Empty() | qso.RcvdNr.Empty() | qso.Points.Empty();
   if ((outside != 0) | anyEmpty | !stationLocated_ | (km < 0) ||
       !IsAdifTime(qso.QsoTime.View()) || !IsDate(qso.QsoDate))
     return nullptr;

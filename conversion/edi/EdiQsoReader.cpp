@@ -67,7 +67,6 @@ std::int32_t ReadCountLine(TEdiInput& input) {
 void ReadQsoLine(TEdiInput& input, const TCentury& century, TQsoEntry& qso) {
   if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
   ReadQsoFields(input.PaddedLine(), century, qso);
-  qso.Plain = false;
   qso.LineNumber = input.LineNumber();
 }
 

@@ -103,10 +103,6 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
   if (!take(qso.SentRst) || !takeSerial(qso.SentNr) || !take(qso.RcvdRst) ||
       !takeSerial(qso.RcvdNr))
     return false;
-  // The ';' passed so far end the first eight fields: one at the start, or
-  // two side by side, end an empty one.
-  const std::uint64_t passed = line.Separators & ~separators;
-  const std::uint64_t emptyEnds = passed & (passed << 1 | 1);
   if (!take(qso.RcvdExchange) || !take(qso.Locator)) return false;
   // The eleventh field ends at the next ';' before the stand-in or, when
   // the line ends before it, at the line's end.
@@ -129,10 +125,6 @@ inline bool ReadCleanQsoLine(const TLenientLine& line, int lineNumber,
   // A century of at most two digits and a date of at most six fit.
   AssignCleanDate(qso.QsoDate, century, text, dateSize);
   qso.Mode = kModeTexts[mode];
-  // With no blank, control byte or byte past ASCII among the fields, every
-  // text is printable ASCII with no blank; the serial numbers are digits.
-  // Plain also wants no field empty among the first eight, nor the points.
-  qso.Plain = ((line.Blanks & inFields) | emptyEnds) == 0 && end != begin;
   qso.LineNumber = lineNumber;
   return true;
 }

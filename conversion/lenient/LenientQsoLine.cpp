@@ -234,7 +234,6 @@ void ReadQsoLineLeniently(const TLenientLine& line, int lineNumber,
   fields.Store(qso.Locator, locator, TLenientWarning::kCutLocator, "locator");
   fields.Store(qso.Points, fields.Text(field[10], "points"), TLenientWarning::kCutPoints,
                "points");
-  qso.Plain = false;
   qso.LineNumber = lineNumber;
 }
 

@@ -24,11 +24,6 @@ struct TQsoEntry {
   TFixedText<6> Points;    // points, as written in the log
   // Kept for the ADIF 3 output; the ADIF 1.00 block does not write them.
   TFixedText<20> RcvdExchange;  // exchange received
-  // Set by a reader whose line showed every text printable ASCII with no
-  // blank, every field but the exchange and the locator not empty, and the
-  // serial numbers plain digits; then a writer that needs them so need not
-  // look again. False where nothing is known.
-  bool Plain = false;
   std::int32_t LineNumber = 0;  // the QSO line's number in its file
 };
 

@@ -21,6 +21,7 @@
 #include "Label.h"
 #include "Menus.h"
 #include "Panel.h"
+#include "QtFont.h"
 #include "UiTest.h"
 
 using namespace kestrane;
@@ -31,7 +32,7 @@ namespace {
 constexpr int kOKTop = 388;
 constexpr int kOKWidth = 77;
 
-std::map<QString, QWidget*> Members(const TAboutBox& box) {
+std::map<QString, TControl*> Members(const TAboutBox& box) {
   return {{"OK", box.OK},           {"Panel1", box.Panel1},   {"Image1", box.Image1},
           {"Labela1", box.Labela1}, {"Labela2", box.Labela2}, {"Labela3", box.Labela3},
           {"Label2", box.Label2},   {"Label1", box.Label1},   {"Label3", box.Label3},
@@ -46,8 +47,8 @@ TLabel* LabelNamed(const TAboutBox& box, const QString& name) {
 // It comes from a corner of the box, as Qt drops a move to where the
 // pointer already is.
 void HoverOK(TAboutBox& box) {
-  QTest::mouseMove(box.Client(), QPoint(1, 1));
-  QTest::mouseMove(box.OK, box.OK->rect().center());
+  QTest::mouseMove(&ClientWidget(box), QPoint(1, 1));
+  QTest::mouseMove(&Widget(*box.OK), Widget(*box.OK).rect().center());
 }
 
 // Waits until a shown window takes mouse and keys; false if it never does.
@@ -60,7 +61,7 @@ bool Ready(QWidget& window) {
 // Ends a modal showing that a key failed to end, so that a broken key
 // fails the test instead of hanging it.
 void EndIfStillShown(QWidget& window) {
-  if (window.isVisible()) static_cast<TForm&>(window).done(mrNone);
+  if (window.isVisible()) FormOf(&window)->EndModal(mrNone);
 }
 
 }  // namespace
@@ -113,40 +114,42 @@ void TAboutTest::cleanup() { box_.reset(); }
 
 void TAboutTest::TheBox() {
   TAboutBox& box = *box_;
-  QCOMPARE(box.Caption(), QString("About program..."));
-  box.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  QDialog& window = Widget(box);
+  QCOMPARE(ToQString(box.Caption()), QString("About program..."));
+  box.Show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
   QCOMPARE(box.ClientWidth(), 404);
   QCOMPARE(box.ClientHeight(), 418);
-  QCOMPARE(box.minimumSize(), box.maximumSize());
+  QCOMPARE(window.minimumSize(), window.maximumSize());
 
-  const Qt::WindowFlags flags = box.windowFlags();
-  QCOMPARE(box.windowType(), Qt::Dialog);
+  const Qt::WindowFlags flags = window.windowFlags();
+  QCOMPARE(window.windowType(), Qt::Dialog);
   QVERIFY(!(flags & Qt::WindowSystemMenuHint));
   QVERIFY(!(flags & Qt::WindowCloseButtonHint));
   QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
   QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
   QCOMPARE(box.BorderIcons(), TBorderIcons(biHelp));
 
-  QCOMPARE(box.font().pixelSize(), 13);
-  QVERIFY(!box.font().bold());
-  QCOMPARE(QFontInfo(box.font()).family(), QFontInfo(ToQFont({"System", 13})).family());
-  QCOMPARE(box.backgroundRole(), QPalette::Button);
+  QCOMPARE(window.font().pixelSize(), 13);
+  QVERIFY(!window.font().bold());
+  QCOMPARE(QFontInfo(window.font()).family(), QFontInfo(ToQFont({"System", 13})).family());
+  QCOMPARE(window.backgroundRole(), QPalette::Button);
 }
 
 void TAboutTest::CentredOnFirstShowThenKeepsItsPlace() {
   TAboutBox& box = *box_;
-  box.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&box));
-  const QRect screen = box.screen()->geometry();
-  QVERIFY(qAbs(box.frameGeometry().center().x() - screen.center().x()) <= 1);
-  QVERIFY(qAbs(box.frameGeometry().center().y() - screen.center().y()) <= 1);
+  QDialog& window = Widget(box);
+  box.Show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QRect screen = window.screen()->geometry();
+  QVERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= 1);
+  QVERIFY(qAbs(window.frameGeometry().center().y() - screen.center().y()) <= 1);
 
   const QPoint left(screen.x() + 20, screen.y() + 30);
-  box.move(left);
-  box.hide();
-  box.show();
-  QCOMPARE(box.pos(), left);
+  window.move(left);
+  box.Hide();
+  box.Show();
+  QCOMPARE(window.pos(), left);
 }
 
 void TAboutTest::ControlsOfFixedSize_data() {
@@ -166,10 +169,13 @@ void TAboutTest::ControlsOfFixedSize() {
   QFETCH(QString, member);
   QFETCH(QString, parent);
   QFETCH(QRect, geometry);
-  const std::map<QString, QWidget*> members = Members(*box_);
-  QWidget* control = members.at(member);
-  QCOMPARE(control->parentWidget(), parent.isEmpty() ? box_->Client() : members.at(parent));
-  QCOMPARE(control->geometry(), geometry);
+  const std::map<QString, TControl*> members = Members(*box_);
+  TControl* control = members.at(member);
+  QCOMPARE(Widget(*control).parentWidget(),
+           parent.isEmpty() ? &ClientWidget(*box_) : &Widget(*members.at(parent)));
+  QCOMPARE(control->Parent(), parent.isEmpty() ? static_cast<TControl*>(box_.get())
+                                               : members.at(parent));
+  QCOMPARE(Widget(*control).geometry(), geometry);
   if (auto* label = dynamic_cast<TLabel*>(control)) QVERIFY(!label->AutoSize());
 }
 
@@ -189,22 +195,24 @@ void TAboutTest::LabelsThatTakeTheSizeOfTheirText() {
   QFETCH(int, designedWidth);
   TLabel* label = LabelNamed(*box_, member);
   QVERIFY(label->AutoSize());
-  QCOMPARE(label->parentWidget(), box_->Panel1);
-  QCOMPARE(label->pos(), position);
+  QCOMPARE(label->Parent(), box_->Panel1);
+  QCOMPARE(QPoint(label->Left(), label->Top()), position);
+  const QLabel& shown = Widget(*label);
+  QCOMPARE(shown.parentWidget(), &Widget(*box_->Panel1));
 
   // The label is as wide as its text and one line high, and the text,
   // wrapped where the label wraps, fits it whole.
-  const QFontMetricsF metrics(label->font());
-  QVERIFY2(qAbs(label->width() - metrics.horizontalAdvance(label->text())) <= 1.0,
+  const QFontMetricsF metrics(shown.font());
+  QVERIFY2(qAbs(shown.width() - metrics.horizontalAdvance(shown.text())) <= 1.0,
            qPrintable(QString("%1 wide for a text of %2")
-                          .arg(label->width())
-                          .arg(metrics.horizontalAdvance(label->text()))));
-  QCOMPARE(label->height(), static_cast<int>(std::ceil(metrics.height())));
-  const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-  const QRectF needed = metrics.boundingRect(QRectF(label->rect()), flags, label->text());
-  QVERIFY(needed.width() <= label->width());
-  QVERIFY(needed.height() <= label->height());
-  QVERIFY(label->width() <= designedWidth);
+                          .arg(shown.width())
+                          .arg(metrics.horizontalAdvance(shown.text()))));
+  QCOMPARE(shown.height(), static_cast<int>(std::ceil(metrics.height())));
+  const int flags = shown.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+  const QRectF needed = metrics.boundingRect(QRectF(shown.rect()), flags, shown.text());
+  QVERIFY(needed.width() <= shown.width());
+  QVERIFY(needed.height() <= shown.height());
+  QVERIFY(shown.width() <= designedWidth);
 }
 
 void TAboutTest::Texts_data() {
@@ -224,7 +232,7 @@ void TAboutTest::Texts() {
   QFETCH(QString, member);
   QFETCH(QString, text);
   QFETCH(bool, whole);
-  const QString actual = LabelNamed(*box_, member)->Caption();
+  const QString actual = ToQString(LabelNamed(*box_, member)->Caption());
   if (whole) {
     QCOMPARE(actual, text);
   } else {
@@ -235,16 +243,17 @@ void TAboutTest::Texts() {
 
 void TAboutTest::Description() {
   TLabel* label = box_->Label4;
-  const QStringList lines = label->Caption().split('\n');
+  const QLabel& shown = Widget(*label);
+  const QStringList lines = ToQString(label->Caption()).split('\n');
   QCOMPARE(lines.size(), 4);
   QCOMPARE(lines.at(0), QString("Kestrane is utility"));
   QVERIFY(!lines.at(1).trimmed().isEmpty());
   QCOMPARE(lines.at(2), QString());
   QCOMPARE(lines.at(3), QString("I hope many people will use it."));
   // The whole description, wrapped at the label's width, stays inside it.
-  const QRectF needed = QFontMetricsF(label->font())
-                            .boundingRect(QRectF(label->rect()), Qt::TextWordWrap, label->text());
-  QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+  const QRectF needed = QFontMetricsF(shown.font())
+                            .boundingRect(QRectF(shown.rect()), Qt::TextWordWrap, shown.text());
+  QVERIFY2(needed.width() <= shown.width() && needed.height() <= shown.height(),
            qPrintable(QString("needs %1 x %2").arg(needed.width()).arg(needed.height())));
 }
 
@@ -269,41 +278,48 @@ void TAboutTest::LabelStyles() {
   QFETCH(bool, wordWrap);
   QFETCH(bool, bold);
   TLabel* label = LabelNamed(*box_, member);
-  QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
+  const QLabel& shown = Widget(*label);
+  QCOMPARE(label->Alignment(), centred ? TAlignment::taCenter : TAlignment::taLeftJustify);
+  QCOMPARE(shown.alignment() & Qt::AlignHorizontal_Mask,
            centred ? Qt::AlignHCenter : Qt::AlignLeft);
-  QCOMPARE(label->wordWrap(), wordWrap);
-  QCOMPARE(label->font().bold(), bold);
-  QCOMPARE(label->font().pixelSize(), 13);
-  QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(box_->font()).family());
-  if (bold) QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+  QCOMPARE(label->WordWrap(), wordWrap);
+  QCOMPARE(shown.wordWrap(), wordWrap);
+  QCOMPARE(shown.font().bold(), bold);
+  QCOMPARE(shown.font().pixelSize(), 13);
+  QCOMPARE(QFontInfo(shown.font()).family(), QFontInfo(Widget(*box_).font()).family());
+  if (bold) QCOMPARE(shown.palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 void TAboutTest::OKButton() {
   TBitBtn* ok = box_->OK;
+  const QPushButton& button = Widget(*ok);
   QCOMPARE(ok->Kind(), TBitBtnKind::bkOK);
-  QCOMPARE(ok->Caption(), QString("&OK"));
+  QCOMPARE(ToQString(ok->Caption()), QString("&OK"));
   QCOMPARE(ok->ModalResult(), mrOk);
-  QVERIFY(ok->isDefault());
-  QVERIFY(!ok->icon().isNull());
+  QVERIFY(ok->IsDefault());
+  QVERIFY(button.isDefault());
+  QVERIFY(!button.icon().isNull());
   QCOMPARE(ok->Margin(), 2);
-  QCOMPARE(ok->font().pixelSize(), 12);
-  QVERIFY(ok->font().bold());
-  QCOMPARE(QFontInfo(ok->font()).family(), QFontInfo(ToQFont({"MS Sans Serif", 12})).family());
-  QCOMPARE(ok->palette().color(QPalette::ButtonText), QColor(Qt::black));
+  QCOMPARE(button.font().pixelSize(), 12);
+  QVERIFY(button.font().bold());
+  QCOMPARE(QFontInfo(button.font()).family(),
+           QFontInfo(ToQFont({"MS Sans Serif", 12})).family());
+  QCOMPARE(button.palette().color(QPalette::ButtonText), QColor(Qt::black));
 }
 
 void TAboutTest::OnlyOKTakesTheFocus() {
-  box_->show();
-  QVERIFY(Ready(*box_));
-  QCOMPARE(QApplication::focusWidget(), box_->OK);
-  for (QWidget* control : box_->findChildren<QWidget*>()) {
-    if (control != box_->OK)
+  QPushButton* ok = &Widget(*box_->OK);
+  box_->Show();
+  QVERIFY(Ready(Widget(*box_)));
+  QCOMPARE(QApplication::focusWidget(), ok);
+  for (QWidget* control : Widget(*box_).findChildren<QWidget*>()) {
+    if (control != ok)
       QVERIFY2(control->focusPolicy() == Qt::NoFocus, control->metaObject()->className());
   }
-  QTest::keyClick(box_->OK, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), box_->OK);
-  QTest::keyClick(box_->OK, Qt::Key_Backtab);
-  QCOMPARE(QApplication::focusWidget(), box_->OK);
+  QTest::keyClick(ok, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), ok);
+  QTest::keyClick(ok, Qt::Key_Backtab);
+  QCOMPARE(QApplication::focusWidget(), ok);
 }
 
 void TAboutTest::PanelBevels_data() {
@@ -322,17 +338,18 @@ void TAboutTest::PanelBevels() {
   QCOMPARE(panel->BevelOuter(), TPanelBevel::bvLowered);
   QCOMPARE(panel->BevelInner(), TPanelBevel::bvRaised);
   QCOMPARE(panel->BevelWidth(), 1);
-  QCOMPARE(panel->Caption(), QString());
-  const QImage drawn = panel->grab().toImage();
-  const QRgb dark = panel->palette().color(QPalette::Dark).rgb();
-  const QRgb light = panel->palette().color(QPalette::Light).rgb();
+  QCOMPARE(ToQString(panel->Caption()), QString());
+  QWidget& shown = Widget(*panel);
+  const QImage drawn = shown.grab().toImage();
+  const QRgb dark = shown.palette().color(QPalette::Dark).rgb();
+  const QRgb light = shown.palette().color(QPalette::Light).rgb();
   QVERIFY(dark != light);
   const QRgb topLeft = topLeftDark ? dark : light;
   const QRgb bottomRight = topLeftDark ? light : dark;
-  const int right = panel->width() - 1 - inset;
-  const int bottom = panel->height() - 1 - inset;
-  const int middleX = panel->width() / 2;
-  const int middleY = panel->height() / 2;
+  const int right = panel->Width() - 1 - inset;
+  const int bottom = panel->Height() - 1 - inset;
+  const int middleX = panel->Width() / 2;
+  const int middleY = panel->Height() / 2;
   QCOMPARE(drawn.pixel(middleX, inset), topLeft);
   QCOMPARE(drawn.pixel(inset, middleY), topLeft);
   QCOMPARE(drawn.pixel(middleX, bottom), bottomRight);
@@ -369,13 +386,16 @@ void TAboutTest::PictureFile() {
 
 void TAboutTest::PictureIsStretched() {
   TImage* image = box_->Image1;
-  QCOMPARE(image->Picture().size(), QSize(240, 180));
+  const QLabel& shown = Widget(*image);
+  QVERIFY(image->HasPicture());
+  QCOMPARE(shown.pixmap().size(), QSize(240, 180));
   QVERIFY(image->Stretch());
+  QVERIFY(shown.hasScaledContents());
   // The whole picture is drawn into the smaller image, not its corner.
-  const QImage drawn = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage expected = image->Picture()
+  const QImage drawn = Widget(*image).grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage expected = shown.pixmap()
                               .toImage()
-                              .scaled(image->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_RGB32);
   QCOMPARE(drawn.size(), QSize(237, 172));
   QCOMPARE(drawn, expected);
@@ -399,41 +419,42 @@ void TAboutTest::CentredOnShow() {
   QFETCH(int, left);
   TAboutBox& box = *box_;
   box.SetOuterWidth(outerWidth);
-  box.OK->move(10, kOKTop);
+  Widget(*box.OK).move(10, kOKTop);
   box.OK->SetCaption("Hit me!!");
-  box.show();
-  QCOMPARE(box.OK->x(), left);
-  QCOMPARE(box.OK->Caption(), QString("&OK"));
-  QCOMPARE(box.OK->y(), kOKTop);
-  QCOMPARE(box.OK->size(), QSize(kOKWidth, 26));
+  box.Show();
+  QCOMPARE(box.OK->Left(), left);
+  QCOMPARE(ToQString(box.OK->Caption()), QString("&OK"));
+  QCOMPARE(box.OK->Top(), kOKTop);
+  QCOMPARE(Widget(*box.OK).size(), QSize(kOKWidth, 26));
 }
 
 void TAboutTest::CentredByTheOuterWidth() {
   TAboutBox& box = *box_;
-  box.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&box));
-  if (box.frameGeometry().width() == box.ClientWidth())
+  QDialog& window = Widget(box);
+  box.Show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  if (window.frameGeometry().width() == box.ClientWidth())
     QSKIP("this platform draws no window frame");
-  box.hide();
-  box.show();
-  const int outer = box.frameGeometry().width();
+  box.Hide();
+  box.Show();
+  const int outer = window.frameGeometry().width();
   QCOMPARE(box.OuterWidth(), outer);
-  QCOMPARE(box.OK->x(), static_cast<int>(std::nearbyint((outer - kOKWidth) / 2.0)));
+  QCOMPARE(box.OK->Left(), static_cast<int>(std::nearbyint((outer - kOKWidth) / 2.0)));
 }
 
 void TAboutTest::JumpSequence() {
   TAboutBox& box = *box_;
   box.SetOuterWidth(410);
-  box.show();
-  QVERIFY(Ready(box));
-  QCOMPARE(box.OK->x(), 166);
-  QCOMPARE(box.OK->Caption(), QString("&OK"));
+  box.Show();
+  QVERIFY(Ready(Widget(box)));
+  QCOMPARE(box.OK->Left(), 166);
+  QCOMPARE(ToQString(box.OK->Caption()), QString("&OK"));
   for (int expected : {10, 323, 10, 323}) {
     HoverOK(box);
-    QCOMPARE(box.OK->x(), expected);
-    QCOMPARE(box.OK->y(), kOKTop);
-    QCOMPARE(box.OK->size(), QSize(kOKWidth, 26));
-    QCOMPARE(box.OK->Caption(), QString("Hit me!!"));
+    QCOMPARE(box.OK->Left(), expected);
+    QCOMPARE(box.OK->Top(), kOKTop);
+    QCOMPARE(Widget(*box.OK).size(), QSize(kOKWidth, 26));
+    QCOMPARE(ToQString(box.OK->Caption()), QString("Hit me!!"));
   }
 }
 
@@ -452,12 +473,12 @@ void TAboutTest::AnyPlaceButTenJumpsToTen() {
   QFETCH(int, to);
   TAboutBox& box = *box_;
   box.SetOuterWidth(410);
-  box.show();
-  QVERIFY(Ready(box));
-  box.OK->move(from, kOKTop);
+  box.Show();
+  QVERIFY(Ready(Widget(box)));
+  Widget(*box.OK).move(from, kOKTop);
   // Moving over the button at any point of it, pressed or not, is the same.
-  QTest::mouseMove(box.OK, QPoint(3, 20));
-  QCOMPARE(box.OK->x(), to);
+  QTest::mouseMove(&Widget(*box.OK), QPoint(3, 20));
+  QCOMPARE(box.OK->Left(), to);
 }
 
 void TAboutTest::KeysClose_data() {
@@ -480,16 +501,16 @@ void TAboutTest::KeysClose() {
   TWhenModal press([&](QWidget& window) {
     if (!Ready(window)) return EndIfStillShown(window);
     for (int i = 0; i < jumps; ++i) HoverOK(box);
-    caption = box.OK->Caption();
+    caption = ToQString(box.OK->Caption());
     QWidget* focus = QApplication::focusWidget();
-    if (focus == box.OK) QTest::keyClick(focus, Qt::Key(key));
+    if (focus == &Widget(*box.OK)) QTest::keyClick(focus, Qt::Key(key));
     EndIfStillShown(window);
   });
   const TModalResult result = box.ShowModal();
   QVERIFY(press.Acted());
   QCOMPARE(caption, QString(jumps ? "Hit me!!" : "&OK"));
   QCOMPARE(result, mrOk);
-  QVERIFY(!box.isVisible());
+  QVERIFY(!box.Visible());
 }
 
 void TAboutTest::AccessKeyOnlyBeforeTheJump() {
@@ -526,7 +547,7 @@ void TAboutTest::MouseClickCloses() {
     if (!Ready(window)) return EndIfStillShown(window);
     HoverOK(box);
     // The pointer got there before the button could run.
-    QTest::mouseClick(box.OK, Qt::LeftButton, {}, box.OK->rect().center());
+    QTest::mouseClick(&Widget(*box.OK), Qt::LeftButton, {}, Widget(*box.OK).rect().center());
     EndIfStillShown(window);
   });
   QCOMPARE(box.ShowModal(), mrOk);
@@ -543,22 +564,22 @@ void TAboutTest::ReopeningStartsCentredWithOK() {
       HoverOK(box);
       HoverOK(box);
       HoverOK(box);
-      leftBeforeClosing = box.OK->x();
-      QTest::keyClick(box.OK, Qt::Key_Return);
+      leftBeforeClosing = box.OK->Left();
+      QTest::keyClick(&Widget(*box.OK), Qt::Key_Return);
       EndIfStillShown(window);
     });
     QCOMPARE(box.ShowModal(), mrOk);
     QVERIFY(run.Acted());
   }
   QCOMPARE(leftBeforeClosing, 10);
-  QCOMPARE(box.OK->Caption(), QString("Hit me!!"));
+  QCOMPARE(ToQString(box.OK->Caption()), QString("Hit me!!"));
 
   int leftOnReopening = -1;
   QString captionOnReopening;
   TWhenModal look([&](QWidget& window) {
-    leftOnReopening = box.OK->x();
-    captionOnReopening = box.OK->Caption();
-    static_cast<TForm&>(window).done(mrOk);
+    leftOnReopening = box.OK->Left();
+    captionOnReopening = ToQString(box.OK->Caption());
+    FormOf(&window)->EndModal(mrOk);
   });
   box.ShowModal();
   QVERIFY(look.Acted());
@@ -572,12 +593,12 @@ void TAboutTest::HelpAboutShowsTheBox() {
   QWidget* shown = nullptr;
   TWhenModal look([&](QWidget& window) {
     shown = &window;
-    static_cast<TForm&>(window).done(mrOk);
+    FormOf(&window)->EndModal(mrOk);
   });
   mainWindow.About1->Click();
   AboutBox = nullptr;
   QVERIFY(look.Acted());
-  QCOMPARE(shown, static_cast<QWidget*>(box_.get()));
+  QCOMPARE(shown, static_cast<QWidget*>(&Widget(*box_)));
 }
 
 KESTRANE_UI_TEST_MAIN(TAboutTest)

@@ -34,8 +34,8 @@ struct TDropAnswer {
 // platform does for a drag from a file manager.
 TDropAnswer Drop(const QMimeData& data, Qt::DropActions actions,
                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWindow* window = KestraneForm->windowHandle();
-  const QPoint point(KestraneForm->width() / 2, 5);
+  QWindow* window = Widget(*KestraneForm).windowHandle();
+  const QPoint point(KestraneForm->Width() / 2, 5);
   QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, modifiers);
   QApplication::sendEvent(window, &enter);
   if (!enter.isAccepted()) {
@@ -57,8 +57,8 @@ QMimeData* UrlData(const QList<QUrl>& urls) {
 }
 
 void ClickOk(QWidget& window) {
-  QCOMPARE(&window, static_cast<QWidget*>(ConvertFilesDlg));
-  QTest::mouseClick(ConvertFilesDlg->OKBtn, Qt::LeftButton);
+  QCOMPARE(&window, static_cast<QWidget*>(&Widget(*ConvertFilesDlg)));
+  QTest::mouseClick(&Widget(*ConvertFilesDlg->OKBtn), Qt::LeftButton);
 }
 
 }  // namespace
@@ -85,8 +85,8 @@ void TDropFilesTest::initTestCase() {
   Application->CreateForm(KestraneForm);
   Application->CreateForm(ConvertFilesDlg);
   Application->CreateForm(AboutBox);
-  KestraneForm->show();
-  QVERIFY(QTest::qWaitForWindowExposed(KestraneForm));
+  KestraneForm->Show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Widget(*KestraneForm)));
 }
 
 void TDropFilesTest::init() {
@@ -104,12 +104,12 @@ void TDropFilesTest::init() {
 void TDropFilesTest::DroppedFilesAreConvertedInDropOrder() {
   TFileDialogScript script;
   TBoxRecorder boxes;
-  const QString caption = KestraneForm->Caption();
-  const QSize size = KestraneForm->size();
+  const QString caption = ToQString(KestraneForm->Caption());
+  const QSize size = Widget(*KestraneForm).size();
   script.Save(QStringList{Path("out.adi")});
   QStringList listed;
   TWhenModal when([&](QWidget& window) {
-    listed = ConvertFilesDlg->FileListBox->Items();
+    listed = ToQStringList(ConvertFilesDlg->FileListBox->Items());
     ClickOk(window);
   });
   // Shift asks for a move, which file managers offer; the window takes a
@@ -133,10 +133,10 @@ void TDropFilesTest::DroppedFilesAreConvertedInDropOrder() {
   QVERIFY(output.indexOf("SM0BBB") < output.indexOf("SM0AAA"));
   QVERIFY(boxes.Boxes().empty());
   QVERIFY(QFile::exists(Path("b.edi")));
-  QCOMPARE(KestraneForm->Caption(), caption);
-  QCOMPARE(KestraneForm->size(), size);
-  QVERIFY(KestraneForm->isVisible());
-  QVERIFY(!ConvertFilesDlg->isVisible());
+  QCOMPARE(ToQString(KestraneForm->Caption()), caption);
+  QCOMPARE(Widget(*KestraneForm).size(), size);
+  QVERIFY(KestraneForm->Visible());
+  QVERIFY(!ConvertFilesDlg->Visible());
 }
 
 void TDropFilesTest::DropsWithoutLocalFilesAreRefused_data() {
@@ -170,7 +170,7 @@ void TDropFilesTest::DropsWithoutLocalFilesAreRefused() {
 
   QVERIFY(!answer.entered);
   QTest::qWait(50);
-  QVERIFY(!ConvertFilesDlg->isVisible());
+  QVERIFY(!ConvertFilesDlg->Visible());
   QVERIFY(script.SaveProposals().isEmpty());
   QVERIFY(boxes.Boxes().empty());
 }
@@ -191,7 +191,7 @@ void TDropFilesTest::ErrorAfterADropShowsTheErrorBox() {
   QCOMPARE(boxes.Boxes().front().caption, QString("Kestrane"));
   QCOMPARE(boxes.Boxes().front().text, QString("File not found."));
   QVERIFY(Contents(Path("out.adi")).contains("SM0AAA"));
-  QVERIFY(KestraneForm->isVisible());
+  QVERIFY(KestraneForm->Visible());
 }
 
 KESTRANE_UI_TEST_MAIN(TDropFilesTest)

@@ -17,6 +17,7 @@
 #include "KestraneUnit.h"
 #include "ListBox.h"
 #include "Menus.h"
+#include "QtMenus.h"
 #include "UiTest.h"
 
 using namespace kestrane;
@@ -43,10 +44,10 @@ void TFormsTest::initTestCase() {
   Application->CreateForm(ConvertFilesDlg);
   Application->CreateForm(AboutBox);
   QCOMPARE(Application->MainForm(), KestraneForm);
-  QCOMPARE(Application->Title(), QString("Kestrane"));
-  for (QWidget* form : {static_cast<QWidget*>(KestraneForm), static_cast<QWidget*>(ConvertFilesDlg),
-                        static_cast<QWidget*>(AboutBox)})
-    QVERIFY(!form->isVisible());
+  QCOMPARE(ToQString(Application->Title()), QString("Kestrane"));
+  for (TForm* form : {static_cast<TForm*>(KestraneForm), static_cast<TForm*>(ConvertFilesDlg),
+                      static_cast<TForm*>(AboutBox)})
+    QVERIFY(!form->Visible());
 }
 
 namespace {
@@ -57,8 +58,8 @@ QStringList Tree(const TMenuItem& item, int depth = 0) {
   for (int i = 0; i < item.Count(); ++i) {
     const TMenuItem& child = *item.Items(i);
     lines << QString("%1%2|%3|%4")
-                 .arg(QString(depth * 2, ' '), child.Caption(), child.ShownCaption(),
-                      child.ShortCut().toString());
+                 .arg(QString(depth * 2, ' '), ToQString(child.Caption()),
+                      ToQString(child.ShownCaption()), ToQString(ShortCutText(child.ShortCut())));
     lines << Tree(child, depth + 1);
   }
   return lines;
@@ -83,8 +84,8 @@ void TFormsTest::MainMenuTree() {
 }
 
 void TFormsTest::MenuBarShowsTheTree() {
-  QMenuBar* bar = KestraneForm->MainMenu->Bar();
-  QCOMPARE(bar->window(), KestraneForm);
+  QMenuBar* bar = &Bar(*KestraneForm->MainMenu);
+  QCOMPARE(bar->window(), &Widget(*KestraneForm));
   const QList<QAction*> top = bar->actions();
   QCOMPARE(top.size(), 2);
   QCOMPARE(top[0]->text(), QString("&File"));
@@ -117,33 +118,34 @@ void TFormsTest::CaptionsAndClientSizes() {
   QFETCH(TForm*, form);
   QFETCH(QString, caption);
   QFETCH(QSize, client);
-  QCOMPARE(form->Caption(), caption);
-  QCOMPARE(form->windowTitle(), caption);
-  form->show();
+  QDialog& window = Widget(*form);
+  QCOMPARE(ToQString(form->Caption()), caption);
+  QCOMPARE(window.windowTitle(), caption);
+  form->Show();
   QCOMPARE(QSize(form->ClientWidth(), form->ClientHeight()), client);
   // Only the menu bar, if any, stands above the client area.
-  const int menuHeight = form == KestraneForm ? KestraneForm->MainMenu->Bar()->height() : 0;
-  QCOMPARE(form->size(), client + QSize(0, menuHeight));
-  QCOMPARE(form->minimumSize(), form->maximumSize());
-  QCOMPARE(form->font().pixelSize(), form == AboutBox ? 13 : 11);
-  QCOMPARE(form->backgroundRole(), QPalette::Button);
-  form->hide();
+  const int menuHeight = form == KestraneForm ? Bar(*KestraneForm->MainMenu).height() : 0;
+  QCOMPARE(window.size(), client + QSize(0, menuHeight));
+  QCOMPARE(window.minimumSize(), window.maximumSize());
+  QCOMPARE(window.font().pixelSize(), form == AboutBox ? 13 : 11);
+  QCOMPARE(window.backgroundRole(), QPalette::Button);
+  form->Hide();
 }
 
 void TFormsTest::Borders() {
-  const Qt::WindowFlags main = KestraneForm->windowFlags();
+  const Qt::WindowFlags main = Widget(*KestraneForm).windowFlags();
   QCOMPARE(main & Qt::WindowType_Mask, Qt::Window);
   for (Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
                               Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
     QVERIFY(main.testFlag(hint));
 
-  const Qt::WindowFlags dialog = ConvertFilesDlg->windowFlags();
+  const Qt::WindowFlags dialog = Widget(*ConvertFilesDlg).windowFlags();
   QCOMPARE(dialog & Qt::WindowType_Mask, Qt::Dialog);
   QVERIFY(dialog.testFlag(Qt::WindowCloseButtonHint));
   QVERIFY(!dialog.testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(!dialog.testFlag(Qt::WindowMaximizeButtonHint));
 
-  const Qt::WindowFlags about = AboutBox->windowFlags();
+  const Qt::WindowFlags about = Widget(*AboutBox).windowFlags();
   QVERIFY(!about.testFlag(Qt::WindowSystemMenuHint));
   QVERIFY(!about.testFlag(Qt::WindowCloseButtonHint));
 }
@@ -151,73 +153,81 @@ void TFormsTest::Borders() {
 void TFormsTest::ConfirmationControls_data() {
   QTest::addColumn<QWidget*>("control");
   QTest::addColumn<QRect>("geometry");
-  QTest::newRow("OKBtn") << static_cast<QWidget*>(ConvertFilesDlg->OKBtn) << QRect(80, 245, 76, 25);
-  QTest::newRow("CancelBtn") << static_cast<QWidget*>(ConvertFilesDlg->CancelBtn)
+  QTest::newRow("OKBtn") << &Widget(static_cast<TControl&>(*ConvertFilesDlg->OKBtn))
+                         << QRect(80, 245, 76, 25);
+  QTest::newRow("CancelBtn") << &Widget(static_cast<TControl&>(*ConvertFilesDlg->CancelBtn))
                              << QRect(161, 245, 75, 25);
-  QTest::newRow("FileListBox") << static_cast<QWidget*>(ConvertFilesDlg->FileListBox)
+  QTest::newRow("FileListBox") << &Widget(static_cast<TControl&>(*ConvertFilesDlg->FileListBox))
                                << QRect(16, 16, 281, 209);
-  QTest::newRow("Bevel1") << static_cast<QWidget*>(ConvertFilesDlg->Bevel1) << QRect(8, 8, 297, 225);
+  QTest::newRow("Bevel1") << &Widget(static_cast<TControl&>(*ConvertFilesDlg->Bevel1))
+                          << QRect(8, 8, 297, 225);
 }
 
 void TFormsTest::ConfirmationControls() {
   QFETCH(QWidget*, control);
   QFETCH(QRect, geometry);
-  QCOMPARE(control->parentWidget(), ConvertFilesDlg->Client());
+  QCOMPARE(control->parentWidget(), &ClientWidget(*ConvertFilesDlg));
   QCOMPARE(control->geometry(), geometry);
+  const TControl* shown = ControlOf(control);
+  QVERIFY(shown);
+  QCOMPARE(shown->Parent(), ConvertFilesDlg);
+  QCOMPARE(QRect(shown->Left(), shown->Top(), shown->Width(), shown->Height()), geometry);
 }
 
 void TFormsTest::ConfirmationKeysAndFocus() {
   TConvertFilesDlg& dialog = *ConvertFilesDlg;
-  QCOMPARE(dialog.OKBtn->Caption(), QString("OK"));
+  QCOMPARE(ToQString(dialog.OKBtn->Caption()), QString("OK"));
   QCOMPARE(dialog.OKBtn->Kind(), TBitBtnKind::bkOK);
-  QVERIFY(dialog.OKBtn->isDefault());
+  QVERIFY(dialog.OKBtn->IsDefault());
+  QVERIFY(Widget(*dialog.OKBtn).isDefault());
   QCOMPARE(dialog.OKBtn->ModalResult(), mrOk);
-  QVERIFY(!dialog.OKBtn->icon().isNull());
-  QCOMPARE(dialog.CancelBtn->Caption(), QString("Cancel"));
+  QVERIFY(!Widget(*dialog.OKBtn).icon().isNull());
+  QCOMPARE(ToQString(dialog.CancelBtn->Caption()), QString("Cancel"));
   QVERIFY(dialog.CancelBtn->IsCancel());
   QCOMPARE(dialog.CancelBtn->ModalResult(), mrCancel);
-  QVERIFY(!dialog.CancelBtn->icon().isNull());
+  QVERIFY(!Widget(*dialog.CancelBtn).icon().isNull());
 
+  QListWidget& list = Widget(*dialog.FileListBox);
   QCOMPARE(dialog.FileListBox->ItemHeight(), 13);
-  QCOMPARE(dialog.FileListBox->selectionMode(), QAbstractItemView::SingleSelection);
-  QVERIFY(!dialog.FileListBox->isSortingEnabled());
-  QCOMPARE(dialog.FileListBox->count(), 0);
-  QCOMPARE(dialog.Bevel1->focusPolicy(), Qt::NoFocus);
-  QCOMPARE(dialog.Bevel1->frameShadow(), QFrame::Sunken);
+  QCOMPARE(list.selectionMode(), QAbstractItemView::SingleSelection);
+  QVERIFY(!list.isSortingEnabled());
+  QCOMPARE(list.count(), 0);
+  QCOMPARE(Widget(*dialog.Bevel1).focusPolicy(), Qt::NoFocus);
+  QCOMPARE(Widget(*dialog.Bevel1).frameShadow(), QFrame::Sunken);
 
   dialog.FileListBox->SetItems({"/logs/b.edi", "/logs/a.edi"});
-  const QRect row = dialog.FileListBox->visualItemRect(dialog.FileListBox->item(1));
+  const QRect row = list.visualItemRect(list.item(1));
   QCOMPARE(row.height(), 13);
-  dialog.show();
-  QVERIFY(QTest::qWaitForWindowActive(&dialog));
-  QCOMPARE(QApplication::focusWidget(), dialog.OKBtn);
+  dialog.Show();
+  QVERIFY(QTest::qWaitForWindowActive(&Widget(dialog)));
+  QCOMPARE(QApplication::focusWidget(), &Widget(*dialog.OKBtn));
   // Tab walks the focusable controls in order; the bevel takes no focus.
-  for (QWidget* next : {static_cast<QWidget*>(dialog.CancelBtn),
-                        static_cast<QWidget*>(dialog.FileListBox),
-                        static_cast<QWidget*>(dialog.OKBtn)}) {
+  for (QWidget* next : {static_cast<QWidget*>(&Widget(*dialog.CancelBtn)),
+                        static_cast<QWidget*>(&list),
+                        static_cast<QWidget*>(&Widget(*dialog.OKBtn))}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
   }
-  dialog.hide();
+  dialog.Hide();
 }
 
 void TFormsTest::FileDialogSettings() {
   const TOpenDialog& open = *KestraneForm->OpenDlg;
   QCOMPARE(open.Filter().size(), size_t{1});
-  QCOMPARE(open.Filter()[0].description, QString("Electronic Data Interchange"));
-  QCOMPARE(open.Filter()[0].pattern, QString("*.EDI"));
+  QCOMPARE(ToQString(open.Filter()[0].description), QString("Electronic Data Interchange"));
+  QCOMPARE(ToQString(open.Filter()[0].pattern), QString("*.EDI"));
   QCOMPARE(open.FilterIndex(), 1);
-  QCOMPARE(open.DefaultExt(), QString("*.edi"));
-  QCOMPARE(open.FileName(), QString("*.edi"));
+  QCOMPARE(ToQString(open.DefaultExt()), QString("*.edi"));
+  QCOMPARE(ToQString(open.FileName()), QString("*.edi"));
   QCOMPARE(open.Options(), TOpenOptions(ofReadOnly | ofHideReadOnly | ofAllowMultiSelect |
                                         ofPathMustExist | ofFileMustExist));
 
   const TSaveDialog& save = *KestraneForm->SaveDlg;
   QCOMPARE(save.Filter().size(), size_t{1});
-  QCOMPARE(save.Filter()[0].description, QString("Amateur Data Interchange Format"));
-  QCOMPARE(save.Filter()[0].pattern, QString("*.ADI"));
-  QCOMPARE(save.DefaultExt(), QString("*.ADI"));
-  QCOMPARE(save.FileName(), QString());
+  QCOMPARE(ToQString(save.Filter()[0].description), QString("Amateur Data Interchange Format"));
+  QCOMPARE(ToQString(save.Filter()[0].pattern), QString("*.ADI"));
+  QCOMPARE(ToQString(save.DefaultExt()), QString("*.ADI"));
+  QCOMPARE(ToQString(save.FileName()), QString());
   QCOMPARE(save.Options(), TOpenOptions(ofOverwritePrompt | ofHideReadOnly | ofEnableSizing));
 }
 
@@ -231,9 +241,9 @@ void TFormsTest::ProgramIcon() {
       if (qAlpha(image.pixel(x, y)) == 255) colours.insert(image.pixel(x, y));
   QVERIFY(colours.size() > 2);
   QVERIFY(colours.size() <= 16);
-  for (QWidget* form : {static_cast<QWidget*>(KestraneForm), static_cast<QWidget*>(ConvertFilesDlg),
-                        static_cast<QWidget*>(AboutBox)})
-    QCOMPARE(form->windowIcon().cacheKey(), icon.cacheKey());
+  for (TForm* form : {static_cast<TForm*>(KestraneForm), static_cast<TForm*>(ConvertFilesDlg),
+                      static_cast<TForm*>(AboutBox)})
+    QCOMPARE(Widget(*form).windowIcon().cacheKey(), icon.cacheKey());
 }
 
 KESTRANE_UI_TEST_MAIN(TFormsTest)

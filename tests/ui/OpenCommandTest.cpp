@@ -15,6 +15,7 @@
 #include "KestraneUnit.h"
 #include "ListBox.h"
 #include "Menus.h"
+#include "QtMenus.h"
 #include "UiTest.h"
 
 using namespace kestrane;
@@ -23,11 +24,11 @@ using namespace kestrane::test;
 namespace {
 
 void ClickOk(QWidget& window) {
-  QCOMPARE(&window, static_cast<QWidget*>(ConvertFilesDlg));
-  QTest::mouseClick(ConvertFilesDlg->OKBtn, Qt::LeftButton);
+  QCOMPARE(&window, static_cast<QWidget*>(&Widget(*ConvertFilesDlg)));
+  QTest::mouseClick(&Widget(*ConvertFilesDlg->OKBtn), Qt::LeftButton);
 }
 
-void Open() { KestraneForm->Open1->Action()->trigger(); }
+void Open() { Action(*KestraneForm->Open1).trigger(); }
 
 }  // namespace
 
@@ -57,7 +58,7 @@ void TOpenCommandTest::initTestCase() {
   Application->CreateForm(KestraneForm);
   Application->CreateForm(ConvertFilesDlg);
   Application->CreateForm(AboutBox);
-  KestraneForm->show();
+  KestraneForm->Show();
 }
 
 void TOpenCommandTest::init() {
@@ -79,7 +80,8 @@ void TOpenCommandTest::CancelPaths_data() {
   const std::function<void(QWidget&)> none;
   QTest::newRow("open dialog cancelled") << false << none << false;
   QTest::newRow("Cancel button") << true << std::function<void(QWidget&)>([](QWidget& window) {
-    QTest::mouseClick(static_cast<TConvertFilesDlg&>(window).CancelBtn, Qt::LeftButton);
+    QTest::mouseClick(&Widget(*dynamic_cast<TConvertFilesDlg&>(*FormOf(&window)).CancelBtn),
+                      Qt::LeftButton);
   }) << false;
   QTest::newRow("Esc") << true << std::function<void(QWidget&)>([](QWidget& window) {
     QTest::keyClick(&window, Qt::Key_Escape);
@@ -106,7 +108,7 @@ void TOpenCommandTest::CancelPaths() {
   Open();
 
   if (when) QVERIFY(when->Acted());
-  QVERIFY(!ConvertFilesDlg->isVisible());
+  QVERIFY(!ConvertFilesDlg->Visible());
   QCOMPARE(script.SaveProposals().size(), saveRuns ? 1 : 0);
   QCOMPARE(Folder(), before);
   QVERIFY(boxes.Boxes().empty());
@@ -115,16 +117,16 @@ void TOpenCommandTest::CancelPaths() {
 void TOpenCommandTest::ConvertsTheOpenDialogsListInItsOrder() {
   TFileDialogScript script;
   TBoxRecorder boxes;
-  const QString caption = KestraneForm->Caption();
+  const QString caption = ToQString(KestraneForm->Caption());
   script.Open(QStringList{Path("b.edi"), Path("a.edi")});
   script.Save(QStringList{Path("out.adi")});
   QStringList listed;
   TWhenModal when([&](QWidget& window) {
     // Owned by the main window, so that it stays above it.
-    QCOMPARE(window.windowHandle()->transientParent(), KestraneForm->windowHandle());
-    listed = ConvertFilesDlg->FileListBox->Items();
+    QCOMPARE(window.windowHandle()->transientParent(), Widget(*KestraneForm).windowHandle());
+    listed = ToQStringList(ConvertFilesDlg->FileListBox->Items());
     // What the list box holds is only shown: the run takes the dialog's list.
-    ConvertFilesDlg->FileListBox->SetItems({Path("a.edi")});
+    ConvertFilesDlg->FileListBox->SetItems({Path("a.edi").toStdString()});
     ClickOk(window);
   });
 
@@ -137,8 +139,8 @@ void TOpenCommandTest::ConvertsTheOpenDialogsListInItsOrder() {
   QVERIFY(output.contains("SM0AAA"));
   QVERIFY(output.indexOf("SM0BBB") < output.indexOf("SM0AAA"));
   QVERIFY(boxes.Boxes().empty());
-  QCOMPARE(KestraneForm->Caption(), caption);
-  QVERIFY(KestraneForm->isVisible());
+  QCOMPARE(ToQString(KestraneForm->Caption()), caption);
+  QVERIFY(KestraneForm->Visible());
 }
 
 void TOpenCommandTest::DialogsProposeTheirNames() {
@@ -146,7 +148,7 @@ void TOpenCommandTest::DialogsProposeTheirNames() {
   TBoxRecorder boxes;
   // Empty at start-up (checked with the dialogs' settings), then the last
   // output of the tests before.
-  const QString previous = KestraneForm->SaveDlg->FileName();
+  const QString previous = ToQString(KestraneForm->SaveDlg->FileName());
   for (const char* output : {"first.adi", "second.adi"}) {
     script.Open(QStringList{Path("a.edi")});
     script.Save(QStringList{Path(output)});
@@ -174,7 +176,7 @@ void TOpenCommandTest::IoErrorShowsTheErrorBox() {
   const TShownBox& box = boxes.Boxes().front();
   QCOMPARE(box.caption, QString("Kestrane"));
   QCOMPARE(box.text, QString("File not found."));
-  QCOMPARE(box.owner, KestraneForm->windowHandle());
+  QCOMPARE(box.owner, Widget(*KestraneForm).windowHandle());
   QCOMPARE(box.icon, QMessageBox::Critical);
   QCOMPARE(box.buttons, QStringList{"OK"});
   QVERIFY(Contents(Path("out.adi")).contains("SM0AAA"));
@@ -193,7 +195,7 @@ void TOpenCommandTest::InvalidFileShowsItsBoxAndNothingAfter() {
   QCOMPARE(boxes.Boxes().size(), size_t{1});
   const TShownBox& box = boxes.Boxes().front();
   QCOMPARE(box.caption, QString("Error"));
-  QCOMPARE(box.owner, KestraneForm->windowHandle());
+  QCOMPARE(box.owner, Widget(*KestraneForm).windowHandle());
   QCOMPARE(box.text, "Error: file " + Path("bad.edi") +
                          " is not an vaild edi file (line1 must be '[REG1TEST;1]')");
   QCOMPARE(box.icon, QMessageBox::Critical);
@@ -219,22 +221,22 @@ void TOpenCommandTest::AboutShowsTheAboutBox() {
   QWidget* shown = nullptr;
   TWhenModal when([&](QWidget& window) {
     shown = &window;
-    QCOMPARE(window.windowHandle()->transientParent(), KestraneForm->windowHandle());
+    QCOMPARE(window.windowHandle()->transientParent(), Widget(*KestraneForm).windowHandle());
     QTest::keyClick(&window, Qt::Key_Return);
   });
-  KestraneForm->About1->Action()->trigger();
+  Action(*KestraneForm->About1).trigger();
   QVERIFY(when.Acted());
-  QCOMPARE(shown, static_cast<QWidget*>(AboutBox));
-  QVERIFY(!AboutBox->isVisible());
-  QVERIFY(KestraneForm->isVisible());
+  QCOMPARE(shown, static_cast<QWidget*>(&Widget(*AboutBox)));
+  QVERIFY(!AboutBox->Visible());
+  QVERIFY(KestraneForm->Visible());
 }
 
 void TOpenCommandTest::ExitClosesTheMainWindow() {
   bool finished = false;
-  connect(KestraneForm, &QDialog::finished, this, [&] { finished = true; });
-  KestraneForm->Exit1->Action()->trigger();
+  connect(&Widget(*KestraneForm), &QDialog::finished, this, [&] { finished = true; });
+  Action(*KestraneForm->Exit1).trigger();
   QVERIFY(finished);
-  QVERIFY(!KestraneForm->isVisible());
+  QVERIFY(!KestraneForm->Visible());
 }
 
 KESTRANE_UI_TEST_MAIN(TOpenCommandTest)

@@ -24,6 +24,9 @@
 #include "ListBox.h"
 #include "Menus.h"
 #include "MessageBoxes.h"
+#include "NativeControl.h"
+#include "QtMenus.h"
+#include "QtMessageBoxes.h"
 
 using namespace kestrane;
 
@@ -77,13 +80,13 @@ int main(int argc, char* argv[]) {
   }
   bool ok = true;
 
-  KestraneForm->show();
-  const QImage main = WithCaption(*KestraneForm);
+  KestraneForm->Show();
+  const QImage main = WithCaption(Widget(*KestraneForm));
   ok &= Save(main, folder.filePath("main-window.png"));
 
-  QMenuBar* bar = KestraneForm->MainMenu->Bar();
-  QMenu* file = KestraneForm->File1->Submenu();
-  const QRect title = bar->actionGeometry(KestraneForm->File1->Action());
+  QMenuBar* bar = &Bar(*KestraneForm->MainMenu);
+  QMenu* file = Submenu(*KestraneForm->File1);
+  const QRect title = bar->actionGeometry(&Action(*KestraneForm->File1));
   file->popup(bar->mapToGlobal(title.bottomLeft()));
   QApplication::processEvents();
   const QPixmap menu = file->grab();
@@ -98,14 +101,14 @@ int main(int argc, char* argv[]) {
     painter.drawPixmap(at, menu);
   }
   ok &= Save(withMenu, folder.filePath("main-window-file-menu.png"));
-  KestraneForm->hide();
+  KestraneForm->Hide();
 
   ConvertFilesDlg->FileListBox->SetItems({"/home/contester/logs/2025-09 IARU VHF/144.edi",
                                           "/home/contester/logs/2025-09 IARU VHF/432.edi",
                                           "/home/contester/logs/2025-10 Marconi/sm5xyz.edi"});
-  ConvertFilesDlg->show();
-  ok &= Save(WithCaption(*ConvertFilesDlg), folder.filePath("confirmation.png"));
-  ConvertFilesDlg->hide();
+  ConvertFilesDlg->Show();
+  ok &= Save(WithCaption(Widget(*ConvertFilesDlg)), folder.filePath("confirmation.png"));
+  ConvertFilesDlg->Hide();
 
   QString name;
   SetMessageBoxPresenter([&](QMessageBox& box) {
@@ -121,11 +124,11 @@ int main(int argc, char* argv[]) {
   application.HandleException(std::make_exception_ptr(TIoError(2, "File not found")));
   SetMessageBoxPresenter({});
 
-  AboutBox->show();
-  ok &= Save(WithCaption(*AboutBox), folder.filePath("about-box.png"));
+  AboutBox->Show();
+  ok &= Save(WithCaption(Widget(*AboutBox)), folder.filePath("about-box.png"));
   // Once the pointer has touched OK: the button has run to the left edge.
-  AboutBox->OKMouseMove(AboutBox->OK, Qt::NoModifier, 0, 0);
-  ok &= Save(WithCaption(*AboutBox), folder.filePath("about-box-hit-me.png"));
-  AboutBox->hide();
+  AboutBox->OKMouseMove(AboutBox->OK, 0, 0, 0);
+  ok &= Save(WithCaption(Widget(*AboutBox)), folder.filePath("about-box-hit-me.png"));
+  AboutBox->Hide();
   return ok ? 0 : 1;
 }

@@ -1,4 +1,6 @@
-// The toolkit layer's own rules: automatic access keys, the error box for
+// The toolkit layer's own rules: components and controls destroyed with
+// their owner, shortcuts as menus show them, automatic access keys, the
+// error box for
 // errors that leave a handler, the invalid-file box, the file dialogs'
 // settings as Qt gets them, and how forms end their modal showing.
 
@@ -13,13 +15,19 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
 #include <memory>
 #include <stdexcept>
 
 #include "Buttons.h"
 #include "Errors.h"
 #include "Form.h"
+#include "Label.h"
 #include "Menus.h"
+#include "Panel.h"
+#include "QtKeys.h"
+#include "QtFileDialogs.h"
+#include "QtMenus.h"
 #include "UiTest.h"
 
 using namespace kestrane;
@@ -29,6 +37,10 @@ class TToolkitTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void ComponentsBelongToTheirOwner();
+  void ControlsBelongToTheirParent();
+  void ShortCuts_data();
+  void ShortCuts();
   void AutomaticAccessKeys_data();
   void AutomaticAccessKeys();
   void ErrorsLeavingAHandler_data();
@@ -47,6 +59,101 @@ class TToolkitTest : public QObject {
   void OuterWidth();
   void NoCommandLineAndNoSettings();
 };
+
+namespace {
+
+// Notes its name in log when it is destroyed.
+class TTracked : public TComponent {
+ public:
+  TTracked(TComponent* owner, QStringList& log, const QString& name)
+      : TComponent(owner), log_(log), name_(name) {}
+  ~TTracked() override { log_ << name_; }
+
+ private:
+  QStringList& log_;
+  QString name_;
+};
+
+}  // namespace
+
+void TToolkitTest::ComponentsBelongToTheirOwner() {
+  QStringList log;
+  {
+    TTracked owner(nullptr, log, "owner");
+    auto* first = new TTracked(&owner, log, "first");
+    new TTracked(&owner, log, "second");
+    new TTracked(first, log, "first's own");
+    new TTracked(&owner, log, "third");
+    QCOMPARE(owner.ComponentCount(), 3);
+    QCOMPARE(first->Owner(), &owner);
+    // Goes with what it owns, and leaves its owner's list.
+    delete first;
+    QCOMPARE(log, (QStringList{"first", "first's own"}));
+    QCOMPARE(owner.ComponentCount(), 2);
+  }
+  // The last made goes first.
+  QCOMPARE(log, (QStringList{"first", "first's own", "owner", "third", "second"}));
+}
+
+void TToolkitTest::ControlsBelongToTheirParent() {
+  TForm form;
+  auto* panel = new TPanel(&form);
+  auto* label = new TLabel(panel);
+  const QPointer<QWidget> panelWidget = &Widget(*panel);
+  const QPointer<QWidget> labelWidget = &Widget(*label);
+  QCOMPARE(panel->Parent(), &form);
+  QCOMPARE(label->Parent(), panel);
+  QCOMPARE(panelWidget->parentWidget(), &ClientWidget(form));
+  QCOMPARE(labelWidget->parentWidget(), panelWidget.data());
+  QCOMPARE(ControlOf(labelWidget), label);
+  QCOMPARE(FormOf(&Widget(form)), &form);
+  QCOMPARE(FormOf(panelWidget), nullptr);
+  label->SetBounds(3, 4, 50, 16);
+  QCOMPARE(labelWidget->geometry(), QRect(3, 4, 50, 16));
+  delete panel;
+  QVERIFY(!panelWidget);
+  QVERIFY(!labelWidget);
+  QCOMPARE(form.ComponentCount(), 0);
+}
+
+void TToolkitTest::ShortCuts_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<unsigned>("shift");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QKeySequence>("qt");
+  QTest::newRow("none") << int(TKey::kNone) << 0u << "" << QKeySequence();
+  QTest::newRow("Alt+F4") << int(TKey::kF4) << unsigned(ssAlt) << "Alt+F4"
+                          << QKeySequence(Qt::ALT | Qt::Key_F4);
+  QTest::newRow("all three") << int(TKey::kN) << unsigned(ssShift | ssCtrl | ssAlt)
+                             << "Shift+Ctrl+Alt+N"
+                             << QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_N);
+  QTest::newRow("a digit") << int(TKey::k0) << unsigned(ssCtrl) << "Ctrl+0"
+                           << QKeySequence(Qt::CTRL | Qt::Key_0);
+  QTest::newRow("the last letter") << int(TKey::kZ) << unsigned(ssCtrl) << "Ctrl+Z"
+                                   << QKeySequence(Qt::CTRL | Qt::Key_Z);
+  QTest::newRow("F12") << int(TKey::kF12) << 0u << "F12" << QKeySequence(Qt::Key_F12);
+  QTest::newRow("Esc") << int(TKey::kEscape) << 0u << "Esc" << QKeySequence(Qt::Key_Escape);
+  QTest::newRow("the last named key") << int(TKey::kDown) << unsigned(ssShift) << "Shift+Down"
+                                      << QKeySequence(Qt::SHIFT | Qt::Key_Down);
+  // Mouse buttons held are no part of a shortcut.
+  QTest::newRow("buttons left out") << int(TKey::kDelete) << unsigned(ssCtrl | ssLeft)
+                                    << "Ctrl+Del" << QKeySequence(Qt::CTRL | Qt::Key_Delete);
+}
+
+void TToolkitTest::ShortCuts() {
+  QFETCH(int, key);
+  QFETCH(unsigned, shift);
+  QFETCH(QString, text);
+  QFETCH(QKeySequence, qt);
+  const TShortCut shortCut{static_cast<TKey>(key), shift};
+  QCOMPARE(ToQString(ShortCutText(shortCut)), text);
+  QCOMPARE(ToQKeySequence(shortCut), qt);
+  TForm form;
+  TMenuItem item(&form);
+  item.SetShortCut(shortCut);
+  QVERIFY(item.ShortCut() == shortCut);
+  QCOMPARE(Action(item).shortcut(), qt);
+}
 
 void TToolkitTest::AutomaticAccessKeys_data() {
   QTest::addColumn<QStringList>("captions");
@@ -67,6 +174,10 @@ void TToolkitTest::AutomaticAccessKeys_data() {
       << QStringList{"1 Log", "...", "2 Log"} << QStringList{"&1 Log", "...", "&2 Log"};
   QTest::newRow("no letter left") << QStringList{"Ab", "Ba", "AB"}
                                   << QStringList{"&Ab", "&Ba", "AB"};
+  QTest::newRow("letters beyond ASCII") << QStringList{"Ärende", "Öppna", "ärlig"}
+                                        << QStringList{"&Ärende", "&Öppna", "ä&rlig"};
+  QTest::newRow("an own key beyond ASCII is reserved")
+      << QStringList{"Ödla", "&ö"} << QStringList{"Ö&dla", "&ö"};
 }
 
 void TToolkitTest::AutomaticAccessKeys() {
@@ -76,13 +187,13 @@ void TToolkitTest::AutomaticAccessKeys() {
   TMainMenu menu(&form);
   for (const QString& caption : captions) {
     auto* item = new TMenuItem(&form);
-    item->SetCaption(caption);
+    item->SetCaption(caption.toStdString());
     menu.Items()->Add(item);
   }
   QStringList actual;
   for (int i = 0; i < menu.Items()->Count(); ++i) {
-    QCOMPARE(menu.Items()->Items(i)->Caption(), captions.at(i));
-    actual << menu.Items()->Items(i)->ShownCaption();
+    QCOMPARE(ToQString(menu.Items()->Items(i)->Caption()), captions.at(i));
+    actual << ToQString(menu.Items()->Items(i)->ShownCaption());
   }
   QCOMPARE(actual, shown);
 }
@@ -111,11 +222,11 @@ void TToolkitTest::ErrorsLeavingAHandler() {
   TForm form;
   TMenuItem item(&form);
   int clicks = 0;
-  item.SetOnClick([&](QObject* sender) {
+  item.SetOnClick([&](TObject* sender) {
     QCOMPARE(sender, &item);
     if (++clicks == 1) raise();
   });
-  item.Action()->trigger();
+  Action(item).trigger();
   QStringList shown;
   for (const TShownBox& box : boxes.Boxes()) {
     QCOMPARE(box.caption, QString("Kestrane"));
@@ -125,7 +236,7 @@ void TToolkitTest::ErrorsLeavingAHandler() {
   }
   QCOMPARE(shown, texts);
   // The application is idle again: the next click runs as usual.
-  item.Action()->trigger();
+  Action(item).trigger();
   QCOMPARE(clicks, 2);
   QCOMPARE(boxes.Boxes().size(), static_cast<size_t>(texts.size()));
 }
@@ -191,7 +302,7 @@ void TToolkitTest::OpenDialogAsQtShowsIt() {
   dialog.SetFileName("*.edi");
   dialog.SetOptions(ofReadOnly | ofHideReadOnly | ofAllowMultiSelect | ofPathMustExist |
                     ofFileMustExist);
-  const std::unique_ptr<QFileDialog> qt = dialog.MakeQtDialog(nullptr);
+  const std::unique_ptr<QFileDialog> qt = MakeQtDialog(dialog, nullptr);
   QCOMPARE(qt->acceptMode(), QFileDialog::AcceptOpen);
   QCOMPARE(qt->fileMode(), QFileDialog::ExistingFiles);
   QCOMPARE(qt->nameFilters(), QStringList{"Electronic Data Interchange (*.EDI)"});
@@ -202,7 +313,7 @@ void TToolkitTest::OpenDialogAsQtShowsIt() {
   QCOMPARE(qt->minimumSize(), qt->maximumSize());
 
   dialog.SetOptions(ofHideReadOnly | ofFileMustExist);
-  QCOMPARE(dialog.MakeQtDialog(nullptr)->fileMode(), QFileDialog::ExistingFile);
+  QCOMPARE(MakeQtDialog(dialog, nullptr)->fileMode(), QFileDialog::ExistingFile);
 }
 
 void TToolkitTest::SaveDialogAsQtShowsIt() {
@@ -210,7 +321,7 @@ void TToolkitTest::SaveDialogAsQtShowsIt() {
   dialog.SetFilter({{"Amateur Data Interchange Format", "*.ADI"}});
   dialog.SetDefaultExt("*.ADI");
   dialog.SetOptions(ofOverwritePrompt | ofHideReadOnly | ofEnableSizing);
-  std::unique_ptr<QFileDialog> qt = dialog.MakeQtDialog(nullptr);
+  std::unique_ptr<QFileDialog> qt = MakeQtDialog(dialog, nullptr);
   QCOMPARE(qt->acceptMode(), QFileDialog::AcceptSave);
   QCOMPARE(qt->fileMode(), QFileDialog::AnyFile);
   QCOMPARE(qt->nameFilters(), QStringList{"Amateur Data Interchange Format (*.ADI)"});
@@ -220,7 +331,7 @@ void TToolkitTest::SaveDialogAsQtShowsIt() {
   QVERIFY(qt->minimumSize() != qt->maximumSize());
 
   dialog.SetOptions(ofHideReadOnly);
-  QVERIFY(dialog.MakeQtDialog(nullptr)->testOption(QFileDialog::DontConfirmOverwrite));
+  QVERIFY(MakeQtDialog(dialog, nullptr)->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 void TToolkitTest::PlatformDialogRunsAndKeepsNothing() {
@@ -237,7 +348,7 @@ void TToolkitTest::PlatformDialogRunsAndKeepsNothing() {
   // Twice: the second dialog is made after the first one has put its state
   // away.
   for (const QString& log : logs) {
-    dialog.SetFileName(log);
+    dialog.SetFileName(log.toStdString());
     // Accepts what the dialog proposes; any other window is closed, so that
     // a wrong one fails the test instead of hanging it.
     TWhenModal when([](QWidget& window) {
@@ -248,7 +359,7 @@ void TToolkitTest::PlatformDialogRunsAndKeepsNothing() {
     });
     QVERIFY(dialog.Execute());
     QVERIFY(when.Acted());
-    QCOMPARE(dialog.Files(), QStringList{log});
+    QCOMPARE(ToQStringList(dialog.Files()), QStringList{log});
   }
   QCOMPARE(QSettings(QSettings::UserScope, "QtProject").allKeys(), QStringList{});
 }
@@ -259,11 +370,11 @@ void TToolkitTest::ExecuteEmptiesTheListAndConfirmSetsTheName() {
   script.Open(QStringList{"/logs/b.edi", "/logs/a.edi"});
   script.Open(std::nullopt);
   QVERIFY(dialog.Execute());
-  QCOMPARE(dialog.Files(), (QStringList{"/logs/b.edi", "/logs/a.edi"}));
-  QCOMPARE(dialog.FileName(), QString("/logs/b.edi"));
+  QCOMPARE(ToQStringList(dialog.Files()), (QStringList{"/logs/b.edi", "/logs/a.edi"}));
+  QCOMPARE(ToQString(dialog.FileName()), QString("/logs/b.edi"));
   QVERIFY(!dialog.Execute());
-  QCOMPARE(dialog.Files(), QStringList{});
-  QCOMPARE(dialog.FileName(), QString("/logs/b.edi"));
+  QCOMPARE(ToQStringList(dialog.Files()), QStringList{});
+  QCOMPARE(ToQString(dialog.FileName()), QString("/logs/b.edi"));
 }
 
 void TToolkitTest::ModalResults_data() {
@@ -294,26 +405,27 @@ void TToolkitTest::ModalResults() {
   TForm form;
   form.SetBorderStyle(TBorderStyle::bsDialog);
   form.SetClientSize(200, 100);
-  auto* ok = new TBitBtn(form.Client());
+  auto* ok = new TBitBtn(&form);
   ok->SetKind(TBitBtnKind::bkOK);
-  auto* cancel = new TBitBtn(form.Client());
+  auto* cancel = new TBitBtn(&form);
   cancel->SetKind(TBitBtnKind::bkCancel);
-  cancel->move(100, 0);
+  cancel->SetLeft(100);
+  QCOMPARE(Widget(*cancel).pos(), QPoint(100, 0));
   form.SetActiveControl(ok);
   TWhenModal when(act);
   QCOMPARE(int(form.ShowModal()), result);
   QVERIFY(when.Acted());
-  QVERIFY(!form.isVisible());
+  QVERIFY(!form.Visible());
 }
 
 void TToolkitTest::EscWithoutCancelButtonKeepsTheFormOpen() {
   TForm form;
   form.SetClientSize(200, 2);
-  form.show();
-  QTest::keyClick(&form, Qt::Key_Escape);
-  QVERIFY(form.isVisible());
-  form.close();
-  QVERIFY(!form.isVisible());
+  form.Show();
+  QTest::keyClick(&Widget(form), Qt::Key_Escape);
+  QVERIFY(form.Visible());
+  form.Close();
+  QVERIFY(!form.Visible());
 }
 
 void TToolkitTest::CentredOnFirstShowOnly() {
@@ -321,29 +433,30 @@ void TToolkitTest::CentredOnFirstShowOnly() {
   form.SetClientSize(300, 200);
   form.SetPosition(TPosition::poScreenCenter);
   QStringList events;
-  form.SetOnShow([&](QObject* sender) {
+  form.SetOnShow([&](TObject* sender) {
     QCOMPARE(sender, &form);
     events << "show";
   });
-  form.show();
-  const QRect screen = form.screen()->geometry();
-  QCOMPARE(form.frameGeometry().center(), screen.center());
-  form.hide();
-  form.move(10, 20);
-  form.show();
-  QCOMPARE(form.pos(), QPoint(10, 20));
+  QDialog& window = Widget(form);
+  form.Show();
+  const QRect screen = window.screen()->geometry();
+  QCOMPARE(window.frameGeometry().center(), screen.center());
+  form.Hide();
+  window.move(10, 20);
+  form.Show();
+  QCOMPARE(window.pos(), QPoint(10, 20));
   QCOMPARE(events, (QStringList{"show", "show"}));
 }
 
 void TToolkitTest::OuterWidth() {
   TForm form;
   form.SetClientSize(404, 418);
-  form.show();
-  QCOMPARE(form.OuterWidth(), form.frameGeometry().width());
+  form.Show();
+  QCOMPARE(form.OuterWidth(), Widget(form).frameGeometry().width());
   form.SetOuterWidth(410);
   QCOMPARE(form.OuterWidth(), 410);
   form.SetOuterWidth(std::nullopt);
-  QCOMPARE(form.OuterWidth(), form.frameGeometry().width());
+  QCOMPARE(form.OuterWidth(), Widget(form).frameGeometry().width());
 }
 
 void TToolkitTest::NoCommandLineAndNoSettings() {

@@ -21,6 +21,9 @@
 #include "Application.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
+#include "NativeControl.h"
+#include "QtMessageBoxes.h"
+#include "QtText.h"
 
 namespace kestrane::test {
 
@@ -128,13 +131,13 @@ class TFileDialogScript {
   TFileDialogScript() {
     TFileDialog::SetRunner([this](TFileDialog& dialog) {
       const bool open = dialog.Kind() == TFileDialog::TKind::Open;
-      (open ? openProposals_ : saveProposals_) << dialog.FileName();
+      (open ? openProposals_ : saveProposals_) << ToQString(dialog.FileName());
       std::vector<TAnswer>& answers = open ? openAnswers_ : saveAnswers_;
       if (answers.empty()) return false;
       const TAnswer answer = answers.front();
       answers.erase(answers.begin());
       if (!answer) return false;
-      dialog.Confirm(*answer);
+      dialog.Confirm(ToUtf8(*answer));
       return true;
     });
   }

@@ -5,7 +5,6 @@
 // loop until the main window closes, and shows the errors that leave an
 // event handler in the application's error box.
 
-#include <QString>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -14,21 +13,23 @@
 
 #include "Form.h"
 
-class QApplication;
-
 namespace kestrane {
+
+// The platform's side of the application. Each backend defines it.
+class TNativeApplication;
 
 class TApplication {
  public:
-  // Qt is handed the program name only: no other argument reaches it.
+  // The platform is handed the program name only: no other argument
+  // reaches it.
   explicit TApplication(const char* programName);
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
   // The caption of the error box. Window captions are the forms' own.
-  void SetTitle(const QString& title) { title_ = title; }
-  QString Title() const { return title_; }
+  void SetTitle(const std::string& title) { title_ = title; }
+  const std::string& Title() const { return title_; }
 
   // Creates a form of type TWindow, hidden, and points instance at it. The
   // application destroys it, and clears instance, when it ends.
@@ -50,12 +51,8 @@ class TApplication {
   void HandleException(std::exception_ptr error);
 
  private:
-  // Qt keeps references to these for its whole life.
-  std::string programName_;
-  int argc_ = 1;
-  char* argv_[2];
-  std::unique_ptr<QApplication> qt_;
-  QString title_;
+  std::unique_ptr<TNativeApplication> native_;
+  std::string title_;
   TForm* mainForm_ = nullptr;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<std::function<void()>> instances_;
@@ -64,13 +61,8 @@ class TApplication {
 // The application object while it exists.
 extern TApplication* Application;
 
-// Makes window, shown from now on, a window that the window manager keeps
-// above the main form and activates in its place: the owner of every other
-// window of the program. Call before the window is shown.
-void OwnByMainForm(QWidget& window);
-
 // Runs an event handler; an error leaving it goes to the application's
-// error box, as no error may leave an event handler into Qt.
+// error box, as no error may leave an event handler into the platform.
 void RunHandler(const std::function<void()>& handler);
 
 }  // namespace kestrane

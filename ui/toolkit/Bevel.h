@@ -3,19 +3,21 @@
 // TBevel: a frame drawn behind other controls; it takes no focus and no
 // input.
 
-#include <QFrame>
+#include "Control.h"
 
 namespace kestrane {
 
 enum class TBevelShape { bsBox, bsFrame };
 enum class TBevelStyle { bsLowered, bsRaised };
 
-class TBevel : public QFrame {
+class TBevel : public TControl {
  public:
-  explicit TBevel(QWidget* parent);
+  explicit TBevel(TWinControl* parent);
 
   void SetShape(TBevelShape shape);
+  TBevelShape Shape() const { return shape_; }
   void SetStyle(TBevelStyle style);
+  TBevelStyle Style() const { return style_; }
 
  private:
   void Apply();

@@ -4,27 +4,23 @@
 // default extension, file name, options) and Execute, which shows the
 // platform's dialog and, when the user confirms it, keeps the chosen full
 // paths. Tests put a runner of their own in place of the platform dialog.
+// Names and paths are UTF-8.
 
-#include <QObject>
-#include <QString>
-#include <QStringList>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-class QFileDialog;
-class QWidget;
+#include "Object.h"
 
 namespace kestrane {
 
 struct TFileFilter {
-  QString description;
-  QString pattern;  // "*.EDI"; names match without regard to case
+  std::string description;
+  std::string pattern;  // "*.EDI"; names match without regard to case
 };
 
-// Qt's dialog has no read-only check box: ofReadOnly and ofHideReadOnly
-// are kept but change nothing.
+// The platform dialogs have no read-only check box: ofReadOnly and
+// ofHideReadOnly are kept but change nothing.
 enum TOpenOption : unsigned {
   ofReadOnly = 1u << 0,
   ofHideReadOnly = 1u << 1,
@@ -36,7 +32,7 @@ enum TOpenOption : unsigned {
 };
 using TOpenOptions = unsigned;
 
-class TFileDialog : public QObject {
+class TFileDialog : public TComponent {
  public:
   enum class TKind { Open, Save };
   // Shows dialog to the user; returns false when cancelled, and otherwise
@@ -51,53 +47,51 @@ class TFileDialog : public QObject {
   void SetFilterIndex(int index) { filterIndex_ = index; }
   int FilterIndex() const { return filterIndex_; }
   // "*.edi", ".edi" or "edi": added to a typed name that has no extension.
-  void SetDefaultExt(const QString& extension) { defaultExt_ = extension; }
-  QString DefaultExt() const { return defaultExt_; }
-  void SetFileName(const QString& fileName) { fileName_ = fileName; }
-  QString FileName() const { return fileName_; }
+  void SetDefaultExt(const std::string& extension) { defaultExt_ = extension; }
+  const std::string& DefaultExt() const { return defaultExt_; }
+  void SetFileName(const std::string& fileName) { fileName_ = fileName; }
+  const std::string& FileName() const { return fileName_; }
   void SetOptions(TOpenOptions options) { options_ = options; }
   TOpenOptions Options() const { return options_; }
   // The full paths chosen at the last confirmation, in the dialog's order.
-  QStringList Files() const { return files_; }
+  const std::vector<std::string>& Files() const { return files_; }
 
   // Empties the file list and shows the dialog. On confirmation keeps the
   // chosen paths and sets the file name to the first; returns whether the
   // user confirmed.
   bool Execute();
-  void Confirm(const QStringList& files);
-
-  // The platform dialog set up from these settings, as Execute shows it.
-  std::unique_ptr<QFileDialog> MakeQtDialog(QWidget* parent) const;
+  void Confirm(const std::vector<std::string>& files);
 
   // Replaces the platform dialog for every TFileDialog; an empty runner
   // restores it.
   static void SetRunner(TRunner runner);
 
  protected:
-  TFileDialog(QObject* owner, TKind kind) : QObject(owner), kind_(kind) {}
+  TFileDialog(TComponent* owner, TKind kind) : TComponent(owner), kind_(kind) {}
 
  private:
   TKind kind_;
   std::vector<TFileFilter> filter_;
   int filterIndex_ = 1;
-  QString defaultExt_;
-  QString fileName_;
+  std::string defaultExt_;
+  std::string fileName_;
   TOpenOptions options_ = ofHideReadOnly | ofEnableSizing;
-  QStringList files_;
+  std::vector<std::string> files_;
 };
 
 class TOpenDialog : public TFileDialog {
  public:
-  explicit TOpenDialog(QObject* owner) : TFileDialog(owner, TKind::Open) {}
+  explicit TOpenDialog(TComponent* owner) : TFileDialog(owner, TKind::Open) {}
 };
 
 class TSaveDialog : public TFileDialog {
  public:
-  explicit TSaveDialog(QObject* owner) : TFileDialog(owner, TKind::Save) {}
+  explicit TSaveDialog(TComponent* owner) : TFileDialog(owner, TKind::Save) {}
 };
 
-// A path as the dialogs give it, in the bytes the file system uses.
-std::string NativePath(const QString& path);
-std::vector<std::string> NativePaths(const QStringList& paths);
+// A path as the dialogs give it, in the bytes the file system uses, as the
+// conversion core takes it.
+std::string NativePath(const std::string& path);
+std::vector<std::string> NativePaths(const std::vector<std::string>& paths);
 
 }  // namespace kestrane

@@ -4,18 +4,16 @@
 // style and icons, a client area of fixed size below an optional menu bar,
 // font, colour, placement on first show, a show event, and modal showing
 // that ends with a result. The main window and the dialogs all derive from
-// it.
+// it. Its controls are made with the form as their parent and placed
+// relative to the client area's corner.
 
-#include <QDialog>
-#include <QPalette>
-#include <QString>
-#include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
-#include "Font.h"
-
-class QVBoxLayout;
+#include "Color.h"
+#include "Control.h"
 
 namespace kestrane {
 
@@ -41,76 +39,78 @@ enum class TPosition {
 
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
-class TForm : public QDialog {
+class TForm : public TWinControl {
  public:
+  using TNotifyEvent = std::function<void(TObject* sender)>;
+  using TDropFilesEvent =
+      std::function<void(TObject* sender, const std::vector<std::string>& files)>;
+
   TForm();
 
-  void SetCaption(const QString& caption);
-  QString Caption() const;
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
 
   void SetBorderStyle(TBorderStyle style);
+  TBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderIcons(TBorderIcons icons);
   TBorderIcons BorderIcons() const { return borderIcons_; }
 
-  // The client area excludes the frame and the menu bar. Controls are
-  // children of Client(), placed relative to its corner.
+  // The client area excludes the frame and the menu bar.
   void SetClientSize(int width, int height);
   int ClientWidth() const;
   int ClientHeight() const;
-  QWidget* Client() const { return client_; }
 
-  void SetFont(const TFont& font);
-  // The background, as a role of the system palette (QPalette::Button is
-  // the button-face colour).
-  void SetColor(QPalette::ColorRole role);
-  void SetPosition(TPosition position);
+  // The background colour.
+  void SetColor(TColor color);
+  void SetPosition(TPosition position) { position_ = position; }
+  TPosition Position() const { return position_; }
   void SetMenu(TMainMenu* menu);
   // The control that has the focus when the form is first shown.
-  void SetActiveControl(QWidget* control);
+  void SetActiveControl(TControl* control) { activeControl_ = control; }
+  TControl* ActiveControl() const { return activeControl_; }
+  // Tab moves the focus through controls in this order.
+  void SetTabOrder(const std::vector<TControl*>& controls);
   // Runs each time the form is about to appear, before it is placed.
-  void SetOnShow(std::function<void(QObject* sender)> handler);
-  // Lets the user drop files on the form: local files only (DroppedFiles),
-  // always copied, never moved. The handler gets their paths in the order
-  // of the drag once the drop has ended, so the program they came from is
-  // not kept waiting while the handler shows its dialogs. An error leaving
-  // it is shown by the application's error box.
-  void SetOnDropFiles(std::function<void(QObject* sender, const QStringList& files)> handler);
+  void SetOnShow(TNotifyEvent handler) { onShow_ = std::move(handler); }
+  // Lets the user drop files on the form: existing local files only,
+  // folders excluded, always copied, never moved. The handler gets their
+  // paths (UTF-8) in the order of the drag once the drop has ended, so the
+  // program they came from is not kept waiting while the handler shows its
+  // dialogs. An error leaving it is shown by the application's error box.
+  void SetOnDropFiles(TDropFilesEvent handler);
+  bool AcceptsFiles() const { return static_cast<bool>(onDropFiles_); }
 
+  void Show();
+  void Hide();
   // Shows the form modally, all other windows disabled, until a button with
-  // a modal result, Esc (with a cancel button), or the title bar's close
-  // button ends it. Closing counts as mrCancel.
+  // a modal result, Esc (with a cancel button), the title bar's close
+  // button or EndModal ends it. Closing counts as mrCancel.
   TModalResult ShowModal();
+  // Hides the form; a modal showing returns result.
+  void EndModal(TModalResult result);
+  // As the title bar's close button: ends a modal showing with mrCancel;
+  // closing the main form ends the program's message loop.
+  void Close();
 
   // The outer width, window frame included. A platform that draws no frame
   // (the tests' offscreen one) reports the client width unless a width is
   // set here.
   int OuterWidth() const;
-  void SetOuterWidth(std::optional<int> width);
+  void SetOuterWidth(std::optional<int> width) { outerWidth_ = width; }
 
-  // The title bar's close button: ends a modal showing with mrCancel.
-  void reject() override;
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
+  // The backend's window calls these as the events happen: the show
+  // handler, and the drop handler with the dropped files.
+  void DoShow();
+  void DoDropFiles(const std::vector<std::string>& files);
 
  private:
-  void ApplyBorder();
-  // Accepts event as a copy when it brings files and the handler is set.
-  bool AcceptFiles(QDropEvent& event) const;
-
-  QWidget* client_;
   TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   TPosition position_ = TPosition::poDesigned;
-  QWidget* activeControl_ = nullptr;
-  std::function<void(QObject*)> onShow_;
-  std::function<void(QObject*, const QStringList&)> onDropFiles_;
+  TControl* activeControl_ = nullptr;
+  TNotifyEvent onShow_;
+  TDropFilesEvent onDropFiles_;
   std::optional<int> outerWidth_;
-  bool shownBefore_ = false;
 };
 
 }  // namespace kestrane

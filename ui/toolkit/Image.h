@@ -1,24 +1,24 @@
 #pragma once
 
 // TImage: shows a picture, either at its own size from the top-left corner
-// or stretched to fill the control.
+// or stretched to fill the control. It takes no focus.
 
-#include <QLabel>
-#include <QPixmap>
-#include <QString>
+#include <string>
+
+#include "Control.h"
 
 namespace kestrane {
 
-class TImage : public QLabel {
+class TImage : public TControl {
  public:
-  explicit TImage(QWidget* parent);
+  explicit TImage(TWinControl* parent);
 
-  // Loads the picture from a file or resource path; an unreadable file
-  // leaves the image empty.
-  void LoadPicture(const QString& path);
-  QPixmap Picture() const { return pixmap(); }
-  void SetStretch(bool stretch) { setScaledContents(stretch); }
-  bool Stretch() const { return hasScaledContents(); }
+  // Loads the picture linked into the program under name ("about.bmp"); an
+  // unknown or unreadable one leaves the image empty.
+  void LoadPictureResource(const std::string& name);
+  bool HasPicture() const;
+  void SetStretch(bool stretch);
+  bool Stretch() const;
 };
 
 }  // namespace kestrane

@@ -1,37 +1,37 @@
 #pragma once
 
-// TLabel: a line or block of static text. An auto-sized label takes the
-// size of its text and keeps its left and top; with word wrap it first
-// wraps at its current width. A fixed-size label keeps the size it is
-// given and wraps or clips inside it.
+// TLabel: a line or block of static text, shown as it is (no markup); it
+// never takes the focus. An auto-sized label takes the size of its text and
+// keeps its left and top; with word wrap it first wraps at its current
+// width. A fixed-size label keeps the size it is given and wraps or clips
+// inside it.
 
-#include <QLabel>
-#include <QString>
+#include <string>
 
-#include "Font.h"
+#include "Control.h"
 
 namespace kestrane {
 
 enum class TAlignment { taLeftJustify, taCenter, taRightJustify };
 
-class TLabel : public QLabel {
+class TLabel : public TControl {
  public:
-  explicit TLabel(QWidget* parent);
+  explicit TLabel(TWinControl* parent);
 
-  void SetCaption(const QString& caption);
-  QString Caption() const { return text(); }
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
   void SetAlignment(TAlignment alignment);
+  TAlignment Alignment() const { return alignment_; }
   void SetWordWrap(bool wordWrap);
+  bool WordWrap() const;
   void SetAutoSize(bool autoSize);
   bool AutoSize() const { return autoSize_; }
-  void SetFont(const TFont& font);
 
- protected:
-  void changeEvent(QEvent* event) override;
-
- private:
+  // Fits an auto-sized label to its text; the backend calls it again when
+  // the font changes.
   void AdjustBounds();
 
+ private:
   TAlignment alignment_ = TAlignment::taLeftJustify;
   bool autoSize_ = true;
 };

@@ -3,20 +3,22 @@
 // TListBox: a list of text lines of a fixed item height; one line can be
 // selected, and nothing sorts them.
 
-#include <QListWidget>
-#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "Control.h"
 
 namespace kestrane {
 
-class TListBox : public QListWidget {
+class TListBox : public TControl {
  public:
-  explicit TListBox(QWidget* parent);
+  explicit TListBox(TWinControl* parent);
 
   void SetItemHeight(int height);
   int ItemHeight() const { return itemHeight_; }
-  // Replaces the lines by a copy of items.
-  void SetItems(const QStringList& items);
-  QStringList Items() const;
+  // Replaces the lines (UTF-8) by a copy of items.
+  void SetItems(const std::vector<std::string>& items);
+  std::vector<std::string> Items() const;
 
  private:
   int itemHeight_ = 13;

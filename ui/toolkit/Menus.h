@@ -2,39 +2,42 @@
 
 // The main menu: a tree of TMenuItem under TMainMenu, shown as the form's
 // menu bar. Captions mark their access key with "&" ("&&" is a literal
-// "&"); an item whose caption has none gets one automatically: the first
-// letter or digit of its caption that no sibling item uses. A caption of
-// "-" is a separator line.
+// "&"); an item whose caption has none gets one automatically (see
+// AccessKeys.h). A caption of "-" is a separator line.
 
-#include <QKeySequence>
-#include <QObject>
-#include <QString>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
-class QAction;
-class QMenu;
-class QMenuBar;
-class QWidget;
+#include "Keys.h"
+#include "Object.h"
 
 namespace kestrane {
 
-class TMenuItem : public QObject {
+class TForm;
+
+// The platform's menu entry behind an item, and its menu bar. Each backend
+// defines them.
+class TNativeMenuItem;
+class TNativeMainMenu;
+
+class TMenuItem : public TComponent {
  public:
-  explicit TMenuItem(QObject* owner);
+  explicit TMenuItem(TComponent* owner);
   ~TMenuItem() override;
 
-  void SetCaption(const QString& caption);
-  QString Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  const std::string& Caption() const { return caption_; }
   // The caption as shown, with the access key the menu assigned.
-  QString ShownCaption() const;
+  std::string ShownCaption() const;
   bool IsLine() const { return caption_ == "-"; }
 
   // Shown beside the caption, and it works the item.
-  void SetShortCut(const QKeySequence& shortCut);
-  QKeySequence ShortCut() const;
+  void SetShortCut(TShortCut shortCut);
+  TShortCut ShortCut() const { return shortCut_; }
 
-  void SetOnClick(std::function<void(QObject* sender)> handler);
+  void SetOnClick(std::function<void(TObject* sender)> handler) { onClick_ = std::move(handler); }
   // Runs the click handler. An error leaving it is shown by the
   // application's error box.
   void Click();
@@ -46,40 +49,35 @@ class TMenuItem : public QObject {
   TMenuItem* Items(int index) const { return items_.at(index); }
   TMenuItem* Parent() const { return parent_; }
 
-  // The on-screen entry of the item.
-  QAction* Action() const { return action_; }
-  // The submenu that shows the children; null while there are none.
-  QMenu* Submenu() const { return submenu_; }
+  TNativeMenuItem& Native() const { return *native_; }
 
  private:
   friend class TMainMenu;
+  // Gives the children their shown captions.
   void AssignAccessKeys();
 
-  QString caption_;
-  QString shownCaption_;
+  std::string caption_;
+  TShortCut shortCut_;
   TMenuItem* parent_ = nullptr;
   std::vector<TMenuItem*> items_;
-  QAction* action_;
-  QMenu* submenu_ = nullptr;
-  QMenuBar* bar_ = nullptr;  // set on the root item of a main menu
-  std::function<void(QObject*)> onClick_;
+  std::function<void(TObject*)> onClick_;
+  std::unique_ptr<TNativeMenuItem> native_;
 };
 
-class TMainMenu : public QObject {
+class TMainMenu : public TComponent {
  public:
   // The menu bar belongs to owner, the form that shows it.
-  explicit TMainMenu(QWidget* owner);
+  explicit TMainMenu(TForm* owner);
+  ~TMainMenu() override;
 
   // The root item: its children stand in the menu bar.
   TMenuItem* Items() const { return items_; }
-  QMenuBar* Bar() const { return bar_; }
+
+  TNativeMainMenu& Native() const { return *native_; }
 
  private:
-  QMenuBar* bar_;
+  std::unique_ptr<TNativeMainMenu> native_;
   TMenuItem* items_;
 };
-
-// The access key of a caption: the character after its "&", or none.
-QChar AccessKey(const QString& caption);
 
 }  // namespace kestrane

@@ -4,16 +4,17 @@
 // one around the inner one. Its controls are placed relative to its own
 // corner, bevels included.
 
-#include <QString>
-#include <QWidget>
+#include <string>
+
+#include "Control.h"
 
 namespace kestrane {
 
 enum class TPanelBevel { bvNone, bvLowered, bvRaised };
 
-class TPanel : public QWidget {
+class TPanel : public TWinControl {
  public:
-  explicit TPanel(QWidget* parent);
+  explicit TPanel(TWinControl* parent);
 
   void SetBevelOuter(TPanelBevel bevel);
   TPanelBevel BevelOuter() const { return bevelOuter_; }
@@ -22,17 +23,16 @@ class TPanel : public QWidget {
   void SetBevelWidth(int width);
   int BevelWidth() const { return bevelWidth_; }
   // Drawn centred inside the bevels; empty for none.
-  void SetCaption(const QString& caption);
-  QString Caption() const { return caption_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  void SetCaption(const std::string& caption);
+  const std::string& Caption() const { return caption_; }
 
  private:
+  void Repaint();
+
   TPanelBevel bevelOuter_ = TPanelBevel::bvRaised;
   TPanelBevel bevelInner_ = TPanelBevel::bvNone;
   int bevelWidth_ = 1;
-  QString caption_;
+  std::string caption_;
 };
 
 }  // namespace kestrane

@@ -247,13 +247,14 @@ TEST_F(Adif3WriterTest, AQsoWithNothingToWriteIsABareEor) {
   EXPECT_EQ(warnings_, "");
 }
 
-TEST_F(Adif3WriterTest, ATransliterationOfAHundredCharactersOrMoreHasItsWholeLength) {
-  // Each U+FDFA, three bytes, is transliterated into some thirty letters.
+TEST_F(Adif3WriterTest, ATransliterationLongerThanItsTextHasItsWholeLength) {
+  // Each U+00BD, two bytes, is transliterated into four characters, " 1/2":
+  // the exchange's twenty bytes become forty.
   std::string exchange;
-  for (int k = 0; k < 6; ++k) exchange += "\xEF\xB7\xBA";
+  for (int k = 0; k < 10; ++k) exchange += "\xC2\xBD";
   TAsciiTransliterator transliterator;
   const std::string ascii(transliterator.Transliterate(exchange));
-  ASSERT_GE(ascii.size(), 100u);
+  ASSERT_EQ(ascii.size(), 2 * exchange.size());
   const std::string record = RecordWith(
       [&](TContestLog&, TQsoEntry& qso) { qso.RcvdExchange.Assign(exchange); });
   const std::string field = "<SRX_STRING:" + std::to_string(ascii.size()) + ">" + ascii + " ";
@@ -329,7 +330,7 @@ TEST_F(Adif3WriterTest, SeveralLogsShareTheHeaderAndKeepTheirOwnStationValues) {
 
 TEST_F(Adif3WriterTest, RecordsOfQsosWrittenAsTheyStandAreThoseOfQsosThatNeedChecks) {
   // Nearly every QSO's fields are written as they stand, which is the
-  // writer's shortest way, the shorter where its reader found it plain. Points with a blank before them need trimming
+  // writer's shortest way. Points with a blank before them need trimming
   // and take the way that checks every field, trimmed to the same value:
   // the records and warnings of both logs must be the same. The QSOs vary
   // every field, now and then with a value that is empty or left out with
@@ -374,17 +375,6 @@ TEST_F(Adif3WriterTest, RecordsOfQsosWrittenAsTheyStandAreThoseOfQsosThatNeedChe
                               number(1) ? "JP79XY" : ""));
     qso.Points.Assign(mostly(pick("0123456789", 1, 5), ""));
     qso.LineNumber = n;
-    // As a reader finds it: texts of printable ASCII with no blank, none
-    // but the exchange and the locator empty, serial numbers of digits.
-    const auto only = [](std::string_view text, char first, char last) {
-      return !text.empty() &&
-             std::all_of(text.begin(), text.end(), [&](char c) { return c >= first && c <= last; });
-    };
-    qso.Plain = only(qso.Call.View(), '!', '~') && only(qso.SentRst.View(), '!', '~') &&
-                only(qso.RcvdRst.View(), '!', '~') &&
-                (qso.RcvdExchange.Empty() || only(qso.RcvdExchange.View(), '!', '~')) &&
-                only(qso.SentNr.View(), '0', '9') && only(qso.RcvdNr.View(), '0', '9') &&
-                !qso.Points.Empty();
   }
   // With a station that has no locator, no QSO has a distance.
   for (const std::string_view station : {"JO89ab", ""}) {

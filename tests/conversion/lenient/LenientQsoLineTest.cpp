@@ -199,23 +199,9 @@ TEST(LenientQsoLineTest, TheShortcutReadsCleanLinesAsTheRulesDoAndNoOthers) {
       EXPECT_EQ(taken, c.Clean && FieldsInHead(c.Line)) << context;
       if (taken) {
         EXPECT_EQ(ruledWarnings, Lines()) << context;
-        // Plain where no field holds a blank, a control byte or a byte past
-        // ASCII, and none but the exchange and the locator is empty.
-        const std::string fields = c.Line.substr(0, FieldsEnd(c.Line));
-        bool plain = std::none_of(fields.begin(), fields.end(), [](char c) {
-          return static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 127;
-        });
-        std::size_t begin = 0;
-        for (int field = 1; field <= 11; ++field) {
-          const std::size_t end = std::min(fields.find(';', begin), fields.size());
-          if (field != 9 && field != 10 && end == begin) plain = false;
-          begin = end + 1;
-        }
-        EXPECT_EQ(shortcut.Plain, plain) << context;
       } else {  // the lenient reader's way on
         Read(c.Line, century, shortcut);
       }
-      EXPECT_FALSE(ruled.Plain) << context;
       EXPECT_EQ(Fields(shortcut), Fields(ruled)) << context;
     }
   }

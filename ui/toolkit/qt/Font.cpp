@@ -1,24 +1,48 @@
-#include "Font.h"
-
-#include <QPalette>
+#include <QStringList>
 #include <QWidget>
+
+#include "QtFont.h"
+#include "QtText.h"
 
 namespace kestrane {
 
 QFont ToQFont(const TFont& font) {
-  QFont result(font.name);
+  QFont result(ToQString(font.name));
   result.setStyleHint(QFont::SansSerif);
   result.setPixelSize(font.height);
   result.setBold(font.bold);
   return result;
 }
 
+QPalette::ColorRole ToColorRole(TColor color) {
+  switch (color) {
+    case TColor::clBtnFace:
+      return QPalette::Button;
+    case TColor::clBtnText:
+      return QPalette::ButtonText;
+    case TColor::clWindow:
+      return QPalette::Base;
+    case TColor::clWindowText:
+      return QPalette::Text;
+    case TColor::clBlack:
+    case TColor::clWhite:
+      break;
+  }
+  return QPalette::NoRole;
+}
+
+QColor ToQColor(TColor color, const QPalette& palette) {
+  if (IsSystemColor(color)) return palette.color(ToColorRole(color));
+  return color == TColor::clWhite ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 void ApplyFont(QWidget& widget, const TFont& font) {
   widget.setFont(ToQFont(font));
   if (font.color) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, *font.color);
-    palette.setColor(QPalette::ButtonText, *font.color);
+    const QColor color = ToQColor(*font.color, palette);
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
     widget.setPalette(palette);
   }
 }

@@ -1,8 +1,13 @@
 #include "Placement.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include "Application.h"
+#include "NativeControl.h"
 
 namespace kestrane {
 
@@ -17,6 +22,14 @@ void CenterOnScreen(QWidget& window) {
   const QSize outer = window.frameGeometry().size();
   window.move(area.x() + (area.width() - outer.width()) / 2,
               area.y() + (area.height() - outer.height()) / 2);
+}
+
+void OwnByMainForm(QWidget& window) {
+  TForm* mainForm = Application ? Application->MainForm() : nullptr;
+  QWidget* main = mainForm ? &Widget(*mainForm) : nullptr;
+  if (!main || main == &window || !main->windowHandle()) return;
+  window.winId();
+  window.windowHandle()->setTransientParent(main->windowHandle());
 }
 
 }  // namespace kestrane

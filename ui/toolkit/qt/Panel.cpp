@@ -1,6 +1,9 @@
-#include "Panel.h"
-
 #include <QPainter>
+#include <QWidget>
+
+#include "NativeControl.h"
+#include "Panel.h"
+#include "QtText.h"
 
 namespace kestrane {
 
@@ -28,38 +31,52 @@ QRect DrawBevel(QPainter& painter, QRect rect, TPanelBevel bevel, int width,
   return rect;
 }
 
+class TPanelWidget : public QWidget, public TControlLink {
+ public:
+  TPanelWidget(TPanel& panel, QWidget* parent)
+      : QWidget(parent), TControlLink(panel), panel_(panel) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QRect inside = DrawBevel(painter, rect(), panel_.BevelOuter(), panel_.BevelWidth(), palette());
+    inside = DrawBevel(painter, inside, panel_.BevelInner(), panel_.BevelWidth(), palette());
+    if (!panel_.Caption().empty()) {
+      painter.setPen(palette().color(QPalette::WindowText));
+      painter.drawText(inside, Qt::AlignCenter, ToQString(panel_.Caption()));
+    }
+  }
+
+ private:
+  const TPanel& panel_;
+};
+
 }  // namespace
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent) {}
+TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
+  SetNative(std::make_unique<TNativeControl>(new TPanelWidget(*this, ParentWidget(parent))));
+}
 
 void TPanel::SetBevelOuter(TPanelBevel bevel) {
   bevelOuter_ = bevel;
-  update();
+  Repaint();
 }
 
 void TPanel::SetBevelInner(TPanelBevel bevel) {
   bevelInner_ = bevel;
-  update();
+  Repaint();
 }
 
 void TPanel::SetBevelWidth(int width) {
   bevelWidth_ = width;
-  update();
+  Repaint();
 }
 
-void TPanel::SetCaption(const QString& caption) {
+void TPanel::SetCaption(const std::string& caption) {
   caption_ = caption;
-  update();
+  Repaint();
 }
 
-void TPanel::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QRect inside = DrawBevel(painter, rect(), bevelOuter_, bevelWidth_, palette());
-  inside = DrawBevel(painter, inside, bevelInner_, bevelWidth_, palette());
-  if (!caption_.isEmpty()) {
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(inside, Qt::AlignCenter, caption_);
-  }
-}
+void TPanel::Repaint() { Widget(*this).update(); }
 
 }  // namespace kestrane

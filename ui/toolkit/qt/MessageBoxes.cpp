@@ -1,6 +1,5 @@
-#include "MessageBoxes.h"
+#include "QtMessageBoxes.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QPushButton>
@@ -8,7 +7,8 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "Application.h"
+#include "MessageBoxes.h"
+#include "QtText.h"
 #include "Placement.h"
 
 namespace kestrane {
@@ -90,8 +90,9 @@ void ShowInvalidFileBox(std::string_view message) {
   ShowMessageBox(*box);
 }
 
-QString FromNative(std::string_view text) {
-  return QFile::decodeName(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+void ShowErrorBox(const std::string& caption, std::string_view message) {
+  const std::unique_ptr<QMessageBox> box = MakeErrorBox(ToQString(caption), FromNative(message));
+  ShowMessageBox(*box);
 }
 
 }  // namespace kestrane
