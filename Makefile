@@ -116,6 +116,26 @@ check-package: package
 transliteration-table: configure
 	cmake --build $(BUILD) --target transliteration-table
 
+# kestrane-convert.exe, its tests, the setup and the zip, in $(WINDOWS_BUILD).
+windows:
+	@scripts/install-deps.sh --windows
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD)
+	cd $(WINDOWS_BUILD) && cpack -C Release
+
+# The tests under Wine, the Windows program held against the Linux one, then
+# the setup installed and uninstalled silently.
+windows-test: windows build
+	cd $(WINDOWS_BUILD) && $(WINDOWS_ENV) ctest --output-on-failure
+	$(WINDOWS_ENV) scripts/compare-windows.sh $(BUILD) $(WINDOWS_BUILD)
+	$(WINDOWS_ENV) scripts/check-windows-setup.sh $(WINDOWS_BUILD)/kestrane-1.0-win64-setup.exe
+
+# kestrane-convert.exe against a floor of the same reads and writes, under
+# Wine: reported, not judged.
+windows-bench: windows
+	$(WINDOWS_ENV) scripts/windows-bench.sh $(WINDOWS_BUILD)
+
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(FUZZ_FAST_BUILD) \
-	  $(PACKAGE_BUILD)
+	  $(PACKAGE_BUILD) $(WINDOWS_BUILD)

@@ -35,10 +35,13 @@ root="$prefix/drive_c/Program Files/Kestrane"
 for file in kestrane-convert.exe Uninstall.exe README.md LICENSE.txt doc/edi-and-adif.md; do
   [ -f "$root/$file" ] || fail "the setup did not install $file"
 done
-menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kestrane"
-[ -d "$menu" ] || fail "no Start menu folder at $menu"
+menu=$(find "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
+  -maxdepth 1 -type d -name 'Kestrane*' | head -n 1)
+[ -n "$menu" ] || fail "no Start menu folder of Kestrane's"
 [ -n "$(find "$menu" -name '*.lnk')" ] || fail "no shortcut in the Start menu folder"
 uninstall_key | grep -q DisplayName || fail "the uninstaller is not listed among the apps"
+"$wine" reg query 'HKLM\Software\The Kestrane developers\Kestrane' >/dev/null 2>&1 ||
+  fail "the setup did not record its folder where the uninstaller finds it"
 
 version=$("$wine" "$root/kestrane-convert.exe" --version | tr -d '\r')
 [ "$version" = "kestrane-convert 1.0" ] || fail "the installed program says '$version'"
@@ -57,4 +60,7 @@ if ! diff "$work/before" "$work/after" > "$work/left"; then
   fail "the uninstaller left these behind"
 fi
 if uninstall_key >/dev/null; then fail "the uninstaller left its registry key"; fi
+if "$wine" reg query 'HKLM\Software\The Kestrane developers\Kestrane' >/dev/null 2>&1; then
+  fail "the uninstaller left the key of the install folder"
+fi
 echo "check-windows-setup: installed, converted, uninstalled without a trace"

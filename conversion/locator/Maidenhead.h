@@ -113,11 +113,11 @@ constexpr double kEarthRadiusKm = 6371.0;
 // mean radius.
 double GreatCircleKm(TGeoPoint a, TGeoPoint b);
 
-// km rounded to a whole number as std::lround rounds it, halves away from
+// km rounded to a whole number as std::llround rounds it, halves away from
 // zero, for km from 0 to 2^52; with less work than the library's call.
-inline long RoundedKm(double km) {
+inline long long RoundedKm(double km) {
   // The fraction that km - whole leaves is exact.
-  const long whole = static_cast<long>(km);
+  const long long whole = static_cast<long long>(km);
   return km - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 

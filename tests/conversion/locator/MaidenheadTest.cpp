@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,7 +118,16 @@ TEST(MaidenheadTest, GreatCircleDistancesBetweenSquareCentres) {
   EXPECT_NEAR(GreatCircleKm(*LocatorCentre("IO91WM"), *LocatorCentre("JN18EU")), 344, 4);
 }
 
-TEST(MaidenheadTest, DistancesAreRoundedAsTheLibraryRoundsThem) {
+// Halves away from zero, as std::llround rounds: km + 0.5 is exact in the
+// 64 bits of a long double's mantissa, so its floor is the rounded km. Some
+// C libraries' llround (mingw-w64's) add the half in double and round
+// 0.49999999999999994 up.
+long long HalvesAwayFromZero(double km) {
+  static_assert(std::numeric_limits<long double>::digits >= 64);
+  return static_cast<long long>(std::floor(static_cast<long double>(km) + 0.5L));
+}
+
+TEST(MaidenheadTest, DistancesAreRoundedHalvesAwayFromZero) {
   // Halves and the doubles on either side of them, whole numbers and the
   // doubles below them, up to the longest distance on the earth.
   std::vector<double> cases = {0.0, 0.25, 20015.086796, 1e15, 4503599627370495.5};
@@ -132,7 +142,7 @@ TEST(MaidenheadTest, DistancesAreRoundedAsTheLibraryRoundsThem) {
   std::uniform_real_distribution<double> km(0.0, 20016.0);
   for (int k = 0; k < 100000; ++k) cases.push_back(km(random));
   for (const double c : cases)
-    EXPECT_EQ(RoundedKm(c), std::lround(c)) << std::setprecision(17) << c;
+    EXPECT_EQ(RoundedKm(c), HalvesAwayFromZero(c)) << std::setprecision(17) << c;
 }
 
 }  // namespace
