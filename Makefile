@@ -127,7 +127,7 @@ windows:
 # The tests under Wine, the Windows program held against the Linux one, then
 # the setup installed and uninstalled silently.
 windows-test: windows build
-	cd $(WINDOWS_BUILD) && $(WINDOWS_ENV) ctest --output-on-failure
+	cd $(WINDOWS_BUILD) && $(WINDOWS_ENV) ctest --output-on-failure -j $$(nproc)
 	$(WINDOWS_ENV) scripts/compare-windows.sh $(BUILD) $(WINDOWS_BUILD)
 	$(WINDOWS_ENV) scripts/check-windows-setup.sh $(WINDOWS_BUILD)/kestrane-1.0-win64-setup.exe
 

@@ -19,7 +19,7 @@ packages=(
   dpkg-dev file lintian appstream man-db
 )
 if [ "${1:-}" = "--windows" ]; then
-  packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip xvfb)
+  packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip xvfb python3)
 fi
 # Node.js may come from elsewhere with its own npm; Debian's only when none is there.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then

@@ -58,7 +58,8 @@ void WriteTable(std::ostream& out) {
     throw std::runtime_error("the table differs from ICU on " +
                              std::to_string(differences.size()) + " texts, the first " +
                              EncodeUtf8(differences.front()));
-  out << "// Made by GenerateTransliterationTable from ICU " U_ICU_VERSION
+  out << "// SPDX-License-Identifier: MIT\n"
+         "// Made by GenerateTransliterationTable from ICU " U_ICU_VERSION
          "'s \"Any-Latin; Latin-ASCII\";\n"
          "// do not edit: `make transliteration-table` makes it again. It covers\n"
          "// ASCII and these blocks:\n";
