@@ -1,0 +1,93 @@
+#include "Win32Handles.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "Buttons.h"
+#include "NativeControl.h"
+#include "Win32Text.h"
+
+namespace kestrane {
+
+namespace {
+
+TShiftState ShiftState(WPARAM keys) {
+  TShiftState shift = 0;
+  if (keys & MK_SHIFT) shift |= ssShift;
+  if (keys & MK_CONTROL) shift |= ssCtrl;
+  if (::GetKeyState(VK_MENU) & 0x8000) shift |= ssAlt;
+  if (keys & MK_LBUTTON) shift |= ssLeft;
+  if (keys & MK_RBUTTON) shift |= ssRight;
+  if (keys & MK_MBUTTON) shift |= ssMiddle;
+  return shift;
+}
+
+// Reports the pointer's moves over the button, in designed pixels.
+LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                            DWORD_PTR data) {
+  if (message == WM_MOUSEMOVE) {
+    auto& button = *reinterpret_cast<TBitBtn*>(data);
+    const int dpi = WindowDpi(window);
+    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+    button.MouseMove(ShiftState(wParam), Unscale(GET_X_LPARAM(lParam), dpi),
+                     Unscale(GET_Y_LPARAM(lParam), dpi));
+    return result;
+  }
+  if (message == WM_NCDESTROY) ::RemoveWindowSubclass(window, ButtonProc, 0);
+  return ::DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+TBitBtn::TBitBtn(TWinControl* parent) : TControl(parent) {
+  TWindowHandle window = CreateChild(*this, parent, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP);
+  ::SetWindowSubclass(window.Get(), ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  SetNative(std::make_unique<TNativeControl>(*this, std::move(window)));
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind) {
+  kind_ = kind;
+  switch (kind) {
+    case TBitBtnKind::bkOK:
+      SetCaption("OK");
+      SetDefault(true);
+      modalResult_ = mrOk;
+      break;
+    case TBitBtnKind::bkCancel:
+      SetCaption("Cancel");
+      cancel_ = true;
+      modalResult_ = mrCancel;
+      break;
+    case TBitBtnKind::bkCustom:
+      break;
+  }
+}
+
+void TBitBtn::SetCaption(const std::string& caption) {
+  ::SetWindowTextW(Native().Window(), ToWide(caption).c_str());
+}
+
+std::string TBitBtn::Caption() const {
+  HWND window = Native().Window();
+  std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return ToUtf8(text);
+}
+
+void TBitBtn::SetDefault(bool isDefault) {
+  ::SendMessageW(Native().Window(), BM_SETSTYLE,
+                 isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
+bool TBitBtn::IsDefault() const {
+  return (::GetWindowLongPtrW(Native().Window(), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+void TBitBtn::SetOnMouseMove(TMouseMoveEvent handler) { onMouseMove_ = std::move(handler); }
+
+void TBitBtn::SetMargin(int margin) {
+  margin_ = margin;
+  ::InvalidateRect(Native().Window(), nullptr, TRUE);
+}
+
+}  // namespace kestrane
