@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Quick start on Debian 12: `make run` starts the desktop program, `make
 # examples` converts the example logs with kestrane-convert, `make test` runs
 # every test, `make screenshots` draws the windows to PNG files, `make bench`

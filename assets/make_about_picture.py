@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the About picture: a large dish antenna under a starry sky with a
 red nebula, written as a 240x180 uncompressed 4-bit BMP in the standard
 16-colour palette.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Makes the Windows program icon from the picture that make_icon.py draws:
 an .ico of 16, 32, 48 and 256 pixels, each scaled from the 32x32 drawing
 (nearest neighbour, so its hard edges stay hard) and stored as a 32-bit

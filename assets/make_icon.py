@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program icon: two overlapping document sheets, the rear one
 labelled ADI, the front one EDI. Written as a 32x32 PNG with a 4-bit palette
 of the standard 16 colours; the one colour the picture does not use (magenta)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In-process figures of the conversion core: whole runs, the EDI reader and
 // the ADIF writer alone, with the heap allocations they make.
 //

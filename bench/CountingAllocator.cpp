@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CountingAllocator.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EdiGenerator.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestrane-bench: times kestrane-convert on generated EDI logs against the
 // floor of the same I/O, in each of its modes, and reports its peak memory
 // and the instructions it runs per QSO.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestrane-edigen: writes deterministic, realistic EDI logs for benchmarks
 // and manual trials of the converter.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestrane-floor: the least a conversion has to do, as one process with
 // plain buffered I/O: read every input to its end, then write a new file of
 // the output's size, 64 KiB at a time, as the converter writes in line. It

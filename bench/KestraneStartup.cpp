@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestrane-startup: the desktop program's start-up exactly as its main()
 // does it, which writes the steady-clock time (ns) at which the main window
 // is first painted and then quits. kestrane-bench subtracts the time at

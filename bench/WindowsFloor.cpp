@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestrane-floor.exe: the Windows twin of kestrane-floor, the least a
 // conversion has to do: read every input to its end, then write a new file
 // of the output's size, 64 KiB at a time. It calls Win32 alone, as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestrane-run.exe: starts one command line RUNS times with CreateProcessW
 // and prints, for each run, its wall time from the call to the child's end
 // (QueryPerformanceCounter) and the child's own CPU time, user and kernel

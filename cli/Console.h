@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // kestrane-convert's arguments and messages: UTF-8 inside the program on

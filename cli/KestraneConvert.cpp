@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestrane-convert: converts EDI contest logs into one ADIF file, or checks
 // them, for batch use and scripts.
 

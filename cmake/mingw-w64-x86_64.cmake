@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds for 64-bit Windows 10 and later with Debian's mingw-w64, its
 # POSIX threads flavour (std::thread and thread_local need them). Programs
 # are linked statically: they need no DLL but those of Windows itself. The

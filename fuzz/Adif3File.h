@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The ADIF 3 file of a run, checked against ADIF 3.1.4 itself: the fuzz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The ADIF 1.00 blocks of a run's output, checked as they are read.

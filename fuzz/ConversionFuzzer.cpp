@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: whole conversion runs through real files in a scratch
 // folder, so that the system's own file behaviour is part of every run.
 

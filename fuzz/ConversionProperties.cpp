@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ConversionProperties.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What must hold for any conversion run, whatever bytes its inputs hold. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A broken property ends the fuzz run with the input that broke it. The

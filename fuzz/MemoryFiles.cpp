@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MemoryFiles.h"
 
 #include <fcntl.h>

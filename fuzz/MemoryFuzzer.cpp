@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: whole conversion runs with every file held in memory and
 // served through the table of system calls: no disk is touched, so it runs
 // many times faster than the target on real files.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a fuzz target once over every input of a corpus: the inputs that the
 # fast target without AddressSanitizer found, checked again with it.
 #   fuzz/replay.sh TARGET CORPUS

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs one fuzz target for a number of seconds on every core, starting from
 # our seed logs and the corpus that earlier runs of any target left in the
 # corpus folder. The workers share that folder and take up each other's finds

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prints what broke and every input kept in WORK/artifacts, gzipped and in
 # base64: a CI log may keep only its last lines, and these let the input be
 # run again (base64 -d | gunzip > input; TARGET input).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs in CPack after the files are staged: takes the compilers' version
 # notes (.comment) out of the programs, as Debian's own packaging does when
 # it strips them; CPack's strip keeps that section.

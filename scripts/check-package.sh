@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian package as a user would, checks that both programs start
 # from /usr/bin, then purges it and checks that nothing of it is left. Runs as
 # root (CI) or through sudo. Usage: scripts/check-package.sh PACKAGE.deb

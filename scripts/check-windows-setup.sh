@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Windows setup silently under Wine as a user's machine would
 # run it, checks what it installed, converts a log with the installed
 # program, uninstalls it silently and checks that it left nothing behind:

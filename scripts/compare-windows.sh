@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the Linux and the Windows kestrane-convert (under Wine) on every
 # example, test and fuzz seed log in every mode, and fails on any difference
 # in the ADIF bytes (its creation time aside), the messages or the exit

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Converts the bundled example logs with the command-line converter.
 set -euo pipefail
 build=${1:-build}

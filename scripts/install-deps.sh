@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages the build, the tests and the tools need,
 # skipping those already present. Runs apt-get as root, else through sudo.
 # Then installs the npm package the tests read ADIF back with. With

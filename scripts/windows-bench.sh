@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Times kestrane-convert.exe under Wine against kestrane-floor.exe, its floor:
 # the same inputs read to their end and a new file of the mode's output size
 # written 64 KiB at a time. The workloads are those of make bench: one log of

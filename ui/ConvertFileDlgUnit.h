@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The confirmation dialog: lists the chosen input files and asks whether to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "KestraneUnit.h"
 
 #include "About.h"

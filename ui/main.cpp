@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestrane: the desktop program. Converts EDI contest logs into one ADIF
 // file through its File > Open... command.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Adif3Enumerations.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The values of ADIF 3.1.4's Band and Mode enumerations that Kestrane writes.

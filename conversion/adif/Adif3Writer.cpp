@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Adif3Writer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // ADIF fields whose value has at most nine characters, with their lengths:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "IcuTransliterationTable.h"
 
 #include <unicode/translit.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Made by GenerateTransliterationTable from ICU 72.1's "Any-Latin; Latin-ASCII";
 // do not edit: `make transliteration-table` makes it again. It covers
 // ASCII and these blocks:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EdiInput.h"
 
 #include "Errors.h"

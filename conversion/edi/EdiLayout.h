@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The fixed lines of the EDI layout and the texts of the ADIF comment line,

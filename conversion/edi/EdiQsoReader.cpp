@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EdiQsoReader.h"
 
 #include "EdiFields.h"

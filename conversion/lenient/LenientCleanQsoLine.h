@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The shortcut of lenient reading for a clean QSO line, inline because it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LenientLineReader.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LenientReader.h"
 
 #include <algorithm>

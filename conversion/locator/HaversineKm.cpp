@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HaversineKm.h"
 
 #include <cmath>

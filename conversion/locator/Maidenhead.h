@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Maidenhead locators ("JO31", "JO31AA", "JO31AA55") and the distance

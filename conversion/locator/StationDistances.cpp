@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StationDistances.h"
 
 #include <algorithm>

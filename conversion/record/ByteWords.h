@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Texts of a few bytes checked eight bytes at a time: each byte of a 64-bit

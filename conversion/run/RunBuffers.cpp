@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RunBuffers.h"
 
 namespace kestrane {

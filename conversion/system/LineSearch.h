@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The search for the end of a line and its ';' in the text reader's buffer,

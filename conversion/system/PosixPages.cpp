@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Pages.h"
 
 #include <sys/mman.h>

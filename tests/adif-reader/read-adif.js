@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads an ADIF file with adif-parser-ts and prints what it found, one line
 // for the header and one per record: the kind, then key=value pairs, all
 // separated by tabs. Keys are as the parser gives them (lower case); tabs,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestrane-convert --adif3 read back by an ADIF reader that is not ours:
 // adif-parser-ts, an npm package (tests/adif-reader), run by Node.js. A
 // file of several logs must give every QSO as one record, with every field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestrane-convert as a user runs it, on the fixture logs.
 
 #include <gtest/gtest.h>

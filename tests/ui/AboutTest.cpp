@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box: its layout, texts and picture, and the OK button that runs
 // from the mouse pointer while the keyboard still closes the box.
 

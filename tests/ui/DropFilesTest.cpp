@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files dropped on the main window: the drop goes to the window as the
 // platform delivers it (drag enter, drag move, drop at a point of the menu
 // bar), the confirmation dialog is the real one, the save dialog is played

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows as designed: the main menu, captions, sizes, borders, the
 // confirmation dialog's controls, the file dialogs' settings and the icon.
 

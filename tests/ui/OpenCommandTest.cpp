@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Open... from end to end: the file dialogs are played by a script,
 // the confirmation dialog is the real one driven by keys and clicks, and the
 // conversion runs on real files in a temporary folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop program, started as a user starts it, leaves nothing behind
 // however it ends: after it, its temporary folder, home, runtime folder and
 // working folder hold nothing new. It runs on a real X server (Xvfb), so that

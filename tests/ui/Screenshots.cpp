@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestrane-screenshots FOLDER: renders the program's windows to PNG files
 // for a reviewer: the main window (also with its File menu open), the
 // confirmation dialog listing three files, the invalid-file box, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit layer's own rules: components and controls destroyed with
 // their owner, shortcuts as menus show them, automatic access keys, the
 // error box for

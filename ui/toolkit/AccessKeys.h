@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Access keys of menu captions (UTF-8): "&" marks the key, "&&" is a

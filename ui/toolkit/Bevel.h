@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // TBevel: a frame drawn behind other controls; it takes no focus and no

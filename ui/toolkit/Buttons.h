@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // TBitBtn: a push button with a glyph. The OK and Cancel kinds bring their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Colours: fixed ones, and the system's own, which follow the desktop's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // TControl: something shown inside a window, at a place and size in pixels

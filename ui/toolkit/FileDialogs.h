@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The open-file and save-file dialogs: settings kept between uses (filter,

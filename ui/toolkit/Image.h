@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // TImage: shows a picture, either at its own size from the top-left corner

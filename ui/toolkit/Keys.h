@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Keys as the toolkit names them: the modifier keys held (TShiftState), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // TLabel: a line or block of static text, shown as it is (no markup); it

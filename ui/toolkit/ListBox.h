@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // TListBox: a list of text lines of a fixed item height; one line can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main menu: a tree of TMenuItem under TMainMenu, shown as the form's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // TObject: what every toolkit object is, so that an event handler can be

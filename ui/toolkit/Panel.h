@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // TPanel: a container whose edge is drawn as up to two bevels, the outer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What each backend gives the toolkit's shared code: the platform's rules

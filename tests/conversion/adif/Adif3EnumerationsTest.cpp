@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ADIF 3.1.4 bands and modes, held against the names the EDI reader
 // gives.
 

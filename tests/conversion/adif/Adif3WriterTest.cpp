@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ADIF 3.1.4 file: its header, the fields of each record, and what is
 // left out with a warning.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dates and times in their ADIF 3 forms.
 
 #include "AdifDateTime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AdifWriter.h"
 
 #include <gtest/gtest.h>

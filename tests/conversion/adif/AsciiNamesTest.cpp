@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // European names made ASCII by the compiled table alone, without ICU: this
 // test runs wherever the programs are built, Windows included.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts made printable ASCII for ADIF.
 
 #include "AsciiTransliterator.h"

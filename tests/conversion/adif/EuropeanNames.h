@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Place and person names of the languages whose stations send EDI logs, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compiled transliteration table held against ICU, which only this test
 // and the table's generator link.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EdiFields.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The masks of a line, found in one look at 64 bytes, held against the
 // bytes themselves.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two rules that hold lenient reading and the default reader together,
 // over the fixture logs and over generated ones:
 // - a log the default reader accepts gives the same ADIF bytes under lenient

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A clean QSO line is read by a shortcut that takes its fields as the QSO
 // line reader does; any other line by the lenient rules. The shortcut must
 // take only lines that the rules read with no warning, and fill the same

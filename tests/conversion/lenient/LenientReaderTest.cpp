@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lenient reading of logs that depart from the layout as real contest
 // programs write them. Each deviant log is held against a mended twin that
 // the default reader accepts: lenient reading must fill the same record as

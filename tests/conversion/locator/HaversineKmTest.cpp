@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole km of distances from their haversines, in every way that this
 // processor has: each km is the formula's, or asked of it where the two
 // might round apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Maidenhead locators: which texts are locators, where their squares' centres
 // lie, and great-circle distances.
 

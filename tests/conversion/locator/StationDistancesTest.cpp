@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Distances from a station worked out with rows and columns kept: the very
 // whole km that the formula rounds to for each pair of locators.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts checked and turned eight bytes at a time: every byte value in every
 // place of a word, and texts of every length whose storage holds more.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ContestLog.h"
 
 #include <gtest/gtest.h>

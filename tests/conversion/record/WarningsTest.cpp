@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grouping of the warnings of one input file.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs whose options ask for ADIF 3: one header first, then the records of
 // the logs in order, with the same stops as the ADIF 1.00 run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole runs over large and odd input: the largest log, counts past the QSO
 // table, lines of 50 MB, NUL and high bytes, thousands of files. Each must
 // end in its designed result, reading every byte once, writing in large

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run's buffers and tables are carved from the room after its record.
 
 #include "RunBuffers.h"

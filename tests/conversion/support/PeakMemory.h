@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The peak memory of the process so far, in bytes: its largest resident

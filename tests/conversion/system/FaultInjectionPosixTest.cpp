@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Failures that only Linux has: interrupted calls, a process out of
 // descriptors, a user denied access by the files' modes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes each step on a file (open, read, write, close) fail in turn during a
 // run over several logs, and checks what the user and the disk are left with:
 // the designed message, exactly the text written before the failure, inputs

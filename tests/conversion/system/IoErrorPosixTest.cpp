@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real failures that Linux alone has: a user denied access by the files'
 // modes, a process out of descriptors.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real failures of the file system, each shown by its own message.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The disk space that a growing output file reserves ahead of its writes:
 // the file's bytes and size stay exactly what was written, whether the file
 // system reserves, refuses or fails to give back, and nothing reserved is

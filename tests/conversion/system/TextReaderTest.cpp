@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TextReader.h"
 
 #include <gtest/gtest.h>

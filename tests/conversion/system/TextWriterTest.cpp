@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text writer over standard output.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What Windows alone has: files another program holds without sharing,
 // read-only attributes, names outside ASCII, paths past MAX_PATH, the \\?\
 // and UNC forms, and one file under several spellings.

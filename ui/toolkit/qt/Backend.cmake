@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The toolkit on Qt 6 Widgets. kestrane_toolkit_qt gives the Qt tests and
 # benchmarks this backend's headers: the widgets behind the controls.
 # Global: whatever links the toolkit, in any folder, links Qt too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The message boxes as Qt shows them, through one presenter that tests can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Text between the toolkit's UTF-8 strings and Qt's, and from the bytes of

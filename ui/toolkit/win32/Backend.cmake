@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The toolkit on Win32: the windows, common controls and common dialogs of
 # Windows itself, so that the program needs no DLL of its own. The program's
 # resources (manifest, icon, the About box's picture) are linked into the

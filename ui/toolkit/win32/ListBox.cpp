@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ListBox.h"
 #include "NativeControl.h"
 #include "Win32Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NativeControl.h"
 #include "Panel.h"
 #include "Win32Font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Win32Handles.h"
 #include "Win32Text.h"
 

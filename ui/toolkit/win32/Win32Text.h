@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Text between the toolkit's UTF-8 and Windows's UTF-16, and the messages

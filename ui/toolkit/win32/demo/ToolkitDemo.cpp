@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kestrane-toolkit-demo: the Win32 backend's windows without the conversion
 // core: a main window with the program's menus, the confirmation dialog and
 // the About box. File > Open... goes through the open dialog and the
