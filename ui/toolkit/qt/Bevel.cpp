@@ -23,16 +23,6 @@ TBevel::TBevel(TWinControl* parent) : TControl(parent) {
   Apply();
 }
 
-void TBevel::SetShape(TBevelShape shape) {
-  shape_ = shape;
-  Apply();
-}
-
-void TBevel::SetStyle(TBevelStyle style) {
-  style_ = style;
-  Apply();
-}
-
 void TBevel::Apply() {
   QFrame& frame = Widget(*this);
   const bool lowered = style_ == TBevelStyle::bsLowered;

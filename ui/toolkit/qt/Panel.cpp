@@ -58,26 +58,6 @@ TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
   SetNative(std::make_unique<TNativeControl>(new TPanelWidget(*this, ParentWidget(parent))));
 }
 
-void TPanel::SetBevelOuter(TPanelBevel bevel) {
-  bevelOuter_ = bevel;
-  Repaint();
-}
-
-void TPanel::SetBevelInner(TPanelBevel bevel) {
-  bevelInner_ = bevel;
-  Repaint();
-}
-
-void TPanel::SetBevelWidth(int width) {
-  bevelWidth_ = width;
-  Repaint();
-}
-
-void TPanel::SetCaption(const std::string& caption) {
-  caption_ = caption;
-  Repaint();
-}
-
 void TPanel::Repaint() { Widget(*this).update(); }
 
 }  // namespace kestrane

@@ -20,16 +20,6 @@ TBevel::TBevel(TWinControl* parent) : TControl(parent) {
   Apply();
 }
 
-void TBevel::SetShape(TBevelShape shape) {
-  shape_ = shape;
-  Apply();
-}
-
-void TBevel::SetStyle(TBevelStyle style) {
-  style_ = style;
-  Apply();
-}
-
 void TBevel::Apply() { ::InvalidateRect(Native().Window(), nullptr, TRUE); }
 
 }  // namespace kestrane
