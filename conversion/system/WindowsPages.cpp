@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Pages.h"
 
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
