@@ -12,21 +12,13 @@
 #include "Conversion.h"
 #include "Errors.h"
 #include "FileCheck.h"
+#include "MessageLines.h"
 
 namespace {
 
 using namespace kestrane;
 
-// How a message names where it comes from: "PATH:LINE: ", or "PATH: " when
-// no line applies.
-std::string Origin(const std::string& path, int line) {
-  if (path.empty()) return {};
-  return line > 0 ? path + ':' + std::to_string(line) + ": " : path + ": ";
-}
-
-void PrintWarning(const TWarning& warning) {
-  Print(stderr, Origin(warning.Path, warning.Line) + "warning: " + warning.Text + '\n');
-}
+void PrintWarning(const TWarning& warning) { Print(stderr, WarningLine(warning) + '\n'); }
 
 // Prints the one line of the error that stopped a run, naming its file and,
 // for a number that does not convert, its line.
@@ -44,21 +36,11 @@ int Convert(const TCommandLine& line) {
                   [](std::string_view message) { Print(stderr, std::string(message) + '\n'); });
   } catch (const TSilentStop&) {
     return 1;
-  } catch (const TConvertError& error) {
-    Print(stderr, Origin(place.Path, place.Line) + ErrorBoxText(error.what()) + '\n');
-    return 1;
-  } catch (const TIoError& error) {
-    Print(stderr, Origin(error.Path(), 0) + ErrorBoxText(error.what()) + '\n');
-    return 1;
   } catch (const std::exception& error) {
-    Print(stderr, ErrorBoxText(error.what()) + '\n');
+    Print(stderr, StopLine(error, place) + '\n');
     return 1;
   }
   return 0;
-}
-
-std::string Counted(int count, const char* one, const char* many) {
-  return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
 
 // Checks every input, prints every error, then one summary line.
@@ -72,7 +54,7 @@ int Check(const TCommandLine& line) {
     const TContestLogPtr log = NewContestLog();
     for (const std::string& input : line.Inputs) {
       const TFileCheck check = CheckFile(input, *log, options, [](const TCheckError& error) {
-        Print(stderr, Origin(error.Path, error.Line) + "error: " + error.Text + '\n');
+        Print(stderr, CheckErrorLine(error) + '\n');
       });
       converting += check.Converts ? 1 : 0;
       qsos += check.QsoCount;
@@ -82,10 +64,7 @@ int Check(const TCommandLine& line) {
     return 1;
   }
   const int files = static_cast<int>(line.Inputs.size());
-  Print(stdout, Counted(files, "file", "files") + " checked: " +
-                    Counted(converting, "converts", "convert") + ", " +
-                    Counted(files - converting, "does not", "do not") + "; " +
-                    Counted(qsos, "QSO", "QSOs") + ".\n");
+  Print(stdout, CheckSummary(files, converting, qsos) + '\n');
   return converting == files ? 0 : 1;
 }
 

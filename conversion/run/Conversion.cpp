@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Conversion.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Adif3Writer.h"
@@ -64,6 +65,7 @@ void RunConversion(const std::vector<std::string>& inputs,
     else
       adif->WriteBlock(*log);
     warnings.Report();
+    if (options.Converted) options.Converted(input, std::max(log->QsoCount, 0));
   }
   out.Close();
 }

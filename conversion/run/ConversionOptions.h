@@ -2,6 +2,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <string>
 
 #include "ReadPlace.h"
 #include "Warnings.h"
@@ -25,6 +27,9 @@ struct TConversionOptions {
   // Read the inputs as contest programs write them (ReadEdiFileLeniently),
   // warning of every departure from the layout that changes what is read.
   bool Lenient = false;
+  // Told of each input once its QSOs are in the output, with their number,
+  // so that a front end can say what went where.
+  std::function<void(const std::string& input, int qsos)> Converted;
   // Write the ADIF to standard output; the output path is not used, and the
   // refusal of an output that is one of the inputs does not apply.
   bool StandardOutput = false;
