@@ -1,16 +1,47 @@
 // SPDX-License-Identifier: MIT
 #include "KestraneUnit.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "About.h"
+#include "Application.h"
 #include "Author.h"
+#include "CheckReport.h"
+#include "ConversionReport.h"
 #include "ConvertFileDlgUnit.h"
 #include "Conversion.h"
+#include "Errors.h"
 #include "FileDialogs.h"
 #include "ListBox.h"
 #include "Menus.h"
 #include "MessageBoxes.h"
+#include "MessageLines.h"
+#include "ReportFormUnit.h"
 
 namespace kestrane {
+
+namespace {
+
+// The dialogs' paths are UTF-8 on every system; a path made from a char8_t
+// string takes them so on Windows too.
+std::filesystem::path PathOf(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::string FolderOf(const std::string& path) { return Utf8(PathOf(path).parent_path()); }
+
+// The log's file name with ".adi" in place of its extension.
+std::string AdifName(const std::string& path) {
+  return Utf8(PathOf(path).filename().replace_extension(".adi"));
+}
+
+}  // namespace
 
 TKestraneForm* KestraneForm = nullptr;
 
@@ -49,8 +80,16 @@ TKestraneForm::TKestraneForm() {
   Help1->SetCaption("Help");
   About1->SetCaption("About");
   About1->SetOnClick([this](TObject* sender) { About1Click(sender); });
+  Convert1 = new TMenuItem(this);
+  Convert1->SetCaption("Convert for &Logging Programs...");
+  Convert1->SetOnClick([this](TObject* sender) { Convert1Click(sender); });
+  Check1 = new TMenuItem(this);
+  Check1->SetCaption("&Check Logs...");
+  Check1->SetOnClick([this](TObject* sender) { Check1Click(sender); });
   MainMenu->Items()->Add(File1);
   File1->Add(Open1);
+  File1->Add(Convert1);
+  File1->Add(Check1);
   File1->Add(N1);
   File1->Add(Exit1);
   MainMenu->Items()->Add(Help1);
@@ -62,14 +101,25 @@ TKestraneForm::TKestraneForm() {
   SaveDlg->SetDefaultExt("*.ADI");
   SaveDlg->SetOptions(ofOverwritePrompt | ofHideReadOnly | ofEnableSizing);
 
+  Adif3SaveDlg = new TSaveDialog(this);
+  Adif3SaveDlg->SetFilter({{"Amateur Data Interchange Format", "*.adi"}});
+  Adif3SaveDlg->SetDefaultExt("*.adi");
+  Adif3SaveDlg->SetOptions(ofOverwritePrompt | ofHideReadOnly | ofEnableSizing);
+
   SetOnDropFiles([this](TObject* sender, const std::vector<std::string>& files) {
     FormDropFiles(sender, files);
   });
 }
 
-void TKestraneForm::Open1Click(TObject*) {
+bool TKestraneForm::PickLogs() {
   OpenDlg->SetFileName("*.edi");
-  if (!OpenDlg->Execute()) return;
+  if (!OpenDlg->Execute()) return false;
+  OpenDlg->SetInitialDir(FolderOf(OpenDlg->Files().front()));
+  return true;
+}
+
+void TKestraneForm::Open1Click(TObject*) {
+  if (!PickLogs()) return;
   ConvertFiles(OpenDlg->Files());
 }
 
@@ -80,8 +130,48 @@ void TKestraneForm::FormDropFiles(TObject*, const std::vector<std::string>& file
 void TKestraneForm::ConvertFiles(const std::vector<std::string>& files) {
   ConvertFilesDlg->FileListBox->SetItems(files);
   if (ConvertFilesDlg->ShowModal() != mrOk) return;
+  SaveDlg->SetInitialDir(FolderOf(files.front()));
   if (!SaveDlg->Execute()) return;
   RunConversion(NativePaths(files), NativePath(SaveDlg->FileName()), ShowInvalidFileBox);
+}
+
+// Reads as kestrane-convert --lenient --adif3 reads and writes what it
+// writes. The error that stops the run is shown here, where the place it
+// names is known, and the report follows it with what was done before.
+void TKestraneForm::Convert1Click(TObject*) {
+  if (!PickLogs()) return;
+  const std::vector<std::string> files = OpenDlg->Files();
+  ConvertFilesDlg->FileListBox->SetItems(files);
+  if (ConvertFilesDlg->ShowModal() != mrOk) return;
+  Adif3SaveDlg->SetInitialDir(FolderOf(files.front()));
+  Adif3SaveDlg->SetFileName(AdifName(files.front()));
+  if (!Adif3SaveDlg->Execute()) return;
+
+  const std::string output = Adif3SaveDlg->FileName();
+  TConversionReport report;
+  TReadPlace place;
+  TConversionOptions options;
+  options.Lenient = true;
+  options.Adif3 = true;
+  options.Place = &place;
+  report.Watch(options);
+  std::optional<std::string> stop;
+  try {
+    RunConversion(NativePaths(files), NativePath(output), options, ShowInvalidFileBox);
+  } catch (const TSilentStop&) {
+    stop = "The run stopped at " + MessageOrigin(place.Path, place.Line) +
+           "the log is not a valid EDI file.";
+  } catch (const std::exception& error) {
+    stop = StopLine(error, place);
+    ShowErrorBox(Application->Title(), *stop);
+  }
+  ReportForm->ShowReport("Converted for logging programs", report.Lines(output, stop));
+}
+
+void TKestraneForm::Check1Click(TObject*) {
+  if (!PickLogs()) return;
+  ReportForm->ShowReport("Check of the logs",
+                         CheckReportLines(CheckFiles(NativePaths(OpenDlg->Files()))));
 }
 
 void TKestraneForm::Exit1Click(TObject*) { Close(); }

@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "ConvertFileDlgUnit.h"
 #include "KestraneUnit.h"
+#include "ReportFormUnit.h"
 
 int main(int, char* argv[]) {
   using namespace kestrane;
@@ -14,6 +15,7 @@ int main(int, char* argv[]) {
   application.CreateForm(KestraneForm);
   application.CreateForm(ConvertFilesDlg);
   application.CreateForm(AboutBox);
+  application.CreateForm(ReportForm);
   application.Run();
   return 0;
 }

@@ -52,6 +52,10 @@ class TFileDialog : public TComponent {
   const std::string& DefaultExt() const { return defaultExt_; }
   void SetFileName(const std::string& fileName) { fileName_ = fileName; }
   const std::string& FileName() const { return fileName_; }
+  // The folder the dialog opens in (UTF-8); empty: the user's home folder.
+  // A file name with a folder of its own opens in that folder instead.
+  void SetInitialDir(const std::string& folder) { initialDir_ = folder; }
+  const std::string& InitialDir() const { return initialDir_; }
   void SetOptions(TOpenOptions options) { options_ = options; }
   TOpenOptions Options() const { return options_; }
   // The full paths chosen at the last confirmation, in the dialog's order.
@@ -76,6 +80,7 @@ class TFileDialog : public TComponent {
   int filterIndex_ = 1;
   std::string defaultExt_;
   std::string fileName_;
+  std::string initialDir_;
   TOpenOptions options_ = ofHideReadOnly | ofEnableSizing;
   std::vector<std::string> files_;
 };

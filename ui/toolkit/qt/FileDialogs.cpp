@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 #include "Platform.h"
@@ -49,6 +50,8 @@ std::unique_ptr<QFileDialog> MakeQtDialog(const TFileDialog& settings, QWidget* 
   if (suffix.startsWith("*")) suffix.remove(0, 1);
   if (suffix.startsWith(".")) suffix.remove(0, 1);
   dialog->setDefaultSuffix(suffix);
+  dialog->setDirectory(settings.InitialDir().empty() ? QDir::homePath()
+                                                     : ToQString(settings.InitialDir()));
   if (!settings.FileName().empty()) dialog->selectFile(ToQString(settings.FileName()));
   dialog->setSizeGripEnabled(options & ofEnableSizing);
   if (!(options & ofEnableSizing)) dialog->setFixedSize(dialog->sizeHint());

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -22,6 +23,7 @@ class TForm;
 class TImage;
 class TLabel;
 class TListBox;
+class TMemo;
 
 class TNativeControl {
  public:
@@ -65,6 +67,7 @@ QPushButton& Widget(const TBitBtn& button);
 QLabel& Widget(const TLabel& label);
 QLabel& Widget(const TImage& image);
 QListWidget& Widget(const TListBox& list);
+QPlainTextEdit& Widget(const TMemo& memo);
 QFrame& Widget(const TBevel& bevel);
 
 // The widget that child controls' widgets are children of: a form's client

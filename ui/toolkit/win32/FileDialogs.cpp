@@ -2,6 +2,7 @@
 #include "Win32Handles.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include <vector>
 
@@ -52,6 +53,16 @@ std::vector<std::string> ChosenPaths(const std::vector<wchar_t>& buffer) {
   return paths;
 }
 
+// The folder asked for or, without one, the user's home folder rather than
+// whichever folder Windows remembers.
+std::wstring InitialFolder(const std::string& folder) {
+  if (!folder.empty()) return ToWide(folder);
+  wchar_t home[MAX_PATH] = {};
+  if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_PROFILE, nullptr, SHGFP_TYPE_CURRENT, home)))
+    return {};
+  return home;
+}
+
 }  // namespace
 
 bool RunPlatformFileDialog(TFileDialog& dialog) {
@@ -62,6 +73,8 @@ bool RunPlatformFileDialog(TFileDialog& dialog) {
   const std::wstring fileName = ToWide(dialog.FileName());
   fileName.copy(names.data(), std::min(fileName.size(), names.size() - 1));
 
+  const std::wstring folder = InitialFolder(dialog.InitialDir());
+
   OPENFILENAMEW settings{};
   settings.lStructSize = sizeof settings;
   settings.hwndOwner = OwnerWindow();
@@ -69,6 +82,7 @@ bool RunPlatformFileDialog(TFileDialog& dialog) {
   settings.nFilterIndex = static_cast<DWORD>(std::max(dialog.FilterIndex(), 1));
   settings.lpstrFile = names.data();
   settings.nMaxFile = static_cast<DWORD>(names.size());
+  settings.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   settings.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
   // No read-only check box, and the program's working folder stays put.
   settings.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "ReportFormUnit.h"
+
+#include "Buttons.h"
+#include "Memo.h"
+
+namespace kestrane {
+
+TReportForm* ReportForm = nullptr;
+
+TReportForm::TReportForm() {
+  SetBorderStyle(TBorderStyle::bsDialog);
+  SetBorderIcons(biSystemMenu);
+  // Wide enough for a warning about a log in a deep folder; longer lines
+  // scroll.
+  SetClientSize(640, 380);
+  SetPosition(TPosition::poScreenCenter);
+  SetFont({"MS Sans Serif", 11});
+  SetColor(TColor::clBtnFace);
+
+  ReportMemo = new TMemo(this);
+  ReportMemo->SetBounds(8, 8, 624, 328);
+
+  OKBtn = new TBitBtn(this);
+  OKBtn->SetBounds(282, 346, 76, 25);
+  OKBtn->SetKind(TBitBtnKind::bkOK);
+  // The report only informs: Esc closes it as OK does.
+  OKBtn->SetCancel(true);
+
+  SetTabOrder({OKBtn, ReportMemo});
+  SetActiveControl(OKBtn);
+}
+
+void TReportForm::ShowReport(const std::string& caption, const std::vector<std::string>& lines) {
+  SetCaption(caption);
+  ReportMemo->SetLines(lines);
+  ShowModal();
+}
+
+}  // namespace kestrane
