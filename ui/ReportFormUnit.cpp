@@ -29,6 +29,8 @@ TReportForm::TReportForm() {
 
   SetTabOrder({OKBtn, ReportMemo});
   SetActiveControl(OKBtn);
+  // Every report starts at its button, wherever the last one was left.
+  SetOnShow([this](TObject*) { OKBtn->SetFocus(); });
 }
 
 void TReportForm::ShowReport(const std::string& caption, const std::vector<std::string>& lines) {

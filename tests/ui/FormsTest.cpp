@@ -72,6 +72,8 @@ void TFormsTest::MainMenuTree() {
   const QStringList expected = {
       "&File|&File|",
       "  &Open...|&Open...|",
+      "  Convert for &Logging Programs...|Convert for &Logging Programs...|",
+      "  &Check Logs...|&Check Logs...|",
       "  -||",
       "  E&xit|E&xit|Alt+F4",
       "Help|&Help|",
@@ -79,8 +81,10 @@ void TFormsTest::MainMenuTree() {
   };
   QCOMPARE(Tree(*KestraneForm->MainMenu->Items()), expected);
   QCOMPARE(KestraneForm->File1->Items(0), KestraneForm->Open1);
-  QCOMPARE(KestraneForm->File1->Items(1), KestraneForm->N1);
-  QCOMPARE(KestraneForm->File1->Items(2), KestraneForm->Exit1);
+  QCOMPARE(KestraneForm->File1->Items(1), KestraneForm->Convert1);
+  QCOMPARE(KestraneForm->File1->Items(2), KestraneForm->Check1);
+  QCOMPARE(KestraneForm->File1->Items(3), KestraneForm->N1);
+  QCOMPARE(KestraneForm->File1->Items(4), KestraneForm->Exit1);
   QCOMPARE(KestraneForm->Help1->Items(0), KestraneForm->About1);
 }
 
@@ -92,11 +96,13 @@ void TFormsTest::MenuBarShowsTheTree() {
   QCOMPARE(top[0]->text(), QString("&File"));
   QCOMPARE(top[1]->text(), QString("&Help"));
   const QList<QAction*> file = top[0]->menu()->actions();
-  QCOMPARE(file.size(), 3);
+  QCOMPARE(file.size(), 5);
   QCOMPARE(file[0]->text(), QString("&Open..."));
-  QVERIFY(file[1]->isSeparator());
-  QCOMPARE(file[2]->text(), QString("E&xit"));
-  QCOMPARE(file[2]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+  QCOMPARE(file[1]->text(), QString("Convert for &Logging Programs..."));
+  QCOMPARE(file[2]->text(), QString("&Check Logs..."));
+  QVERIFY(file[3]->isSeparator());
+  QCOMPARE(file[4]->text(), QString("E&xit"));
+  QCOMPARE(file[4]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
   const QList<QAction*> help = top[1]->menu()->actions();
   QCOMPARE(help.size(), 1);
   QCOMPARE(help[0]->text(), QString("&About"));

@@ -124,7 +124,8 @@ class TBoxRecorder {
 
 // Stands in for the file dialogs, while it exists: each use takes the next
 // planned answer (a list of chosen paths, or nullopt for Cancel) for its
-// kind of dialog, and notes the file name the dialog proposed.
+// kind of dialog, and notes the file name the dialog proposed and the
+// folder it opened in.
 class TFileDialogScript {
  public:
   using TAnswer = std::optional<QStringList>;
@@ -133,6 +134,7 @@ class TFileDialogScript {
     TFileDialog::SetRunner([this](TFileDialog& dialog) {
       const bool open = dialog.Kind() == TFileDialog::TKind::Open;
       (open ? openProposals_ : saveProposals_) << ToQString(dialog.FileName());
+      (open ? openFolders_ : saveFolders_) << ToQString(dialog.InitialDir());
       std::vector<TAnswer>& answers = open ? openAnswers_ : saveAnswers_;
       if (answers.empty()) return false;
       const TAnswer answer = answers.front();
@@ -149,12 +151,17 @@ class TFileDialogScript {
   // The file names the dialogs showed, one per use.
   QStringList OpenProposals() const { return openProposals_; }
   QStringList SaveProposals() const { return saveProposals_; }
+  // The folders they opened in, one per use; empty for the home folder.
+  QStringList OpenFolders() const { return openFolders_; }
+  QStringList SaveFolders() const { return saveFolders_; }
 
  private:
   std::vector<TAnswer> openAnswers_;
   std::vector<TAnswer> saveAnswers_;
   QStringList openProposals_;
   QStringList saveProposals_;
+  QStringList openFolders_;
+  QStringList saveFolders_;
 };
 
 }  // namespace kestrane::test

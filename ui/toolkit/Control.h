@@ -33,6 +33,9 @@ class TControl : public TComponent {
 
   bool Visible() const;
   bool Enabled() const;
+  // Gives the control the keyboard focus, or the focus its form gives when
+  // it next becomes active.
+  void SetFocus();
   // The font of the control and of its children that set none of their own.
   void SetFont(const TFont& font);
 

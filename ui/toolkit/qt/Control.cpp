@@ -51,6 +51,8 @@ bool TControl::Visible() const { return native_->Widget().isVisible(); }
 
 bool TControl::Enabled() const { return native_->Widget().isEnabled(); }
 
+void TControl::SetFocus() { native_->Widget().setFocus(); }
+
 void TControl::SetFont(const TFont& font) { ApplyFont(native_->Widget(), font); }
 
 QWidget& Widget(const TControl& control) { return control.Native().Widget(); }

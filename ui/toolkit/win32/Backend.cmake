@@ -10,6 +10,7 @@ target_sources(kestrane_toolkit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Characters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileDialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Focus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
