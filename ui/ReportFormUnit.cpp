@@ -13,16 +13,16 @@ TReportForm::TReportForm() {
   SetBorderIcons(biSystemMenu);
   // Wide enough for a warning about a log in a deep folder; longer lines
   // scroll.
-  SetClientSize(640, 380);
+  SetClientSize(760, 380);
   SetPosition(TPosition::poScreenCenter);
   SetFont({"MS Sans Serif", 11});
   SetColor(TColor::clBtnFace);
 
   ReportMemo = new TMemo(this);
-  ReportMemo->SetBounds(8, 8, 624, 328);
+  ReportMemo->SetBounds(8, 8, 744, 328);
 
   OKBtn = new TBitBtn(this);
-  OKBtn->SetBounds(282, 346, 76, 25);
+  OKBtn->SetBounds(342, 346, 76, 25);
   OKBtn->SetKind(TBitBtnKind::bkOK);
   // The report only informs: Esc closes it as OK does.
   OKBtn->SetCancel(true);

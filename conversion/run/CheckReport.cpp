@@ -52,10 +52,11 @@ std::vector<std::string> CheckReportLines(const std::vector<TCheckedFile>& files
       lines.push_back(file.Path + ": does not convert; " +
                       (file.ConvertsLeniently ? "lenient reading converts it"
                                               : "lenient reading does not convert it either"));
-    for (const TCheckedProblem& problem : file.Problems)
-      lines.push_back(CheckErrorLine(problem.Error) +
-                      (problem.LenientReadsPast ? " [lenient reading reads past it]"
-                                                : " [lenient reading stops here too]"));
+    for (const TCheckedProblem& problem : file.Problems) {
+      lines.push_back(CheckErrorLine(problem.Error));
+      lines.push_back(problem.LenientReadsPast ? "    lenient reading reads past it"
+                                               : "    lenient reading stops here too");
+    }
   }
   return lines;
 }

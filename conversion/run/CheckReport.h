@@ -33,8 +33,8 @@ struct TCheckedFile {
 std::vector<TCheckedFile> CheckFiles(const std::vector<std::string>& inputs);
 
 // The check's report: CheckSummary's line, then for each file its verdict
-// and its problems as "PATH:LINE: error: TEXT", each followed by what
-// lenient reading does with it.
+// and its problems as "PATH:LINE: error: TEXT", each followed by an
+// indented line that says what lenient reading does with it.
 std::vector<std::string> CheckReportLines(const std::vector<TCheckedFile>& files);
 
 }  // namespace kestrane

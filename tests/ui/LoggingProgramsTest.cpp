@@ -297,10 +297,7 @@ void TLoggingProgramsTest::CheckListsEveryProblemAndWritesNothing() {
   QCOMPARE(cli.code, 1);
   QCOMPARE(report->caption, QString("Check of the logs"));
   QCOMPARE(report->lines.front() + '\n', QString::fromUtf8(cli.output));
-  QStringList problems;
-  for (const QString& line : report->lines.filter(": error: "))
-    problems << line.section(" [lenient reading ", 0, 0);
-  QCOMPARE(problems, cli.errors);
+  QCOMPARE(report->lines.filter(": error: "), cli.errors);
 
   struct TExpected {
     QString name;
@@ -318,8 +315,9 @@ void TLoggingProgramsTest::CheckListsEveryProblemAndWritesNothing() {
   for (const TExpected& file : expected) {
     const QString path = Path(file.name);
     QVERIFY2(report->lines.contains(path + ": " + file.verdict), qPrintable(file.name));
-    const QStringList lines = report->lines.filter(QRegularExpression(
-        "^" + QRegularExpression::escape(path) + "(:[0-9]+)?: error: "));
+    const QRegularExpression problem("^" + QRegularExpression::escape(path) +
+                                     "(:[0-9]+)?: error: ");
+    const QStringList lines = report->lines.filter(problem);
     if (file.line < 0) {
       QVERIFY(lines.isEmpty());
       continue;
@@ -327,9 +325,10 @@ void TLoggingProgramsTest::CheckListsEveryProblemAndWritesNothing() {
     QCOMPARE(lines.size(), 1);
     const QString origin = file.line > 0 ? QString("%1:%2: ").arg(path).arg(file.line) : path + ": ";
     QVERIFY2(lines.front().startsWith(origin), qPrintable(lines.front()));
-    QVERIFY2(lines.front().endsWith(file.readsPast ? "[lenient reading reads past it]"
-                                                   : "[lenient reading stops here too]"),
-             qPrintable(lines.front()));
+    const qsizetype at = report->lines.indexOf(lines.front());
+    QCOMPARE(report->lines.value(at + 1), QString(file.readsPast
+                                                      ? "    lenient reading reads past it"
+                                                      : "    lenient reading stops here too"));
   }
 }
 

@@ -3,7 +3,9 @@
 // for a reviewer: the main window (also with its File menu open), the
 // confirmation dialog listing three files, the invalid-file box, the
 // application's error box and the About box, also after its OK button
-// has run from the pointer. Runs on any Qt platform, offscreen included.
+// has run from the pointer, and the report windows of Convert for Logging
+// Programs... and Check Logs... over real logs, converted and checked by the
+// core. Runs on any Qt platform, offscreen included.
 // Above each window it draws a plain caption strip, since offscreen there
 // is no window manager to draw the frame.
 
@@ -13,21 +15,28 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 #include "About.h"
 #include "Application.h"
 #include "Buttons.h"
+#include "CheckReport.h"
+#include "Conversion.h"
+#include "ConversionReport.h"
 #include "ConvertFileDlgUnit.h"
 #include "Errors.h"
 #include "KestraneUnit.h"
 #include "ListBox.h"
+#include "Memo.h"
 #include "Menus.h"
 #include "MessageBoxes.h"
 #include "NativeControl.h"
 #include "QtMenus.h"
 #include "QtMessageBoxes.h"
+#include "QtText.h"
+#include "ReportFormUnit.h"
 
 using namespace kestrane;
 
@@ -62,6 +71,36 @@ bool Save(const QImage& image, const QString& path) {
   return true;
 }
 
+// Real logs in a temporary folder, which the report shows as a user's.
+class TReportLogs {
+ public:
+  bool Write() {
+    if (!folder_.isValid()) return false;
+    QFile xlog(KESTRANE_TEST_DATA "/lenient-xlog.edi");
+    QFile iaru(KESTRANE_TEST_DATA "/iaru-144.edi");
+    if (!xlog.open(QIODevice::ReadOnly) || !iaru.open(QIODevice::ReadOnly)) return false;
+    // Two blank lines before line 1, as a published log had.
+    return Put("dl0abc-145.edi", "\n" + xlog.readAll()) && Put("sm5xyz-144.edi", iaru.readAll());
+  }
+  std::vector<std::string> Paths() const {
+    return {Path("sm5xyz-144.edi"), Path("dl0abc-145.edi")};
+  }
+  std::string Path(const QString& name) const { return folder_.filePath(name).toStdString(); }
+  // The lines with the temporary folder shown as the user's folder of logs.
+  std::vector<std::string> AsUsers(std::vector<std::string> lines) const {
+    for (std::string& line : lines)
+      line = ToUtf8(ToQString(line).replace(folder_.path(), "/home/contester/logs/2025-07"));
+    return lines;
+  }
+
+ private:
+  bool Put(const QString& name, const QByteArray& contents) {
+    QFile file(folder_.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+  }
+  QTemporaryDir folder_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -74,6 +113,7 @@ int main(int argc, char* argv[]) {
   application.CreateForm(KestraneForm);
   application.CreateForm(ConvertFilesDlg);
   application.CreateForm(AboutBox);
+  application.CreateForm(ReportForm);
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!folder.mkpath(".")) {
     std::fprintf(stderr, "kestrane-screenshots: cannot create %s\n", argv[1]);
@@ -131,5 +171,29 @@ int main(int argc, char* argv[]) {
   AboutBox->OKMouseMove(AboutBox->OK, 0, 0, 0);
   ok &= Save(WithCaption(Widget(*AboutBox)), folder.filePath("about-box-hit-me.png"));
   AboutBox->Hide();
+
+  TReportLogs logs;
+  if (!logs.Write()) {
+    std::fprintf(stderr, "kestrane-screenshots: cannot write the logs for the reports\n");
+    return 1;
+  }
+  TConversionReport converted;
+  TConversionOptions options;
+  options.Lenient = true;
+  options.Adif3 = true;
+  converted.Watch(options);
+  const std::string output = logs.Path("contest.adi");
+  RunConversion(logs.Paths(), output, options, [](std::string_view) {});
+  ReportForm->SetCaption("Converted for logging programs");
+  ReportForm->ReportMemo->SetLines(logs.AsUsers(converted.Lines(output)));
+  ReportForm->Show();
+  ok &= Save(WithCaption(Widget(*ReportForm)), folder.filePath("converted-report.png"));
+  ReportForm->Hide();
+
+  ReportForm->SetCaption("Check of the logs");
+  ReportForm->ReportMemo->SetLines(logs.AsUsers(CheckReportLines(CheckFiles(logs.Paths()))));
+  ReportForm->Show();
+  ok &= Save(WithCaption(Widget(*ReportForm)), folder.filePath("check-report.png"));
+  ReportForm->Hide();
   return ok ? 0 : 1;
 }
