@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// The check as the desktop program reports it, and the report of a run:
+// real files, read in both readings by the core.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <optional>
+
+#include "CheckReport.h"
+#include "Conversion.h"
+#include "ConversionReport.h"
+#include "Errors.h"
+#include "MessageLines.h"
+#include "TestFiles.h"
+
+namespace kestrane {
+namespace {
+
+using test::EdiLines;
+using test::EdiLinesWithQsos;
+using test::JoinLines;
+using test::QsoLine;
+using test::TTempDir;
+
+struct TProblemCase {
+  int Line;
+  bool LenientReadsPast;
+};
+
+struct TCheckCase {
+  const char* Name;
+  std::string Contents;  // none: the file is missing
+  bool Converts;
+  bool ConvertsLeniently;
+  std::vector<TProblemCase> Problems;
+};
+
+std::string WithBadSerials() {
+  std::vector<std::string> qsos{QsoLine(1), QsoLine(2), QsoLine(3)};
+  qsos[0].replace(qsos[0].find(";59;1;"), 6, ";59;1x;");
+  qsos[2].replace(qsos[2].find(";59;3;"), 6, ";59;3x;");
+  return JoinLines(EdiLines(qsos));
+}
+
+std::string WithoutCountLine(const std::string& ending) {
+  std::vector<std::string> lines = EdiLinesWithQsos(0);
+  lines.resize(38);  // the header and "[Remarks]"
+  return JoinLines(lines, ending);
+}
+
+const TCheckCase kCheckCases[] = {
+    {"valid", JoinLines(EdiLinesWithQsos(3)), true, true, {}},
+    {"blank line before line 1", "\r\n" + JoinLines(EdiLinesWithQsos(2)), false, true,
+     {{1, true}}},
+    // Lines 40 and 42: the first and third QSO lines.
+    {"serials that do not convert", WithBadSerials(), false, true, {{40, true}, {42, true}}},
+    {"no count line", WithoutCountLine("\r\n"), false, false, {{39, false}}},
+    // LF alone: the default reading sees one long line 1, lenient reading
+    // reads on to the missing count line.
+    {"no count line, LF line ends", WithoutCountLine("\n"), false, false, {{1, true}}},
+    {"missing", {}, false, false, {{0, false}}},
+};
+
+class CheckReportTest : public ::testing::TestWithParam<TCheckCase> {};
+
+TEST_P(CheckReportTest, ProblemsAndWhatLenientReadingDoesWithThem) {
+  const TCheckCase& check = GetParam();
+  TTempDir folder;
+  const std::string path =
+      check.Name == std::string("missing") ? folder.Path("gone.edi")
+                                           : folder.Write("log.edi", check.Contents);
+  const std::vector<TCheckedFile> files = CheckFiles({path});
+  ASSERT_EQ(files.size(), 1u);
+  const TCheckedFile& file = files.front();
+  EXPECT_EQ(file.Path, path);
+  EXPECT_EQ(file.Converts, check.Converts);
+  EXPECT_EQ(file.ConvertsLeniently, check.ConvertsLeniently);
+  ASSERT_EQ(file.Problems.size(), check.Problems.size());
+  for (std::size_t i = 0; i < check.Problems.size(); ++i) {
+    EXPECT_EQ(file.Problems[i].Error.Path, path) << i;
+    EXPECT_EQ(file.Problems[i].Error.Line, check.Problems[i].Line) << i;
+    EXPECT_EQ(file.Problems[i].LenientReadsPast, check.Problems[i].LenientReadsPast) << i;
+  }
+
+  // The report words each problem as the check does, the verdict above.
+  const std::vector<std::string> lines = CheckReportLines(files);
+  EXPECT_EQ(lines.front(), CheckSummary(1, check.Converts ? 1 : 0, file.QsoCount));
+  ASSERT_EQ(lines.size(), 2 + 2 * check.Problems.size());
+  EXPECT_EQ(lines[1].rfind(path + ": " + (check.Converts ? "converts" : "does not convert"), 0),
+            0u)
+      << lines[1];
+  for (std::size_t i = 0; i < file.Problems.size(); ++i) {
+    EXPECT_EQ(lines[2 + 2 * i], CheckErrorLine(file.Problems[i].Error));
+    EXPECT_EQ(lines[3 + 2 * i], file.Problems[i].LenientReadsPast
+                                    ? "    lenient reading reads past it"
+                                    : "    lenient reading stops here too");
+  }
+  // Nothing is written beside the log.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test::PathOf(folder.Path(""))),
+                          std::filesystem::directory_iterator()),
+            check.Name == std::string("missing") ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, CheckReportTest, ::testing::ValuesIn(kCheckCases),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char c : std::string(info.param.Name))
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+// The report of a run holds the warnings the run gave, worded as the
+// command-line converter prints them, and the QSOs of each log.
+TEST(ConversionReportTest, LogsQsosAndWarningsOfTheRun) {
+  TTempDir folder;
+  std::vector<std::string> odd = EdiLinesWithQsos(2);
+  odd[9] = "PBand=145 MHz";
+  const std::vector<std::string> inputs{folder.Write("a.edi", JoinLines(EdiLinesWithQsos(3))),
+                                        folder.Write("b.edi", "\n\n" + JoinLines(odd, "\n"))};
+  const std::string output = folder.Path("out.adi");
+  for (const bool stopped : {false, true}) {
+    TConversionReport report;
+    TConversionOptions options;
+    options.Lenient = true;
+    options.Adif3 = true;
+    report.Watch(options);
+    std::vector<std::string> printed;
+    const TWarningReport watched = options.Warnings;
+    options.Warnings = [&](const TWarning& warning) {
+      printed.push_back(WarningLine(warning));
+      watched(warning);
+    };
+    std::vector<std::string> run = inputs;
+    if (stopped) run.push_back(folder.Path("gone.edi"));
+    std::optional<std::string> stop;
+    try {
+      RunConversion(run, output, options, [](std::string_view) {});
+    } catch (const TIoError& error) {
+      stop = StopLine(error, TReadPlace{});
+    }
+    ASSERT_EQ(stop.has_value(), stopped);
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(report.Warnings(), printed);
+
+    const std::vector<std::string> lines = report.Lines(output, stop);
+    EXPECT_EQ(lines[0], std::string(stopped ? "The run stopped after " : "") +
+                            "2 logs and 5 QSOs went into " + output);
+    EXPECT_EQ(lines[1], inputs[0] + ": 3 QSOs");
+    EXPECT_EQ(lines[2], inputs[1] + ": 2 QSOs");
+    const std::vector<std::string> warnings(lines.begin() + 4,
+                                            lines.begin() + 4 + static_cast<long>(printed.size()));
+    EXPECT_EQ(warnings, printed);
+    EXPECT_EQ(lines.size(), 4 + printed.size() + (stopped ? 1 : 0));
+    if (stopped) EXPECT_EQ(lines.back(), folder.Path("gone.edi") + ": File not found.");
+  }
+}
+
+}  // namespace
+}  // namespace kestrane
