@@ -153,7 +153,9 @@ TEST(ConversionReportTest, LogsQsosAndWarningsOfTheRun) {
                                             lines.begin() + 4 + static_cast<long>(printed.size()));
     EXPECT_EQ(warnings, printed);
     EXPECT_EQ(lines.size(), 4 + printed.size() + (stopped ? 1 : 0));
-    if (stopped) EXPECT_EQ(lines.back(), folder.Path("gone.edi") + ": File not found.");
+    if (stopped) {
+      EXPECT_EQ(lines.back(), folder.Path("gone.edi") + ": File not found.");
+    }
   }
 }
 
