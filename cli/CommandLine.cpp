@@ -92,7 +92,10 @@ std::string LongSpelling(std::string_view argument) {
 
 // getopt_long's complaint about the argument just read, as a usage error.
 TUsageError GetoptError(int result, std::string_view argument) {
-  if (result == ':') {
+  // The BSD getopt_long of mingw-w64 also answers ':' for "--help=x"; a
+  // value given after '=' is never missing.
+  const bool valueGiven = argument.starts_with("--") && argument.find('=') != std::string_view::npos;
+  if (result == ':' && !valueGiven) {
     const std::string name =
         argument.starts_with("--") ? LongSpelling(argument) : NameOf(optopt);
     return TUsageError("option '" + name + "' needs a value");

@@ -2,37 +2,46 @@
 // kestrane-convert as a user runs it, on the fixture logs.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <regex>
 
 #include "RunBuffers.h"
+#include "RunProgram.h"
 #include "TestFiles.h"
 
 namespace kestrane {
 namespace {
 
-struct TCommandResult {
-  int Status;
-  std::string Out, Err;
-};
+using TCommandResult = test::TProgramResult;
+
+// The system's own word for a folder opened as a file, and for a full disk:
+// under Wine, the Z: drive reaches the Unix /dev/full.
+#ifdef _WIN32
+const std::string kFolderOpened = "File access denied.";
+const std::string kDiskFull = "I/O error 112.";
+#else
+const std::string kFolderOpened = "I/O error 21.";
+const std::string kDiskFull = "I/O error 28.";
+#endif
 
 class KestraneConvertTest : public ::testing::Test {
  protected:
-  // Runs kestrane-convert with arguments, after the shell commands of setUp.
-  TCommandResult Convert(const std::vector<std::string>& arguments,
-                         const std::string& setUp = "") {
-    std::string command = setUp + "'" + KESTRANE_CONVERT + "'";
-    for (const std::string& argument : arguments) command += " '" + argument + "'";
-    command += " >'" + dir_.Path("stdout") + "' 2>'" + dir_.Path("stderr") + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            test::ReadBytes(dir_.Path("stdout")), test::ReadBytes(dir_.Path("stderr"))};
+  static TCommandResult Convert(const std::vector<std::string>& arguments,
+                                const std::string& folder = "") {
+    return test::RunProgram(KESTRANE_CONVERT, arguments, folder);
   }
+
+#ifndef _WIN32
+  // Runs kestrane-convert with arguments, after the shell commands of setUp.
+  static TCommandResult ConvertInShell(const std::string& setUp,
+                                       const std::vector<std::string>& arguments) {
+    std::vector<std::string> shell{"-c", setUp + " exec \"$0\" \"$@\"", KESTRANE_CONVERT};
+    shell.insert(shell.end(), arguments.begin(), arguments.end());
+    return test::RunProgram("/bin/sh", shell);
+  }
+#endif
 
   static std::string Data(const std::string& name) {
     return std::string(KESTRANE_TEST_DATA) + "/" + name;
@@ -119,28 +128,18 @@ TEST_F(KestraneConvertTest, StoppedRunPrintsOneLineAndKeepsEarlierBlocks) {
 // "-o -" as scripts use it: the ADIF read from a real pipe, every message on
 // standard error.
 TEST_F(KestraneConvertTest, DashWritesTheAdifToStandardOutput) {
-  const auto throughPipe = [this](const std::string& arguments) {
-    const std::string command = std::string("cd '") + dir_.Path("") + "' && '" +
-                                KESTRANE_CONVERT + "' " + arguments + " 2>stderr";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-      out.append(buffer, got);
-    const int status = ::pclose(pipe);
-    return TCommandResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out,
-                          test::ReadBytes(dir_.Path("stderr"))};
+  const auto throughPipe = [this](const std::vector<std::string>& arguments) {
+    return Convert(arguments, dir_.Path(""));
   };
 
-  const TCommandResult both =
-      throughPipe("-o - '" + Data("mac-23cm.edi") + "' '" + Data("iaru-144.edi") + "'");
+  const TCommandResult both = throughPipe({"-o", "-", Data("mac-23cm.edi"), Data("iaru-144.edi")});
   EXPECT_EQ(both.Status, 0) << both.Err;
   EXPECT_EQ(both.Err, "");
   EXPECT_EQ(both.Out, test::ReadBytes(Data("mac-23cm.adi")) + test::ReadBytes(Data("iaru-144.adi")));
   EXPECT_FALSE(std::filesystem::exists(dir_.Path("-")));
 
   const TCommandResult stopped =
-      throughPipe("--output - '" + Data("nac-432.edi") + "' '" + Data("broken-band.edi") + "'");
+      throughPipe({"--output", "-", Data("nac-432.edi"), Data("broken-band.edi")});
   EXPECT_EQ(stopped.Status, 1);
   EXPECT_EQ(stopped.Out, test::ReadBytes(Data("nac-432.adi")));
   EXPECT_EQ(stopped.Err, "Error: file " + Data("broken-band.edi") +
@@ -148,25 +147,24 @@ TEST_F(KestraneConvertTest, DashWritesTheAdifToStandardOutput) {
 
   // An input named "-" is a file, and the output "-" is not that file.
   std::filesystem::copy_file(Data("iaru-144.edi"), dir_.Path("-"));
-  const TCommandResult dashFile = throughPipe("-o - -");
+  const TCommandResult dashFile = throughPipe({"-o", "-", "-"});
   EXPECT_EQ(dashFile.Status, 0) << dashFile.Err;
   EXPECT_EQ(dashFile.Out, test::ReadBytes(Data("iaru-144.adi")));
   EXPECT_EQ(test::ReadBytes(dir_.Path("-")), test::ReadBytes(Data("iaru-144.edi")));
 
-  const TCommandResult adif3 = throughPipe("--adif3 -o - '" + Data("iaru-144.edi") + "'");
+  const TCommandResult adif3 = throughPipe({"--adif3", "-o", "-", Data("iaru-144.edi")});
   EXPECT_EQ(adif3.Status, 0) << adif3.Err;
   EXPECT_TRUE(adif3.Out.starts_with("ADIF 3.1.4 written by Kestrane")) << adif3.Out;
   EXPECT_TRUE(adif3.Out.ends_with("<EOR>\r\n"));
 }
 
+#ifndef _WIN32
 TEST_F(KestraneConvertTest, FailedWriteToStandardOutputStopsTheRun) {
-  const std::string command = std::string("'") + KESTRANE_CONVERT + "' -o - '" +
-                              Data("iaru-144.edi") + "' >/dev/full 2>'" + dir_.Path("stderr") + "'";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  const std::string err = test::ReadBytes(dir_.Path("stderr"));
-  EXPECT_TRUE(err.ends_with("I/O error 28.\n")) << err;
+  const TCommandResult result = ConvertInShell("exec >/dev/full;", {"-o", "-", Data("iaru-144.edi")});
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_TRUE(result.Err.ends_with(kDiskFull + "\n")) << result.Err;
 }
+#endif
 
 TEST_F(KestraneConvertTest, Adif3WritesOneFileAndPrintsWhatItLeftOut) {
   const TCommandResult result =
@@ -280,10 +278,10 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
       {{"-o", output_, good, dir_.Path("no/log.edi")},
        dir_.Path("no/log.edi") + ": Invalid filename.\n", true},
       // A folder opens, but reading it fails.
-      {{"-o", output_, good, dir_.Path("")}, dir_.Path("") + ": I/O error 21.\n", true},
+      {{"-o", output_, good, dir_.Path("")}, dir_.Path("") + ": " + kFolderOpened + "\n", true},
       {{"-o", dir_.Path("no/out.adi"), good}, dir_.Path("no/out.adi") + ": Invalid filename.\n", false},
-      {{"-o", dir_.Path(""), good}, dir_.Path("") + ": I/O error 21.\n", false},
-      {{"-o", "/dev/full", good}, "/dev/full: I/O error 28.\n", false},
+      {{"-o", dir_.Path(""), good}, dir_.Path("") + ": " + kFolderOpened + "\n", false},
+      {{"-o", "/dev/full", good}, "/dev/full: " + kDiskFull + "\n", false},
       // The refusal of an output that is an input keeps its text.
       {{"-o", serial, good, serial},
        "The output file " + serial + " is also one of the input files; choose another output file.\n",
@@ -306,6 +304,52 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
 // written before the last log is read: the write of that piece fails with
 // EFBIG. The run stops on that write, and shows nothing of the last log,
 // whatever it holds.
+#ifdef _WIN32
+// A file that another program holds: the run stops with Windows' own code
+// and changes no file.
+TEST_F(KestraneConvertTest, FileHeldByAnotherProgramStopsTheRunUnchanged) {
+  const std::string good = Data("nac-432.edi");
+  const std::string held = dir_.Write("held.edi", test::ReadBytes(Data("iaru-144.edi")));
+  test::THandle holder(CreateFileW(test::PathOf(held).c_str(), GENERIC_READ, 0, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_NE(holder.Get(), INVALID_HANDLE_VALUE);
+
+  struct TCase {
+    std::vector<std::string> Arguments;
+    std::string Err, Output;
+  };
+  const TCase cases[] = {
+      {{"-o", output_, good, held}, held + ": I/O error 32.\n", test::ReadBytes(Data("nac-432.adi"))},
+      {{"-o", held, good}, held + ": I/O error 32.\n", ""},
+  };
+  for (const TCase& test : cases) {
+    std::filesystem::remove(test::PathOf(output_));
+    const TCommandResult result = Convert(test.Arguments);
+    EXPECT_EQ(result.Status, 1) << test.Err;
+    EXPECT_EQ(result.Err, test.Err);
+    EXPECT_EQ(test::ReadBytes(output_), test.Output) << test.Err;
+  }
+  holder.Close();
+  EXPECT_EQ(test::ReadBytes(held), test::ReadBytes(Data("iaru-144.edi")));
+}
+
+TEST_F(KestraneConvertTest, ReadOnlyOutputIsRefusedUnchanged) {
+  const std::string readOnly = dir_.Write("read-only.adi", "kept");
+  const std::wstring path = test::PathOf(readOnly).wstring();
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  // Wine keeps the attribute as Unix permissions, which bind no root.
+  if (test::THandle probe(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+      probe.Get() != INVALID_HANDLE_VALUE)
+    GTEST_SKIP() << "this system lets the tests write read-only files (Wine run by root)";
+  const TCommandResult result = Convert({"-o", readOnly, Data("nac-432.edi")});
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Err, readOnly + ": File access denied.\n");
+  EXPECT_EQ(test::ReadBytes(readOnly), "kept");
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+#else
+// The file size limit that makes the write fail is POSIX's.
 TEST_F(KestraneConvertTest, AFailedWriteStopsTheRunBeforeTheNextInputIsShown) {
   const std::string big = Write("big.edi", test::EdiLinesWithQsos(9999));
   auto layout = test::EdiLinesWithQsos(1);
@@ -336,20 +380,23 @@ TEST_F(KestraneConvertTest, AFailedWriteStopsTheRunBeforeTheNextInputIsShown) {
     const std::uintmax_t limit = (before / kPiece * kPiece - 1) / 512 * 512;
     arguments.push_back(test.Last);
     const TCommandResult result =
-        Convert(arguments, "trap '' XFSZ; ulimit -f " + std::to_string(limit / 512) + "; ");
+        ConvertInShell("trap '' XFSZ; ulimit -f " + std::to_string(limit / 512) + ";", arguments);
     EXPECT_EQ(result.Status, 1) << test.Last;
     EXPECT_EQ(result.Err, output_ + ": I/O error 27.\n") << test.Last;
     EXPECT_EQ(std::filesystem::file_size(output_), limit) << test.Last;
   }
 }
+#endif
 
 TEST_F(KestraneConvertTest, CheckListsEveryErrorOfEveryFileAndWritesNothing) {
   const std::vector<std::string> logs = WriteFixtures();
   const auto listing = [&] {
     std::string text;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.Path("logs")))
-      text += entry.path().string() + "|" +
-              (entry.is_regular_file() ? test::ReadBytes(entry.path()) : "") + "\n";
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(test::PathOf(dir_.Path("logs")))) {
+      const std::string path = test::Utf8(entry.path());
+      text += path + "|" + (entry.is_regular_file() ? test::ReadBytes(path) : "") + "\n";
+    }
     return text;
   };
   const std::string before = listing();
@@ -375,7 +422,7 @@ TEST_F(KestraneConvertTest, CheckListsEveryErrorOfEveryFileAndWritesNothing) {
             path + "short.edi:41: error: '010/' is not a valid integer value.\n" +
             path + "short.edi:42: error: not a valid EDI file: this line must be 'a QSO line'\n" +
             path + "missing.edi: error: File not found.\n" +
-            path + "folder.edi: error: I/O error 21.\n");
+            path + "folder.edi: error: " + kFolderOpened + "\n");
   EXPECT_EQ(result.Out, "12 files checked: 2 convert, 10 do not; 3 QSOs.\n");
   EXPECT_EQ(listing(), before);
 
