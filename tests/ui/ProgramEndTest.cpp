@@ -17,23 +17,13 @@
 #include <memory>
 #include <optional>
 
+#include "XSession.h"
+
 namespace {
 
-// Upper bounds only: each wait ends as soon as its event comes.
-constexpr int kStartMs = 20000;
-constexpr int kEndMs = 20000;
+using namespace kestrane::test;
 
 enum class TEnding { FileExit, Signal, DisplayLost };
-
-// A process that is stopped, if it still runs, when the test case ends.
-struct TStopper {
-  void operator()(QProcess* process) const {
-    process->kill();
-    process->waitForFinished(kEndMs);
-    delete process;
-  }
-};
-using TProcess = std::unique_ptr<QProcess, TStopper>;
 
 // Everything below folder, hidden entries included, relative to it.
 QStringList Contents(const QString& folder) {
@@ -43,54 +33,6 @@ QStringList Contents(const QString& folder) {
   while (it.hasNext()) found << QDir(folder).relativeFilePath(it.next());
   found.sort();
   return found;
-}
-
-// Starts an X server on a free display; returns the display's name, or an
-// empty one when it did not come up.
-QString StartXServer(QProcess& server) {
-  server.setProgram("Xvfb");
-  server.setArguments({"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-  server.setStandardErrorFile(QProcess::nullDevice());
-  server.start();
-  while (!server.canReadLine())
-    if (!server.waitForReadyRead(kStartMs)) return {};
-  return ":" + QString::fromLatin1(server.readLine().trimmed());
-}
-
-// Runs xdotool on display and returns what it printed, or nothing when it
-// failed or did not finish in time.
-std::optional<QByteArray> XDoTool(const QString& display, const QStringList& arguments) {
-  QProcess tool;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("DISPLAY", display);
-  tool.setProcessEnvironment(environment);
-  tool.start("xdotool", arguments);
-  if (!tool.waitForFinished(kStartMs)) {
-    tool.kill();
-    tool.waitForFinished();
-    return std::nullopt;
-  }
-  if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) return std::nullopt;
-  return tool.readAllStandardOutput();
-}
-
-// The id of the shown window whose title matches title, once there is one.
-std::optional<QString> ShownWindow(const QString& display, const QString& title) {
-  const std::optional<QByteArray> found =
-      XDoTool(display, {"search", "--sync", "--onlyvisible", "--name", title});
-  if (!found) return std::nullopt;
-  return QString::fromLatin1(found->split('\n').first());
-}
-
-bool IsShown(const QString& display, const QString& title) {
-  return XDoTool(display, {"search", "--onlyvisible", "--name", title}).has_value();
-}
-
-// Focuses window and types keys into it, one after the other.
-bool Type(const QString& display, const QString& window, const QStringList& keys) {
-  return XDoTool(display,
-                 QStringList{"windowfocus", "--sync", window, "key", "--delay", "100"} + keys)
-      .has_value();
 }
 
 }  // namespace
