@@ -159,8 +159,7 @@ void TKestraneForm::Convert1Click(TObject*) {
   try {
     RunConversion(NativePaths(files), NativePath(output), options, ShowInvalidFileBox);
   } catch (const TSilentStop&) {
-    stop = "The run stopped at " + MessageOrigin(place.Path, place.Line) +
-           "the log is not a valid EDI file.";
+    stop = InvalidFileLine(place);
   } catch (const std::exception& error) {
     stop = StopLine(error, place);
     ShowErrorBox(Application->Title(), *stop);

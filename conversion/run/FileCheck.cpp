@@ -8,6 +8,7 @@
 #include "EdiInput.h"
 #include "EdiQsoReader.h"
 #include "Errors.h"
+#include "MessageLines.h"
 
 namespace kestrane {
 
@@ -32,9 +33,7 @@ std::optional<TStop> StopOf(TReading reading, const TReadPlace& place,
     return std::nullopt;
   } catch (const TSilentStop&) {
     const std::string text =
-        place.Expected.empty()
-            ? invalidFile
-            : "not a valid EDI file: this line must be '" + place.Expected + "'";
+        place.Expected.empty() ? invalidFile : InvalidFileText(place.Expected);
     return TStop{false, {place.Path, place.Line, text}};
   } catch (const TConvertError& error) {
     return TStop{true, {place.Path, place.Line, ErrorBoxText(error.what())}};

@@ -30,6 +30,15 @@ std::string StopLine(const std::exception& error, const TReadPlace& place) {
   return ErrorBoxText(error.what());
 }
 
+std::string InvalidFileText(const std::string& expected) {
+  return expected.empty() ? "not a valid EDI file"
+                          : "not a valid EDI file: this line must be '" + expected + "'";
+}
+
+std::string InvalidFileLine(const TReadPlace& place) {
+  return MessageOrigin(place.Path, place.Line) + InvalidFileText(place.Expected);
+}
+
 std::string CheckSummary(int files, int converting, int qsos) {
   return Counted(files, "file", "files") + " checked: " +
          Counted(converting, "converts", "convert") + ", " +

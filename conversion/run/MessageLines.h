@@ -31,6 +31,15 @@ std::string CheckErrorLine(const TCheckError& error);
 // any other with its message alone. The message as the error box shows it.
 std::string StopLine(const std::exception& error, const TReadPlace& place);
 
+// What an invalid file is told apart by, once its report has been shown:
+// "not a valid EDI file: this line must be 'KEY'", or without the line's
+// key when the reader named none.
+std::string InvalidFileText(const std::string& expected);
+
+// "PATH:LINE: " and InvalidFileText for the place where a run stopped at an
+// invalid file.
+std::string InvalidFileLine(const TReadPlace& place);
+
 // "1 QSO", "2 QSOs": count and the word for one or for many.
 std::string Counted(int count, const char* one, const char* many);
 

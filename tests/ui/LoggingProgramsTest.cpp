@@ -236,16 +236,20 @@ void TLoggingProgramsTest::AnErrorStopsTheRunAsTheCommandLineDoes_data() {
   QTest::addColumn<QStringList>("inputs");
   QTest::addColumn<QString>("boxCaption");
   QTest::addColumn<QString>("convertedLog");
+  QTest::addColumn<QString>("stop");  // the report's last line; %1: the log that stopped it
   QTest::newRow("a file gone") << QStringList{"xlog.edi", "gone.edi", "a.edi"}
-                               << QString("Kestrane") << QString("xlog.edi");
-  QTest::newRow("no count line") << QStringList{"a.edi", "no-count.edi", "xlog.edi"}
-                                 << QString("Error") << QString("a.edi");
+                               << QString("Kestrane") << QString("xlog.edi")
+                               << QString("%1: File not found.");
+  QTest::newRow("no count line")
+      << QStringList{"a.edi", "no-count.edi", "xlog.edi"} << QString("Error") << QString("a.edi")
+      << QString("%1:39: not a valid EDI file: this line must be '[QSORecords;N]'");
 }
 
 void TLoggingProgramsTest::AnErrorStopsTheRunAsTheCommandLineDoes() {
   QFETCH(QStringList, inputs);
   QFETCH(QString, boxCaption);
   QFETCH(QString, convertedLog);
+  QFETCH(QString, stop);
   TFileDialogScript script;
   TBoxRecorder boxes;
   const std::optional<TShownReport> report = Convert(script, Paths(inputs), Path("out.adi"));
@@ -266,7 +270,7 @@ void TLoggingProgramsTest::AnErrorStopsTheRunAsTheCommandLineDoes() {
   QCOMPARE(Warnings(report->lines), Warnings(cli.errors));
   QVERIFY(report->lines.front().startsWith("The run stopped after 1 log and "));
   QCOMPARE(report->lines.at(1).section(": ", 0, 0), Path(convertedLog));
-  QVERIFY2(report->lines.back().contains(Path(inputs.at(1))), qPrintable(report->lines.back()));
+  QCOMPARE(report->lines.back(), stop.arg(Path(inputs.at(1))));
 }
 
 // Each file's verdict, and every problem as kestrane-convert --check words
