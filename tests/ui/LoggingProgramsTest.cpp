@@ -208,8 +208,9 @@ void TLoggingProgramsTest::OpenKeepsItsBoxAndBytes_data() {
   QTest::newRow("LF line ends, missing keys") << QStringList{"xlog-lf.edi"} << QString();
 }
 
-// File > Open... reads as designed: what the default reading of
-// kestrane-convert shows and writes, the design's first box word for word.
+// File > Open... reads as it always has: it shows and writes what the
+// default reading of kestrane-convert does, the invalid-file box word for
+// word.
 void TLoggingProgramsTest::OpenKeepsItsBoxAndBytes() {
   QFETCH(QStringList, inputs);
   QFETCH(QString, box);
