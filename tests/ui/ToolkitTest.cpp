@@ -3,8 +3,10 @@
 // their owner, shortcuts as menus show them, automatic access keys, the
 // error box for
 // errors that leave a handler, the invalid-file box, the file dialogs'
-// settings as Qt gets them, and how forms end their modal showing.
+// settings as Qt gets them, how forms end their modal showing, and the
+// memo's lines, selection and copy.
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +26,7 @@
 #include "Errors.h"
 #include "Form.h"
 #include "Label.h"
+#include "Memo.h"
 #include "Menus.h"
 #include "Panel.h"
 #include "QtKeys.h"
@@ -59,6 +62,8 @@ class TToolkitTest : public QObject {
   void CentredOnFirstShowOnly();
   void OuterWidth();
   void NoCommandLineAndNoSettings();
+  void MemoLines_data();
+  void MemoLines();
 };
 
 namespace {
@@ -473,6 +478,39 @@ void TToolkitTest::NoCommandLineAndNoSettings() {
   settings.sync();
   QCOMPARE(settings.status(), QSettings::AccessError);
   QVERIFY2(!QFileInfo(file).dir().exists(), qPrintable(file));
+}
+
+void TToolkitTest::MemoLines_data() {
+  QTest::addColumn<QStringList>("lines");
+  QTest::newRow("none") << QStringList{};
+  QTest::newRow("one") << QStringList{"/logs/a.edi:3: warning: band '145 MHz' read as 2m"};
+  QTest::newRow("beyond ASCII") << QStringList{"/loggar/Ärnö/sm5åäö.edi: 12 QSOs", "Kraków"};
+  QTest::newRow("an empty line between") << QStringList{"first", "", "last"};
+  QTest::newRow("an empty line last") << QStringList{"first", ""};
+  QTest::newRow("long") << QStringList{QString(2000, 'x'), "y"};
+}
+
+// The lines come back as they were given, unwrapped and unchanged by the
+// user; all of them can be selected and copied, joined by "\n".
+void TToolkitTest::MemoLines() {
+  QFETCH(QStringList, lines);
+  TForm form;
+  auto* memo = new TMemo(&form);
+  memo->SetBounds(8, 8, 300, 100);
+  memo->SetLines(ToUtf8(lines));
+  QCOMPARE(ToQStringList(memo->Lines()), lines);
+  QPlainTextEdit& edit = Widget(*memo);
+  QVERIFY(edit.isReadOnly());
+  QCOMPARE(edit.lineWrapMode(), QPlainTextEdit::NoWrap);
+  QCOMPARE(edit.blockCount(), std::max<int>(1, lines.size()));
+  QTest::keyClick(&edit, Qt::Key_X);
+  QCOMPARE(ToQStringList(memo->Lines()), lines);
+
+  QApplication::clipboard()->setText("before");
+  memo->SelectAll();
+  QCOMPARE(ToQString(memo->SelText()), lines.join('\n'));
+  memo->CopyToClipboard();
+  QCOMPARE(QApplication::clipboard()->text(), lines.isEmpty() ? QString("before") : lines.join('\n'));
 }
 
 KESTRANE_UI_TEST_MAIN(TToolkitTest)
