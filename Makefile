@@ -8,7 +8,8 @@
 # and FUZZ_FILE_SECONDS on real files, `make package`
 # builds the Debian package and checks it with lintian, and `make
 # check-package` installs it, starts both programs and purges it again.
-# `make windows` cross-builds kestrane-convert.exe with its setup and zip,
+# `make windows` cross-builds kestrane.exe and kestrane-convert.exe with
+# their setup and zip,
 # `make windows-test` runs its tests under Wine and installs and uninstalls
 # the setup, `make windows-bench` measures it under Wine, and `make
 # transliteration-table` makes the ASCII transliteration table again from
@@ -117,7 +118,8 @@ check-package: package
 transliteration-table: configure
 	cmake --build $(BUILD) --target transliteration-table
 
-# kestrane-convert.exe, its tests, the setup and the zip, in $(WINDOWS_BUILD).
+# kestrane.exe, kestrane-convert.exe, their tests, the setup and the zip, in
+# $(WINDOWS_BUILD).
 windows:
 	@scripts/install-deps.sh --windows
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
