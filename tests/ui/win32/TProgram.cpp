@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+#include "TProgram.h"
+
+#include <stdexcept>
+
+namespace kestrane::test {
+
+namespace {
+
+// Long enough for Wine to start a program on a loaded machine; a window that
+// has not come by then is not coming.
+constexpr DWORD kDeadlineMs = 60000;
+constexpr DWORD kPollMs = 20;
+
+std::string Narrow(const std::wstring& text) {
+  std::string out;
+  for (wchar_t c : text) out += c < 128 ? static_cast<char>(c) : '?';
+  return out;
+}
+
+struct TSearch {
+  DWORD processId;
+  const std::wstring* caption;
+  const std::wstring* className;
+  HWND found;
+};
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[256];
+  const int length = ::GetClassNameW(window, name, 256);
+  return std::wstring(name, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+HWND FindTopLevel(DWORD processId, const std::wstring& caption, const std::wstring& className) {
+  TSearch search{processId, &caption, &className, nullptr};
+  ::EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& search = *reinterpret_cast<TSearch*>(data);
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
+        if (owner != search.processId || !::IsWindowVisible(window)) return TRUE;
+        if (!search.className->empty() && ClassName(window) != *search.className) return TRUE;
+        if (WindowText(window).rfind(*search.caption, 0) != 0) return TRUE;
+        search.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace
+
+TProgram::TProgram(const std::wstring& path, const std::wstring& folder) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  std::wstring command = L"\"" + path + L"\"";
+  if (!::CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &process_))
+    throw std::runtime_error("cannot start " + Narrow(path));
+}
+
+TProgram::~TProgram() {
+  if (Running()) {
+    ::TerminateProcess(process_.hProcess, 1);
+    ::WaitForSingleObject(process_.hProcess, kDeadlineMs);
+  }
+  ::CloseHandle(process_.hThread);
+  ::CloseHandle(process_.hProcess);
+}
+
+void TProgram::WaitFor(const std::function<bool()>& test, const std::string& what) {
+  const ULONGLONG end = ::GetTickCount64() + kDeadlineMs;
+  while (!test()) {
+    if (::GetTickCount64() > end) throw std::runtime_error("gave up waiting for " + what);
+    ::Sleep(kPollMs);
+  }
+}
+
+HWND TProgram::WaitForWindow(const std::wstring& caption, const std::wstring& className) {
+  HWND found = nullptr;
+  WaitFor(
+      [&] {
+        if (!Running()) throw std::runtime_error("the program ended");
+        found = FindTopLevel(process_.dwProcessId, caption, className);
+        return found != nullptr;
+      },
+      "the window '" + Narrow(caption) + "'");
+  return found;
+}
+
+void TProgram::WaitUntilGone(const std::wstring& caption) {
+  WaitFor([&] { return !FindTopLevel(process_.dwProcessId, caption, L""); },
+          "the window '" + Narrow(caption) + "' to go");
+}
+
+DWORD TProgram::WaitForExit() {
+  if (::WaitForSingleObject(process_.hProcess, kDeadlineMs) != WAIT_OBJECT_0)
+    throw std::runtime_error("the program did not end");
+  DWORD code = 0;
+  ::GetExitCodeProcess(process_.hProcess, &code);
+  return code;
+}
+
+bool TProgram::Running() const {
+  return ::WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+std::wstring WindowText(HWND window) {
+  // WM_GETTEXT rather than GetWindowText, which does not read the controls
+  // of another process.
+  const auto length = ::SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const auto copied = ::SendMessageW(window, WM_GETTEXT, text.size(),
+                                     reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(copied));
+  return text;
+}
+
+HWND FindChild(HWND parent, const std::wstring& className, const std::wstring& text) {
+  for (HWND child = ::FindWindowExW(parent, nullptr, nullptr, nullptr); child;
+       child = ::FindWindowExW(parent, child, nullptr, nullptr)) {
+    if (ClassName(child) == className && WindowText(child) == text) return child;
+    if (HWND inner = FindChild(child, className, text)) return inner;
+  }
+  return nullptr;
+}
+
+std::vector<std::wstring> ListBoxItems(HWND listBox) {
+  std::vector<std::wstring> items;
+  const auto count = ::SendMessageW(listBox, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::wstring item(static_cast<size_t>(::SendMessageW(listBox, LB_GETTEXTLEN, i, 0)) + 1,
+                      L'\0');
+    item.resize(static_cast<size_t>(
+        ::SendMessageW(listBox, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
+    items.push_back(item);
+  }
+  return items;
+}
+
+RECT PlaceInParent(HWND control) {
+  RECT place;
+  ::GetWindowRect(control, &place);
+  ::MapWindowPoints(HWND_DESKTOP, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+}  // namespace kestrane::test
