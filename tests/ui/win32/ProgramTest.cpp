@@ -6,8 +6,6 @@
 
 #include <windows.h>
 
-#include <commdlg.h>
-#include <dlgs.h>
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
@@ -49,13 +47,6 @@ void Post(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   ASSERT_TRUE(::PostMessageW(window, message, wParam, lParam));
 }
 
-// Waits until the program's thread has handled everything before it: the
-// conversion runs inside the menu command, so this returns when it is done.
-void WaitUntilIdle(HWND window) {
-  DWORD_PTR result = 0;
-  ASSERT_TRUE(::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result));
-}
-
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -80,28 +71,6 @@ class ProgramTest : public ::testing::Test {
     main_ = program_->WaitForWindow(kMainCaption);
   }
 
-  // A menu command by its access keys, as Alt+F, O picks File > Open...
-  void Command(wchar_t menu, wchar_t item) {
-    Post(main_, WM_SYSCOMMAND, SC_KEYMENU, menu);
-    // The item's key once the menu is open.
-    Post(program_->WaitForWindow(L"", L"#32768"), WM_CHAR, item, 1);
-  }
-
-  // Types `name` into a common dialog's file-name box and confirms it.
-  void Choose(HWND dialog, const std::wstring& name) {
-    HWND box = ::GetDlgItem(dialog, cmb13);
-    if (!box) box = ::GetDlgItem(dialog, edt1);
-    ASSERT_NE(box, nullptr);
-    ::SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    Post(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-         reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
-  }
-
-  std::wstring FileNameBox(HWND dialog) {
-    HWND box = ::GetDlgItem(dialog, cmb13);
-    return WindowText(box ? box : ::GetDlgItem(dialog, edt1));
-  }
-
   // The confirmation dialog's list, then its OK button.
   std::vector<std::wstring> Confirm() {
     HWND dialog = program_->WaitForWindow(kConfirmCaption);
@@ -115,7 +84,7 @@ class ProgramTest : public ::testing::Test {
 
   void Save(const std::wstring& name) {
     HWND dialog = program_->WaitForWindow(L"Save", kDialogClass);
-    Choose(dialog, name);
+    TypeFileName(dialog, name);
     program_->WaitFor([&] { return !::IsWindow(dialog) || !::IsWindowVisible(dialog); },
                       "the save dialog to close");
     WaitUntilIdle(main_);
@@ -166,17 +135,36 @@ TEST_F(ProgramTest, MainWindowHasTheTitleAndTheDesignedSize) {
 }
 
 TEST_F(ProgramTest, TwoLogsOpenedConvertToTheCommandLineProgramsBytes) {
-  Command(L'f', L'o');
+  program_->PickMenuItem(main_, L'f', L'o');
   HWND open = program_->WaitForWindow(L"Open", kDialogClass);
-  EXPECT_EQ(FileNameBox(open), L"*.edi");
-  Choose(open, L"\"iaru-144.edi\" \"nac-432.edi\"");
+  EXPECT_EQ(FileNameText(open), L"*.edi");
+  program_->ChooseFiles(open, FullPath(work_), {L"iaru-144.edi", L"nac-432.edi"});
   EXPECT_EQ(Confirm(), (std::vector<std::wstring>{FullPath(work_ / "iaru-144.edi"),
                                                   FullPath(work_ / "nac-432.edi")}));
-  Save(L"out");
+  // Without an extension: the dialog adds the default one.
+  Save(FullPath(work_ / "out"));
   const std::string written = Bytes(work_ / "out.adi");
   EXPECT_EQ(written, Expected({"iaru-144.edi", "nac-432.edi"}));
   EXPECT_EQ(written, ConvertedByCommandLine({"iaru-144.edi", "nac-432.edi"}));
   EXPECT_TRUE(::IsWindowEnabled(main_));
+}
+
+TEST_F(ProgramTest, SaveDialogProposesTheLastOutputAndTakesAShorterName) {
+  // The second name is shorter than the one the dialog proposes.
+  for (const char* output : {"a-long-output-name.adi", "o.adi"}) {
+    SCOPED_TRACE(output);
+    program_->PickMenuItem(main_, L'f', L'o');
+    TypeFileName(program_->WaitForWindow(L"Open", kDialogClass), FullPath(work_ / "nac-432.edi"));
+    Confirm();
+    HWND save = program_->WaitForWindow(L"Save", kDialogClass);
+    if (std::string(output) == "o.adi") {
+      EXPECT_EQ(FileNameText(save), L"a-long-output-name.adi");
+    }
+    TypeFileName(save, FullPath(work_ / output));
+    program_->WaitUntilGone(L"Save");
+    WaitUntilIdle(main_);
+    EXPECT_EQ(Bytes(work_ / output), Expected({"nac-432.edi"}));
+  }
 }
 
 TEST_F(ProgramTest, EveryDialogCancelledWritesNothing) {
@@ -187,12 +175,12 @@ TEST_F(ProgramTest, EveryDialogCancelledWritesNothing) {
   for (const TCase& step : {TCase{"open dialog", 0}, TCase{"confirmation", 1},
                             TCase{"save dialog", 2}}) {
     SCOPED_TRACE(step.step);
-    Command(L'f', L'o');
+    program_->PickMenuItem(main_, L'f', L'o');
     HWND open = program_->WaitForWindow(L"Open", kDialogClass);
     if (step.confirmed == 0) {
       Post(open, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
     } else {
-      Choose(open, FullPath(work_ / "iaru-144.edi"));
+      TypeFileName(open, FullPath(work_ / "iaru-144.edi"));
       HWND confirm = program_->WaitForWindow(kConfirmCaption);
       if (step.confirmed == 1) {
         Post(FindChild(confirm, L"Button", L"Cancel"), BM_CLICK);
@@ -213,11 +201,11 @@ TEST_F(ProgramTest, EveryDialogCancelledWritesNothing) {
 }
 
 TEST_F(ProgramTest, InvalidLogShowsTheErrorBoxAndTheProgramGoesOn) {
-  Command(L'f', L'o');
-  Choose(program_->WaitForWindow(L"Open", kDialogClass), FullPath(work_ / "broken-band.edi"));
+  program_->PickMenuItem(main_, L'f', L'o');
+  TypeFileName(program_->WaitForWindow(L"Open", kDialogClass), FullPath(work_ / "broken-band.edi"));
   Confirm();
   HWND save = program_->WaitForWindow(L"Save", kDialogClass);
-  Choose(save, FullPath(work_ / "out.adi"));
+  TypeFileName(save, FullPath(work_ / "out.adi"));
   HWND box = program_->WaitForWindow(L"Error", kDialogClass);
   EXPECT_EQ(WindowText(box), L"Error");
   EXPECT_EQ(WindowText(::GetDlgItem(box, 0xFFFF)),
@@ -229,16 +217,16 @@ TEST_F(ProgramTest, InvalidLogShowsTheErrorBoxAndTheProgramGoesOn) {
   WaitUntilIdle(main_);
 
   // The next File > Open... starts afresh.
-  Command(L'f', L'o');
+  program_->PickMenuItem(main_, L'f', L'o');
   HWND open = program_->WaitForWindow(L"Open", kDialogClass);
-  EXPECT_EQ(FileNameBox(open), L"*.edi");
+  EXPECT_EQ(FileNameText(open), L"*.edi");
   Post(open, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
 }
 
 TEST_F(ProgramTest, AboutBoxButtonJumpsAwayAndComesBackCentred) {
   for (int showing = 0; showing < 2; ++showing) {
     SCOPED_TRACE(showing);
-    Command(L'h', L'a');
+    program_->PickMenuItem(main_, L'h', L'a');
     HWND about = program_->WaitForWindow(kAboutCaption);
     HWND ok = FindChild(about, L"Button", L"&OK");
     ASSERT_NE(ok, nullptr);
@@ -305,7 +293,7 @@ TEST_F(ProgramTest, EveryWayOutEndsTheProgramWithoutAQuestion) {
     SCOPED_TRACE(way.way);
     if (!program_) Start();
     if (way.exitCommand)
-      Command(L'f', L'x');
+      program_->PickMenuItem(main_, L'f', L'x');
     else if (way.message == WM_SYSCOMMAND)
       Post(main_, WM_SYSCOMMAND, SC_CLOSE);
     else

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "TProgram.h"
 
+#include <commdlg.h>
+#include <dlgs.h>
+
 #include <stdexcept>
 
 namespace kestrane::test {
@@ -105,6 +108,26 @@ bool TProgram::Running() const {
   return ::WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
 }
 
+void TProgram::PickMenuItem(HWND window, wchar_t menu, wchar_t item) {
+  ::PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, menu);
+  // The item's key once the menu is open.
+  ::PostMessageW(WaitForWindow(L"", L"#32768"), WM_CHAR, item, 1);
+}
+
+void TProgram::ChooseFiles(HWND dialog, const std::wstring& folder,
+                           const std::vector<std::wstring>& names) {
+  if (names.size() == 1) {
+    TypeFileName(dialog, folder + L"\\" + names.front());
+    return;
+  }
+  // A folder confirmed in the name box opens it and empties the box.
+  TypeFileName(dialog, folder + L"\\");
+  WaitFor([&] { return FileNameText(dialog).empty(); }, "the dialog to open the folder");
+  std::wstring quoted;
+  for (const auto& name : names) quoted += (quoted.empty() ? L"\"" : L" \"") + name + L"\"";
+  TypeFileName(dialog, quoted);
+}
+
 std::wstring WindowText(HWND window) {
   // WM_GETTEXT rather than GetWindowText, which does not read the controls
   // of another process.
@@ -143,6 +166,31 @@ RECT PlaceInParent(HWND control) {
   ::GetWindowRect(control, &place);
   ::MapWindowPoints(HWND_DESKTOP, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
   return place;
+}
+
+namespace {
+
+HWND FileNameBox(HWND dialog) {
+  HWND box = ::GetDlgItem(dialog, cmb13);
+  return box ? box : ::GetDlgItem(dialog, edt1);
+}
+
+}  // namespace
+
+void TypeFileName(HWND dialog, const std::wstring& name) {
+  HWND box = FileNameBox(dialog);
+  if (!box) throw std::runtime_error("the dialog has no file-name box");
+  ::SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+  ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+}
+
+std::wstring FileNameText(HWND dialog) { return WindowText(FileNameBox(dialog)); }
+
+void WaitUntilIdle(HWND window) {
+  DWORD_PTR result = 0;
+  if (!::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kDeadlineMs, &result))
+    throw std::runtime_error("the program does not answer");
 }
 
 }  // namespace kestrane::test

@@ -34,6 +34,16 @@ class TProgram {
   DWORD WaitForExit();
   bool Running() const;
 
+  // Picks a command of `window`'s menu bar by its access keys, as Alt+F, O
+  // picks File > Open...
+  void PickMenuItem(HWND window, wchar_t menu, wchar_t item);
+  // Chooses the files `names` of the folder `folder` in a common file
+  // dialog and confirms them: one by its full path, several by their names
+  // once the dialog shows the folder. The dialog opens where it was last
+  // used, not in a folder of the program's.
+  void ChooseFiles(HWND dialog, const std::wstring& folder,
+                   const std::vector<std::wstring>& names);
+
 
  private:
   PROCESS_INFORMATION process_{};
@@ -47,5 +57,13 @@ HWND FindChild(HWND parent, const std::wstring& className, const std::wstring& t
 std::vector<std::wstring> ListBoxItems(HWND listBox);
 // A control's place in its parent's client area, in pixels.
 RECT PlaceInParent(HWND control);
+// Types `name` into a common file dialog's file-name box and confirms it.
+void TypeFileName(HWND dialog, const std::wstring& name);
+// What a common file dialog's file-name box holds.
+std::wstring FileNameText(HWND dialog);
+// Waits until the thread of `window` has handled everything sent before:
+// a menu command runs its conversion to the end first. Throws when it does
+// not answer in time.
+void WaitUntilIdle(HWND window);
 
 }  // namespace kestrane::test
