@@ -10,8 +10,9 @@
 # check-package` installs it, starts both programs and purges it again.
 # `make windows` cross-builds kestrane.exe and kestrane-convert.exe with
 # their setup and zip,
-# `make windows-test` runs its tests under Wine and installs and uninstalls
-# the setup, `make windows-bench` measures it under Wine, and `make
+# `make windows-test` runs their tests under Wine and installs and uninstalls
+# the setup, `make windows-screenshots` draws kestrane.exe's windows to PNG
+# files, `make windows-bench` measures it under Wine, and `make
 # transliteration-table` makes the ASCII transliteration table again from
 # ICU. They install missing packages first.
 
@@ -37,7 +38,8 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:chec
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run examples screenshots test bench sanitize fuzz package \
-  check-package windows windows-test windows-bench transliteration-table clean
+  check-package windows windows-test windows-screenshots windows-bench \
+  transliteration-table clean
 
 all: build
 
@@ -137,6 +139,12 @@ windows-test: windows build
 	  sh -c 'ctest --output-on-failure -j $$(nproc); status=$$?; wineserver -w; exit $$status'
 	$(WINDOWS_ENV) scripts/compare-windows.sh $(BUILD) $(WINDOWS_BUILD)
 	$(WINDOWS_ENV) scripts/check-windows-setup.sh $(WINDOWS_BUILD)/kestrane-1.0-win64-setup.exe
+
+# The Win32 program's windows and message boxes as PNG files in
+# $(WINDOWS_BUILD)/screenshots, drawn under Wine on an X server of their own.
+windows-screenshots: windows
+	$(WINDOWS_ENV) scripts/windows-prefix.sh
+	$(WINDOWS_ENV) $(WINDOWS_DISPLAY) scripts/windows-screenshots.sh $(WINDOWS_BUILD)
 
 # kestrane-convert.exe against a floor of the same reads and writes, under
 # Wine: reported, not judged.

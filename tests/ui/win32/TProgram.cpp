@@ -51,6 +51,11 @@ HWND FindTopLevel(DWORD processId, const std::wstring& caption, const std::wstri
   return search.found;
 }
 
+HWND FileNameBox(HWND dialog) {
+  HWND box = ::GetDlgItem(dialog, cmb13);
+  return box ? box : ::GetDlgItem(dialog, edt1);
+}
+
 }  // namespace
 
 TProgram::TProgram(const std::wstring& path, const std::wstring& folder) {
@@ -120,9 +125,15 @@ void TProgram::ChooseFiles(HWND dialog, const std::wstring& folder,
     TypeFileName(dialog, folder + L"\\" + names.front());
     return;
   }
-  // A folder confirmed in the name box opens it and empties the box.
-  TypeFileName(dialog, folder + L"\\");
-  WaitFor([&] { return FileNameText(dialog).empty(); }, "the dialog to open the folder");
+  // A folder confirmed in the name box opens it; sent, not posted, so that
+  // the folder is open when the names come.
+  const std::wstring path = folder + L"\\";
+  ::SendMessageW(FileNameBox(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+  DWORD_PTR result = 0;
+  if (!::SendMessageTimeoutW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)), SMTO_NORMAL,
+                             kDeadlineMs, &result))
+    throw std::runtime_error("the dialog did not open the folder");
   std::wstring quoted;
   for (const auto& name : names) quoted += (quoted.empty() ? L"\"" : L" \"") + name + L"\"";
   TypeFileName(dialog, quoted);
@@ -167,15 +178,6 @@ RECT PlaceInParent(HWND control) {
   ::MapWindowPoints(HWND_DESKTOP, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
   return place;
 }
-
-namespace {
-
-HWND FileNameBox(HWND dialog) {
-  HWND box = ::GetDlgItem(dialog, cmb13);
-  return box ? box : ::GetDlgItem(dialog, edt1);
-}
-
-}  // namespace
 
 void TypeFileName(HWND dialog, const std::wstring& name) {
   HWND box = FileNameBox(dialog);
