@@ -124,7 +124,7 @@ transliteration-table: configure
 # $(WINDOWS_BUILD).
 windows:
 	@scripts/install-deps.sh --windows
-	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRANE_BUILD_BENCH=ON \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD)
 	cd $(WINDOWS_BUILD) && cpack -C Release
@@ -146,10 +146,11 @@ windows-screenshots: windows
 	$(WINDOWS_ENV) scripts/windows-prefix.sh
 	$(WINDOWS_ENV) $(WINDOWS_DISPLAY) scripts/windows-screenshots.sh $(WINDOWS_BUILD)
 
-# kestrane-convert.exe against a floor of the same reads and writes, under
-# Wine: reported, not judged.
+# kestrane-convert.exe against a floor of the same reads and writes, and
+# kestrane.exe's start to its first paint, under Wine: reported, not judged.
 windows-bench: windows
-	$(WINDOWS_ENV) scripts/windows-bench.sh $(WINDOWS_BUILD)
+	$(WINDOWS_ENV) scripts/windows-prefix.sh
+	$(WINDOWS_ENV) $(WINDOWS_DISPLAY) scripts/windows-bench.sh $(WINDOWS_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(FUZZ_FAST_BUILD) \
