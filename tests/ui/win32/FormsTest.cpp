@@ -139,12 +139,15 @@ TEST_F(FormsTest, ControlsStandWhereDesigned) {
   }
 }
 
-TEST_F(FormsTest, ConfirmationButtonsAreDefaultAndCancel) {
+TEST_F(FormsTest, ConfirmationButtonsAreDefaultAndCancelWithTheirGlyphs) {
   EXPECT_EQ(ConvertFilesDlg->Caption(), "Do you want to convert files?");
   EXPECT_EQ(Style(*ConvertFilesDlg->OKBtn) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
   EXPECT_EQ(Style(*ConvertFilesDlg->CancelBtn) & BS_TYPEMASK, BS_PUSHBUTTON);
   EXPECT_EQ(ConvertFilesDlg->OKBtn->Caption(), "OK");
   EXPECT_EQ(ConvertFilesDlg->CancelBtn->Caption(), "Cancel");
+  // The OK and Cancel kinds carry their glyphs, the About box's button too.
+  for (const TBitBtn* button : {ConvertFilesDlg->OKBtn, ConvertFilesDlg->CancelBtn, AboutBox->OK})
+    EXPECT_NE(::SendMessageW(Window(*button), BM_GETIMAGE, IMAGE_ICON, 0), 0);
   // One selection, kept in the dialog's order.
   const LONG_PTR list = Style(*ConvertFilesDlg->FileListBox);
   EXPECT_FALSE(list & (LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL));

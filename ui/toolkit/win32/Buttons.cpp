@@ -6,6 +6,7 @@
 
 #include "Buttons.h"
 #include "NativeControl.h"
+#include "Win32Glyphs.h"
 #include "Win32Text.h"
 
 namespace kestrane {
@@ -60,8 +61,11 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
       modalResult_ = mrCancel;
       break;
     case TBitBtnKind::bkCustom:
-      break;
+      return;
   }
+  HWND window = Native().Window();
+  ::SendMessageW(window, BM_SETIMAGE, IMAGE_ICON,
+                 reinterpret_cast<LPARAM>(ButtonGlyph(kind, WindowDpi(window))));
 }
 
 void TBitBtn::SetCaption(const std::string& caption) {
