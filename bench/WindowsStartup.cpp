@@ -29,9 +29,7 @@ HWND PaintedMainWindow(DWORD processId) {
         auto& found = *reinterpret_cast<TFound*>(data);
         DWORD owner = 0;
         ::GetWindowThreadProcessId(window, &owner);
-        if (owner != found.processId || !::IsWindowVisible(window) ||
-            ::GetWindow(window, GW_OWNER))
-          return TRUE;
+        if (owner != found.processId || !::IsWindowVisible(window)) return TRUE;
         wchar_t caption[32];
         ::GetWindowTextW(window, caption, 32);
         if (std::wstring(caption).rfind(L"Kestrane ver", 0) != 0) return TRUE;

@@ -134,6 +134,24 @@ TEST_F(ProgramTest, MainWindowHasTheTitleAndTheDesignedSize) {
   EXPECT_FALSE(style & WS_THICKFRAME);
 }
 
+TEST_F(ProgramTest, TaskBarButtonHasTheApplicationTitleAndMinimisesTheProgram) {
+  // The task bar shows a button for each visible window that has no owner
+  // and is no tool window: the program's one reads the application title.
+  HWND button = ::GetWindow(main_, GW_OWNER);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(WindowText(button), L"Kestrane");
+  EXPECT_TRUE(::IsWindowVisible(button));
+  EXPECT_EQ(::GetWindow(button, GW_OWNER), nullptr);
+  EXPECT_FALSE(::GetWindowLongPtrW(button, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+
+  Post(main_, WM_SYSCOMMAND, SC_MINIMIZE);
+  program_->WaitFor([&] { return ::IsIconic(button) && !::IsWindowVisible(main_); },
+                    "the program to be minimised");
+  Post(button, WM_SYSCOMMAND, SC_RESTORE);
+  program_->WaitFor([&] { return !::IsIconic(button) && ::IsWindowVisible(main_); },
+                    "the program to be restored");
+}
+
 TEST_F(ProgramTest, TwoLogsOpenedConvertToTheCommandLineProgramsBytes) {
   program_->PickMenuItem(main_, L'f', L'o');
   HWND open = program_->WaitForWindow(L"Open", kDialogClass);
