@@ -275,7 +275,9 @@ TEST_F(ProgramTest, DroppedLogsConvertAsOpened) {
   for (const char* name : {"iaru-144.edi", "nac-432.edi"}) paths += FullPath(work_ / name) + L'\0';
   paths += L'\0';
   // The block of a drop from Explorer, made in the program's own memory, as
-  // Windows makes it for the window that takes the drop.
+  // the system makes it for the window that takes the drop. Memory from
+  // VirtualAllocEx stands in for the system's global memory: Wine's
+  // DragQueryFile reads it alike, and DragFinish leaves it be.
   std::vector<char> block(sizeof(DROPFILES) + paths.size() * sizeof(wchar_t));
   auto* drop = reinterpret_cast<DROPFILES*>(block.data());
   drop->pFiles = sizeof(DROPFILES);
