@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -145,12 +146,21 @@ TEST_F(FormsTest, ConfirmationButtonsAreDefaultAndCancelWithTheirGlyphs) {
   EXPECT_EQ(Style(*ConvertFilesDlg->CancelBtn) & BS_TYPEMASK, BS_PUSHBUTTON);
   EXPECT_EQ(ConvertFilesDlg->OKBtn->Caption(), "OK");
   EXPECT_EQ(ConvertFilesDlg->CancelBtn->Caption(), "Cancel");
-  // The OK and Cancel kinds carry their glyphs, the About box's button too.
-  for (const TBitBtn* button : {ConvertFilesDlg->OKBtn, ConvertFilesDlg->CancelBtn, AboutBox->OK})
+  // The OK and Cancel kinds carry their glyphs.
+  for (const TBitBtn* button : {ConvertFilesDlg->OKBtn, ConvertFilesDlg->CancelBtn})
     EXPECT_NE(::SendMessageW(Window(*button), BM_GETIMAGE, IMAGE_ICON, 0), 0);
   // One selection, kept in the dialog's order.
   const LONG_PTR list = Style(*ConvertFilesDlg->FileListBox);
   EXPECT_FALSE(list & (LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL));
+}
+
+TEST_F(FormsTest, AboutButtonGlyphStandsTwoPixelsFromTheLeftEdge) {
+  BUTTON_IMAGELIST images{};
+  ASSERT_TRUE(::SendMessageW(Window(*AboutBox->OK), BCM_GETIMAGELIST, 0,
+                             reinterpret_cast<LPARAM>(&images)));
+  EXPECT_NE(images.himl, nullptr);
+  EXPECT_EQ(images.uAlign, static_cast<UINT>(BUTTON_IMAGELIST_ALIGN_LEFT));
+  EXPECT_EQ(images.margin.left, 2);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "Win32Glyphs.h"
 
 #include <map>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "NativeControl.h"
@@ -60,6 +62,10 @@ TIconHandle MakeGlyph(TBitBtnKind kind, int dpi) {
   return TIconHandle(::CreateIconIndirect(&info));
 }
 
+struct TImageListDeleter {
+  void operator()(HIMAGELIST list) const { ::ImageList_Destroy(list); }
+};
+
 }  // namespace
 
 HICON ButtonGlyph(TBitBtnKind kind, int dpi) {
@@ -68,6 +74,19 @@ HICON ButtonGlyph(TBitBtnKind kind, int dpi) {
   auto& glyph = glyphs[{kind, dpi}];
   if (!glyph) glyph = MakeGlyph(kind, dpi);
   return glyph.Get();
+}
+
+HIMAGELIST GlyphList(TBitBtnKind kind, int dpi) {
+  static std::map<std::pair<TBitBtnKind, int>,
+                  std::unique_ptr<std::remove_pointer_t<HIMAGELIST>, TImageListDeleter>>
+      lists;
+  auto& list = lists[{kind, dpi}];
+  if (!list) {
+    const int size = Scale(16, dpi);
+    list.reset(::ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 1, 0));
+    ::ImageList_AddIcon(list.get(), ButtonGlyph(kind, dpi));
+  }
+  return list.get();
 }
 
 }  // namespace kestrane
