@@ -16,7 +16,7 @@ namespace kestrane::test {
 
 class TProgram {
  public:
-  // Starts the program in the folder `folder`, where its file dialogs open.
+  // Starts the program with `folder` as its working folder.
   TProgram(const std::wstring& path, const std::wstring& folder);
   ~TProgram();
   TProgram(const TProgram&) = delete;
