@@ -8,9 +8,11 @@
 # and FUZZ_FILE_SECONDS on real files, `make package`
 # builds the Debian package and checks it with lintian, and `make
 # check-package` installs it, starts both programs and purges it again.
-# `make windows` cross-builds kestrane-convert.exe with its setup and zip,
-# `make windows-test` runs its tests under Wine and installs and uninstalls
-# the setup, `make windows-bench` measures it under Wine, and `make
+# `make windows` cross-builds kestrane.exe and kestrane-convert.exe with
+# their setup and zip,
+# `make windows-test` runs their tests under Wine and installs and uninstalls
+# the setup, `make windows-screenshots` draws kestrane.exe's windows to PNG
+# files, `make windows-bench` measures it under Wine, and `make
 # transliteration-table` makes the ASCII transliteration table again from
 # ICU. They install missing packages first.
 
@@ -36,7 +38,8 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:chec
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run examples screenshots test bench sanitize fuzz package \
-  check-package windows windows-test windows-bench transliteration-table clean
+  check-package windows windows-test windows-screenshots windows-bench \
+  transliteration-table clean
 
 all: build
 
@@ -117,25 +120,37 @@ check-package: package
 transliteration-table: configure
 	cmake --build $(BUILD) --target transliteration-table
 
-# kestrane-convert.exe, its tests, the setup and the zip, in $(WINDOWS_BUILD).
+# kestrane.exe, kestrane-convert.exe, their tests, the setup and the zip, in
+# $(WINDOWS_BUILD).
 windows:
 	@scripts/install-deps.sh --windows
-	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRANE_BUILD_BENCH=ON \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD)
 	cd $(WINDOWS_BUILD) && cpack -C Release
 
-# The tests under Wine, the Windows program held against the Linux one, then
-# the setup installed and uninstalled silently.
+# The tests under Wine, the desktop program's on an X server of their own,
+# the Windows program held against the Linux one, then the setup installed
+# and uninstalled silently.
+WINDOWS_DISPLAY = xvfb-run -a -s "-screen 0 1024x768x24"
 windows-test: windows build
-	cd $(WINDOWS_BUILD) && $(WINDOWS_ENV) ctest --output-on-failure -j $$(nproc)
+	$(WINDOWS_ENV) scripts/windows-prefix.sh
+	cd $(WINDOWS_BUILD) && $(WINDOWS_ENV) $(WINDOWS_DISPLAY) \
+	  sh -c 'ctest --output-on-failure -j $$(nproc); status=$$?; wineserver -w; exit $$status'
 	$(WINDOWS_ENV) scripts/compare-windows.sh $(BUILD) $(WINDOWS_BUILD)
 	$(WINDOWS_ENV) scripts/check-windows-setup.sh $(WINDOWS_BUILD)/kestrane-1.0-win64-setup.exe
 
-# kestrane-convert.exe against a floor of the same reads and writes, under
-# Wine: reported, not judged.
+# The Win32 program's windows and message boxes as PNG files in
+# $(WINDOWS_BUILD)/screenshots, drawn under Wine on an X server of their own.
+windows-screenshots: windows
+	$(WINDOWS_ENV) scripts/windows-prefix.sh
+	$(WINDOWS_ENV) $(WINDOWS_DISPLAY) scripts/windows-screenshots.sh $(WINDOWS_BUILD)
+
+# kestrane-convert.exe against a floor of the same reads and writes, and
+# kestrane.exe's start to its first paint, under Wine: reported, not judged.
 windows-bench: windows
-	$(WINDOWS_ENV) scripts/windows-bench.sh $(WINDOWS_BUILD)
+	$(WINDOWS_ENV) scripts/windows-prefix.sh
+	$(WINDOWS_ENV) $(WINDOWS_DISPLAY) scripts/windows-bench.sh $(WINDOWS_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(FUZZ_FAST_BUILD) \

@@ -160,3 +160,12 @@ for workload in a b; do
   echo
 done
 rm -rf "$work"
+
+# kestrane.exe's start to the first paint of its main window, where there is
+# a display for it.
+startup=$build/bench/kestrane-startup.exe
+if [[ -n "${DISPLAY:-}" && -x "$startup" && -f "$build/ui/kestrane.exe" ]]; then
+  echo "kestrane.exe under Wine:"
+  timeout 600 "$wine" "$startup" "$("$wine" winepath -w "$build/ui/kestrane.exe" 2>/dev/null)" \
+    "$rounds" | tr -d '\r' | tail -n 1
+fi

@@ -13,6 +13,7 @@ target_sources(kestrane_toolkit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Focus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Glyphs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListBox.cpp

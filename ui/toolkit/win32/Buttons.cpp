@@ -6,6 +6,7 @@
 
 #include "Buttons.h"
 #include "NativeControl.h"
+#include "Win32Glyphs.h"
 #include "Win32Text.h"
 
 namespace kestrane {
@@ -38,6 +39,26 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   return ::DefSubclassProc(window, message, wParam, lParam);
 }
 
+// The glyph and the caption centred together; or, with a margin, the glyph
+// that far from the left edge and the caption centred in the room beside it.
+void ShowGlyph(TBitBtn& button) {
+  if (button.Kind() == TBitBtnKind::bkCustom) return;
+  HWND window = button.Native().Window();
+  const int dpi = WindowDpi(window);
+  HICON glyph = ButtonGlyph(button.Kind(), dpi);
+  if (button.Margin() < 0) {
+    ::SendMessageW(window, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(glyph));
+  } else {
+    BUTTON_IMAGELIST images{};
+    images.himl = GlyphList(button.Kind(), dpi);
+    images.margin = {Scale(button.Margin(), dpi), 0, 0, 0};
+    images.uAlign = BUTTON_IMAGELIST_ALIGN_LEFT;
+    ::SendMessageW(window, BM_SETIMAGE, IMAGE_ICON, 0);
+    ::SendMessageW(window, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&images));
+  }
+  ::InvalidateRect(window, nullptr, TRUE);
+}
+
 }  // namespace
 
 TBitBtn::TBitBtn(TWinControl* parent) : TControl(parent) {
@@ -60,8 +81,9 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
       modalResult_ = mrCancel;
       break;
     case TBitBtnKind::bkCustom:
-      break;
+      return;
   }
+  ShowGlyph(*this);
 }
 
 void TBitBtn::SetCaption(const std::string& caption) {
@@ -88,7 +110,7 @@ void TBitBtn::SetOnMouseMove(TMouseMoveEvent handler) { onMouseMove_ = std::move
 
 void TBitBtn::SetMargin(int margin) {
   margin_ = margin;
-  ::InvalidateRect(Native().Window(), nullptr, TRUE);
+  ShowGlyph(*this);
 }
 
 }  // namespace kestrane

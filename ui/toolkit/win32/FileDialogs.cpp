@@ -4,6 +4,7 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include <cwchar>
 #include <vector>
 
 #include "FileDialogs.h"
@@ -37,19 +38,18 @@ std::wstring DefaultExtension(std::string extension) {
   return ToWide(extension);
 }
 
-// The names the dialog returns: one full path, or the folder followed by
-// the names chosen in it.
-std::vector<std::string> ChosenPaths(const std::vector<wchar_t>& buffer) {
-  std::vector<std::wstring> parts;
-  for (const wchar_t* at = buffer.data(); *at; at += parts.back().size() + 1) parts.emplace_back(at);
-  std::vector<std::string> paths;
-  if (parts.size() == 1) {
-    paths.push_back(ToUtf8(parts.front()));
-    return paths;
-  }
-  std::wstring folder = parts.front();
+// The names the dialog returns: one full path; or, when several files were
+// chosen, the folder and then each name, every one ending in a null. Only
+// the name's offset tells them apart: what follows a single path is left
+// over from the name the dialog was given, and is no file name.
+std::vector<std::string> ChosenPaths(const std::vector<wchar_t>& buffer, WORD fileOffset) {
+  const std::wstring first(buffer.data());
+  if (fileOffset == 0 || buffer[fileOffset - 1] != L'\0') return {ToUtf8(first)};
+  std::wstring folder = first;
   if (!folder.ends_with(L'\\')) folder += L'\\';
-  for (size_t i = 1; i < parts.size(); ++i) paths.push_back(ToUtf8(folder + parts[i]));
+  std::vector<std::string> paths;
+  for (const wchar_t* at = buffer.data() + fileOffset; *at; at += std::wcslen(at) + 1)
+    paths.push_back(ToUtf8(folder + at));
   return paths;
 }
 
@@ -99,7 +99,7 @@ bool RunPlatformFileDialog(TFileDialog& dialog) {
     return false;
   }
   dialog.SetFilterIndex(static_cast<int>(settings.nFilterIndex));
-  dialog.Confirm(ChosenPaths(names));
+  dialog.Confirm(ChosenPaths(names, settings.nFileOffset));
   return true;
 }
 

@@ -176,6 +176,15 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       ::FillRect(reinterpret_cast<HDC>(wParam), &client, StockBrush(NativeForm(*form).color));
       return 1;
     }
+    case WM_SYSCOMMAND:
+      // The main form minimises with the application's window, which keeps
+      // the program's task-bar button.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && Application && Application->MainForm() == form &&
+          ApplicationWindow()) {
+        MinimiseApplication();
+        return 0;
+      }
+      break;
     case WM_DROPFILES:
       DropFiles(*form, reinterpret_cast<HDROP>(wParam));
       return 0;
@@ -262,10 +271,11 @@ void TForm::Show() {
   TNativeForm& native = NativeForm(*this);
   HWND window = native.Window();
   TForm* main = Application ? Application->MainForm() : nullptr;
-  // Owned by the main form, a dialog stays above it and goes with it.
-  if (main && main != this)
-    ::SetWindowLongPtrW(window, GWLP_HWNDPARENT,
-                        reinterpret_cast<LONG_PTR>(main->Native().Window()));
+  // Owned by the main form, a dialog stays above it and goes with it; the
+  // main form itself is the application window's, which has the task-bar
+  // button.
+  HWND owner = main && main != this ? main->Native().Window() : ApplicationWindow();
+  if (owner) ::SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
   DoShow();
   if (!native.shownBefore) {
     native.shownBefore = true;

@@ -35,6 +35,13 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // WM_CTLCOLORSTATIC in any window of ours.
 LRESULT ColorStatic(HWND child, HDC dc);
 
+// The application's window: the main form's owner, which carries the
+// program's button on the task bar under the application's title.
+HWND ApplicationWindow();
+// Minimises the program: its task-bar button, and the main form with it
+// until the button restores it.
+void MinimiseApplication();
+
 // The top-level window that dialogs and message boxes belong to: the active
 // window of the program, or else the main form's.
 HWND OwnerWindow();

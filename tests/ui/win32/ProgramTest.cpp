@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: MIT
+// kestrane.exe under Wine, worked as a user works it: the menu commands,
+// the platform's open and save dialogs, the confirmation list, the message
+// boxes, the About box and files dropped on the main window. Needs an X
+// display (make windows-test starts one); skipped without.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Author.h"
+#include "TProgram.h"
+
+namespace kestrane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::wstring kMainCaption = L"Kestrane ver 1.0  by ";
+const std::wstring kConfirmCaption = L"Do you want to convert files?";
+const std::wstring kAboutCaption = L"About program...";
+const std::wstring kDialogClass = L"#32770";
+
+std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+// A path as the program sees it: a full Windows path.
+std::wstring FullPath(const fs::path& path) {
+  wchar_t full[MAX_PATH];
+  const DWORD length = ::GetFullPathNameW(path.wstring().c_str(), MAX_PATH, full, nullptr);
+  return std::wstring(full, length);
+}
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Post(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  ASSERT_TRUE(::PostMessageW(window, message, wParam, lParam));
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X display: make windows-test starts one";
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    work_ = fs::temp_directory_path() / (std::string("kestrane-ui-") + test->name());
+    fs::remove_all(work_);
+    fs::create_directories(work_);
+    for (const char* name : {"iaru-144.edi", "nac-432.edi", "broken-band.edi"})
+      fs::copy_file(fs::path(KESTRANE_TEST_DATA) / name, work_ / name);
+    Start();
+  }
+
+  void TearDown() override {
+    program_.reset();
+    if (!work_.empty()) fs::remove_all(work_);
+  }
+
+  void Start() {
+    program_ = std::make_unique<TProgram>(FullPath(KESTRANE_PROGRAM), FullPath(work_));
+    main_ = program_->WaitForWindow(kMainCaption);
+  }
+
+  // The confirmation dialog's list, then its OK button.
+  std::vector<std::wstring> Confirm() {
+    HWND dialog = program_->WaitForWindow(kConfirmCaption);
+    HWND list = ::FindWindowExW(dialog, nullptr, L"ListBox", nullptr);
+    EXPECT_NE(list, nullptr);
+    std::vector<std::wstring> items = list ? ListBoxItems(list) : std::vector<std::wstring>{};
+    Post(FindChild(dialog, L"Button", L"OK"), BM_CLICK);
+    program_->WaitUntilGone(kConfirmCaption);
+    return items;
+  }
+
+  void Save(const std::wstring& name) {
+    HWND dialog = program_->WaitForWindow(L"Save", kDialogClass);
+    TypeFileName(dialog, name);
+    program_->WaitFor([&] { return !::IsWindow(dialog) || !::IsWindowVisible(dialog); },
+                      "the save dialog to close");
+    WaitUntilIdle(main_);
+  }
+
+  // kestrane-convert.exe's output for the same inputs.
+  std::string ConvertedByCommandLine(const std::vector<std::string>& names) {
+    std::wstring command = L"\"" + FullPath(KESTRANE_CONVERT) + L"\" -o \"" +
+                           FullPath(work_ / "convert.adi") + L"\"";
+    for (const auto& name : names) command += L" \"" + FullPath(work_ / name) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    EXPECT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 nullptr, &startup, &process));
+    EXPECT_EQ(::WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
+    DWORD code = 1;
+    ::GetExitCodeProcess(process.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return Bytes(work_ / "convert.adi");
+  }
+
+  std::string Expected(const std::vector<std::string>& names) {
+    std::string bytes;
+    for (const auto& name : names)
+      bytes += Bytes(fs::path(KESTRANE_TEST_DATA) / fs::path(name).replace_extension(".adi"));
+    return bytes;
+  }
+
+  fs::path work_;
+  std::unique_ptr<TProgram> program_;
+  HWND main_ = nullptr;
+};
+
+TEST_F(ProgramTest, MainWindowHasTheTitleAndTheDesignedSize) {
+  EXPECT_EQ(WindowText(main_), kMainCaption + Wide(kAuthorCallSign) + L" - " +
+                                   Wide(kAuthorName) + L" " + Wide(kAuthorNickname));
+  RECT client;
+  ::GetClientRect(main_, &client);
+  EXPECT_EQ(client.right, 423);
+  EXPECT_EQ(client.bottom, 2);
+  const auto style = ::GetWindowLongPtrW(main_, GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+}
+
+TEST_F(ProgramTest, TaskBarButtonHasTheApplicationTitleAndMinimisesTheProgram) {
+  // The task bar shows a button for each visible window that has no owner
+  // and is no tool window: the program's one reads the application title.
+  HWND button = ::GetWindow(main_, GW_OWNER);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(WindowText(button), L"Kestrane");
+  EXPECT_TRUE(::IsWindowVisible(button));
+  EXPECT_EQ(::GetWindow(button, GW_OWNER), nullptr);
+  EXPECT_FALSE(::GetWindowLongPtrW(button, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+
+  Post(main_, WM_SYSCOMMAND, SC_MINIMIZE);
+  program_->WaitFor([&] { return ::IsIconic(button) && !::IsWindowVisible(main_); },
+                    "the program to be minimised");
+  Post(button, WM_SYSCOMMAND, SC_RESTORE);
+  program_->WaitFor([&] { return !::IsIconic(button) && ::IsWindowVisible(main_); },
+                    "the program to be restored");
+}
+
+TEST_F(ProgramTest, TwoLogsOpenedConvertToTheCommandLineProgramsBytes) {
+  program_->PickMenuItem(main_, L'f', L'o');
+  HWND open = program_->WaitForWindow(L"Open", kDialogClass);
+  EXPECT_EQ(FileNameText(open), L"*.edi");
+  program_->ChooseFiles(open, FullPath(work_), {L"iaru-144.edi", L"nac-432.edi"});
+  EXPECT_EQ(Confirm(), (std::vector<std::wstring>{FullPath(work_ / "iaru-144.edi"),
+                                                  FullPath(work_ / "nac-432.edi")}));
+  // Without an extension: the dialog adds the default one.
+  Save(FullPath(work_ / "out"));
+  const std::string written = Bytes(work_ / "out.adi");
+  EXPECT_EQ(written, Expected({"iaru-144.edi", "nac-432.edi"}));
+  EXPECT_EQ(written, ConvertedByCommandLine({"iaru-144.edi", "nac-432.edi"}));
+  EXPECT_TRUE(::IsWindowEnabled(main_));
+}
+
+TEST_F(ProgramTest, SaveDialogProposesTheLastOutputAndTakesAShorterName) {
+  // The second name is shorter than the one the dialog proposes.
+  for (const char* output : {"a-long-output-name.adi", "o.adi"}) {
+    SCOPED_TRACE(output);
+    program_->PickMenuItem(main_, L'f', L'o');
+    TypeFileName(program_->WaitForWindow(L"Open", kDialogClass), FullPath(work_ / "nac-432.edi"));
+    Confirm();
+    HWND save = program_->WaitForWindow(L"Save", kDialogClass);
+    if (std::string(output) == "o.adi") {
+      EXPECT_EQ(FileNameText(save), L"a-long-output-name.adi");
+    }
+    TypeFileName(save, FullPath(work_ / output));
+    program_->WaitUntilGone(L"Save");
+    WaitUntilIdle(main_);
+    EXPECT_EQ(Bytes(work_ / output), Expected({"nac-432.edi"}));
+  }
+}
+
+TEST_F(ProgramTest, EveryDialogCancelledWritesNothing) {
+  struct TCase {
+    const char* step;
+    int confirmed;  // dialogs passed before the one cancelled
+  };
+  for (const TCase& step : {TCase{"open dialog", 0}, TCase{"confirmation", 1},
+                            TCase{"save dialog", 2}}) {
+    SCOPED_TRACE(step.step);
+    program_->PickMenuItem(main_, L'f', L'o');
+    HWND open = program_->WaitForWindow(L"Open", kDialogClass);
+    if (step.confirmed == 0) {
+      Post(open, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+    } else {
+      TypeFileName(open, FullPath(work_ / "iaru-144.edi"));
+      HWND confirm = program_->WaitForWindow(kConfirmCaption);
+      if (step.confirmed == 1) {
+        Post(FindChild(confirm, L"Button", L"Cancel"), BM_CLICK);
+      } else {
+        Post(FindChild(confirm, L"Button", L"OK"), BM_CLICK);
+        HWND save = program_->WaitForWindow(L"Save", kDialogClass);
+        Post(save, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+      }
+    }
+    program_->WaitFor([&] { return ::IsWindowEnabled(main_) != FALSE; },
+                      "the main window to be enabled again");
+    WaitUntilIdle(main_);
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(work_))
+      files += entry.path().extension() == ".edi" ? 0 : 1;
+    EXPECT_EQ(files, 0u);
+  }
+}
+
+TEST_F(ProgramTest, InvalidLogShowsTheErrorBoxAndTheProgramGoesOn) {
+  program_->PickMenuItem(main_, L'f', L'o');
+  TypeFileName(program_->WaitForWindow(L"Open", kDialogClass), FullPath(work_ / "broken-band.edi"));
+  Confirm();
+  HWND save = program_->WaitForWindow(L"Save", kDialogClass);
+  TypeFileName(save, FullPath(work_ / "out.adi"));
+  HWND box = program_->WaitForWindow(L"Error", kDialogClass);
+  EXPECT_EQ(WindowText(box), L"Error");
+  EXPECT_EQ(WindowText(::GetDlgItem(box, 0xFFFF)),
+            L"Error: file " + FullPath(work_ / "broken-band.edi") +
+                L" is not an vaild edi file (line10 must be 'PBand=')");
+  EXPECT_NE(FindChild(box, L"Button", L"OK"), nullptr);
+  Post(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+  program_->WaitUntilGone(L"Error");
+  WaitUntilIdle(main_);
+
+  // The next File > Open... starts afresh.
+  program_->PickMenuItem(main_, L'f', L'o');
+  HWND open = program_->WaitForWindow(L"Open", kDialogClass);
+  EXPECT_EQ(FileNameText(open), L"*.edi");
+  Post(open, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+}
+
+TEST_F(ProgramTest, AboutBoxButtonJumpsAwayAndComesBackCentred) {
+  for (int showing = 0; showing < 2; ++showing) {
+    SCOPED_TRACE(showing);
+    program_->PickMenuItem(main_, L'h', L'a');
+    HWND about = program_->WaitForWindow(kAboutCaption);
+    HWND ok = FindChild(about, L"Button", L"&OK");
+    ASSERT_NE(ok, nullptr);
+    RECT outer;
+    ::GetWindowRect(about, &outer);
+    const int W = outer.right - outer.left;
+    RECT place = PlaceInParent(ok);
+    const int w = place.right - place.left;
+    EXPECT_EQ(w, 77);
+    EXPECT_EQ(place.top, 388);
+    // Half pixels go to the even neighbour.
+    const int centre = (W - w) / 2 + ((W - w) % 2 == 1 && ((W - w) / 2) % 2 == 1 ? 1 : 0);
+    EXPECT_EQ(place.left, centre);
+    for (int left : {10, W - 10 - w, 10}) {
+      ::SendMessageW(ok, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+      EXPECT_EQ(PlaceInParent(ok).left, left);
+      EXPECT_EQ(WindowText(ok), L"Hit me!!");
+    }
+    // Enter still works the button.
+    Post(ok, WM_KEYDOWN, VK_RETURN, 0);
+    Post(ok, WM_KEYUP, VK_RETURN, 0);
+    program_->WaitUntilGone(kAboutCaption);
+  }
+}
+
+TEST_F(ProgramTest, DroppedLogsConvertAsOpened) {
+  std::wstring paths;
+  for (const char* name : {"iaru-144.edi", "nac-432.edi"}) paths += FullPath(work_ / name) + L'\0';
+  paths += L'\0';
+  // The block of a drop from Explorer, made in the program's own memory, as
+  // the system makes it for the window that takes the drop. Memory from
+  // VirtualAllocEx stands in for the system's global memory: Wine's
+  // DragQueryFile reads it alike, and DragFinish leaves it be.
+  std::vector<char> block(sizeof(DROPFILES) + paths.size() * sizeof(wchar_t));
+  auto* drop = reinterpret_cast<DROPFILES*>(block.data());
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  std::copy_n(reinterpret_cast<const char*>(paths.data()), paths.size() * sizeof(wchar_t),
+              block.data() + sizeof(DROPFILES));
+  DWORD processId = 0;
+  ::GetWindowThreadProcessId(main_, &processId);
+  HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+  ASSERT_NE(process, nullptr);
+  void* remote =
+      ::VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  ASSERT_NE(remote, nullptr);
+  ASSERT_TRUE(::WriteProcessMemory(process, remote, block.data(), block.size(), nullptr));
+  ::CloseHandle(process);
+  Post(main_, WM_DROPFILES, reinterpret_cast<WPARAM>(remote));
+
+  EXPECT_EQ(Confirm(), (std::vector<std::wstring>{FullPath(work_ / "iaru-144.edi"),
+                                                  FullPath(work_ / "nac-432.edi")}));
+  Save(FullPath(work_ / "dropped.adi"));
+  EXPECT_EQ(Bytes(work_ / "dropped.adi"), Expected({"iaru-144.edi", "nac-432.edi"}));
+}
+
+TEST_F(ProgramTest, EveryWayOutEndsTheProgramWithoutAQuestion) {
+  struct TCase {
+    const char* way;
+    UINT message;
+    bool exitCommand;
+  };
+  for (const TCase& way : {TCase{"File > Exit", WM_COMMAND, true},
+                           TCase{"title-bar close", WM_SYSCOMMAND, false},
+                           TCase{"Alt+F4", WM_SYSKEYDOWN, false}}) {
+    SCOPED_TRACE(way.way);
+    if (!program_) Start();
+    if (way.exitCommand)
+      program_->PickMenuItem(main_, L'f', L'x');
+    else if (way.message == WM_SYSCOMMAND)
+      Post(main_, WM_SYSCOMMAND, SC_CLOSE);
+    else
+      Post(main_, WM_SYSKEYDOWN, VK_F4, 1 << 29);
+    EXPECT_EQ(program_->WaitForExit(), 0u);
+    program_.reset();
+  }
+}
+
+}  // namespace
+}  // namespace kestrane::test
