@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What Windows alone has: files another program holds without sharing,
-// read-only attributes, names outside ASCII, paths past MAX_PATH, the \\?\
-// and UNC forms, and one file under several spellings.
+// read-only attributes, names outside ASCII, paths past MAX_PATH, the
+// \\?\ and UNC forms, and one file under several spellings.
 
 #include <gtest/gtest.h>
 
@@ -112,8 +112,8 @@ TEST_F(IoErrorTest, NamesOutsideAsciiConvert) {
   }
 }
 
-// A path past MAX_PATH, and the same folder spelled with '/', in the \\?\
-// form and the \\?\UNC form of the first: each converts as a short path.
+// A path past MAX_PATH, and the same folder spelled with '/', in the
+// \\?\ form and the \\?\UNC form of the first: each converts as a short path.
 TEST_F(IoErrorTest, LongAndOtherFormsOfPathsConvert) {
   const std::string reference = dir_.Path("reference.adi");
   ASSERT_EQ(Outcome({log_}, reference), "");
