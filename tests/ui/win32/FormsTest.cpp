@@ -82,10 +82,12 @@ TEST_F(FormsTest, MainMenuHasTheCaptionsAccessKeysAndShortcut) {
   // Help and About have no access key of their own: the first free letter.
   EXPECT_EQ(MenuString(bar, 1), L"&Help");
   HMENU file = ::GetSubMenu(bar, 0);
-  ASSERT_EQ(::GetMenuItemCount(file), 3);
+  ASSERT_EQ(::GetMenuItemCount(file), 5);
   EXPECT_EQ(MenuString(file, 0), L"&Open...");
-  EXPECT_TRUE(::GetMenuState(file, 1, MF_BYPOSITION) & MF_SEPARATOR);
-  EXPECT_EQ(MenuString(file, 2), L"E&xit\tAlt+F4");
+  EXPECT_EQ(MenuString(file, 1), L"Convert for &Logging Programs...");
+  EXPECT_EQ(MenuString(file, 2), L"&Check Logs...");
+  EXPECT_TRUE(::GetMenuState(file, 3, MF_BYPOSITION) & MF_SEPARATOR);
+  EXPECT_EQ(MenuString(file, 4), L"E&xit\tAlt+F4");
   HMENU help = ::GetSubMenu(bar, 1);
   ASSERT_EQ(::GetMenuItemCount(help), 1);
   EXPECT_EQ(MenuString(help, 0), L"&About");
