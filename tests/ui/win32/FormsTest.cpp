@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The three windows on the Win32 toolkit, made as the program makes them,
+// The four windows on the Win32 toolkit, made as the program makes them,
 // read back through their windows: menu captions and access keys, border
 // styles, client sizes and the controls' places at 96 dpi. Needs an X display
 // for Wine; skipped without.
@@ -19,8 +19,10 @@
 #include "Image.h"
 #include "KestraneUnit.h"
 #include "ListBox.h"
+#include "Memo.h"
 #include "NativeControl.h"
 #include "Panel.h"
+#include "ReportFormUnit.h"
 
 namespace kestrane {
 namespace {
@@ -60,6 +62,7 @@ class FormsTest : public ::testing::Test {
     application_->CreateForm(KestraneForm);
     application_->CreateForm(ConvertFilesDlg);
     application_->CreateForm(AboutBox);
+    application_->CreateForm(ReportForm);
   }
   static void TearDownTestSuite() {
     delete application_;
@@ -104,6 +107,7 @@ TEST_F(FormsTest, WindowsHaveTheirBordersAndClientSizes) {
       {"main window", KestraneForm, {423, 2}, true, true, true, false},
       {"confirmation", ConvertFilesDlg, {317, 277}, true, false, false, false},
       {"About box", AboutBox, {404, 418}, false, false, false, false},
+      {"report window", ReportForm, {760, 380}, true, false, false, false},
   };
   for (const TCase& window : cases) {
     SCOPED_TRACE(window.name);
@@ -131,6 +135,8 @@ TEST_F(FormsTest, ControlsStandWhereDesigned) {
       {"FileListBox", ConvertFilesDlg->FileListBox, {16, 16, 16 + 281, 16 + 209}},
       {"Panel1", AboutBox->Panel1, {8, 8, 8 + 385, 8 + 370}},
       {"Image1", AboutBox->Image1, {2, 2, 2 + 237, 2 + 172}},
+      {"ReportMemo", ReportForm->ReportMemo, {8, 8, 8 + 744, 8 + 328}},
+      {"report OKBtn", ReportForm->OKBtn, {342, 346, 342 + 76, 346 + 25}},
   };
   for (const TCase& control : cases) {
     SCOPED_TRACE(control.name);
@@ -154,6 +160,20 @@ TEST_F(FormsTest, ConfirmationButtonsAreDefaultAndCancelWithTheirGlyphs) {
   // One selection, kept in the dialog's order.
   const LONG_PTR list = Style(*ConvertFilesDlg->FileListBox);
   EXPECT_FALSE(list & (LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL));
+}
+
+TEST_F(FormsTest, ReportListIsReadOnlyAndEnterGoesToItsOkButton) {
+  EXPECT_EQ(Style(*ReportForm->OKBtn) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(ReportForm->OKBtn->Caption(), "OK");
+  EXPECT_NE(::SendMessageW(Window(*ReportForm->OKBtn), BM_GETIMAGE, IMAGE_ICON, 0), 0);
+  const LONG_PTR list = Style(*ReportForm->ReportMemo);
+  EXPECT_TRUE(list & ES_MULTILINE);
+  EXPECT_TRUE(list & ES_READONLY);
+  EXPECT_FALSE(list & ES_WANTRETURN);
+  // Long lines scroll rather than wrap.
+  EXPECT_TRUE(list & WS_HSCROLL);
+  EXPECT_TRUE(list & WS_VSCROLL);
+  EXPECT_TRUE(list & WS_TABSTOP);
 }
 
 TEST_F(FormsTest, AboutButtonGlyphStandsTwoPixelsFromTheLeftEdge) {

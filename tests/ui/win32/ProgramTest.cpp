@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,89 @@ void Post(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   ASSERT_TRUE(::PostMessageW(window, message, wParam, lParam));
 }
 
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int length = static_cast<int>(text.size());
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr,
+                                         nullptr);
+  std::string utf8(static_cast<size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), size, nullptr, nullptr);
+  return utf8;
+}
+
+// Lines split at LF or CR LF; a last empty line is no line.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool StartsWith(const std::string& text, const std::string& start) {
+  return text.compare(0, start.size(), start) == 0;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::vector<std::string> Matching(const std::vector<std::string>& lines, const std::regex& pattern) {
+  std::vector<std::string> found;
+  for (const auto& line : lines)
+    if (std::regex_search(line, pattern)) found.push_back(line);
+  return found;
+}
+
+// An ADIF 3 file with its creation time, the one part that differs from run
+// to run, blanked; once, as the header holds it once.
+std::string WithoutCreationTime(const std::string& adif) {
+  static const std::regex created("<CREATED_TIMESTAMP:15>[0-9]{8} [0-9]{6}");
+  EXPECT_EQ(std::distance(std::sregex_iterator(adif.begin(), adif.end(), created),
+                          std::sregex_iterator()),
+            1);
+  return std::regex_replace(adif, created, "<CREATED>");
+}
+
+// A file handle a child process inherits as its standard output or error.
+class TInheritedFile {
+ public:
+  explicit TInheritedFile(const fs::path& path) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    handle_ = ::CreateFileW(path.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  ~TInheritedFile() {
+    if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+  }
+  TInheritedFile(const TInheritedFile&) = delete;
+  TInheritedFile& operator=(const TInheritedFile&) = delete;
+  HANDLE Handle() const { return handle_; }
+
+ private:
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+// What kestrane-convert.exe did: its exit code and the lines it printed.
+struct TCliRun {
+  DWORD code = 1;
+  std::vector<std::string> output;
+  std::vector<std::string> errors;
+};
+
+// The report window's caption and the lines of its list, read through the
+// edit control's handle.
+struct TReport {
+  std::wstring caption;
+  std::vector<std::string> lines;
+};
+
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,14 +141,18 @@ class ProgramTest : public ::testing::Test {
     work_ = fs::temp_directory_path() / (std::string("kestrane-ui-") + test->name());
     fs::remove_all(work_);
     fs::create_directories(work_);
-    for (const char* name : {"iaru-144.edi", "nac-432.edi", "broken-band.edi"})
+    for (const char* name :
+         {"iaru-144.edi", "nac-432.edi", "broken-band.edi", "lenient-xlog.edi"})
       fs::copy_file(fs::path(KESTRANE_TEST_DATA) / name, work_ / name);
     Start();
   }
 
   void TearDown() override {
     program_.reset();
-    if (!work_.empty()) fs::remove_all(work_);
+    if (!work_.empty()) {
+      fs::remove_all(work_);
+      fs::remove_all(CliFolder());
+    }
   }
 
   void Start() {
@@ -114,6 +203,94 @@ class ProgramTest : public ::testing::Test {
     for (const auto& name : names)
       bytes += Bytes(fs::path(KESTRANE_TEST_DATA) / fs::path(name).replace_extension(".adi"));
     return bytes;
+  }
+
+  // kestrane-convert.exe run with `arguments`, a command line the caller
+  // quotes; its output and errors go to files of a folder beside the logs'
+  // one, which they must not change.
+  TCliRun RunCommandLine(const std::wstring& arguments) {
+    const fs::path folder = CliFolder();
+    fs::create_directories(folder);
+    TCliRun run;
+    {
+      TInheritedFile out(folder / "stdout.txt");
+      TInheritedFile err(folder / "stderr.txt");
+      EXPECT_NE(out.Handle(), INVALID_HANDLE_VALUE);
+      EXPECT_NE(err.Handle(), INVALID_HANDLE_VALUE);
+      std::wstring command = L"\"" + FullPath(KESTRANE_CONVERT) + L"\" " + arguments;
+      STARTUPINFOW startup{};
+      startup.cb = sizeof startup;
+      startup.dwFlags = STARTF_USESTDHANDLES;
+      startup.hStdInput = nullptr;
+      startup.hStdOutput = out.Handle();
+      startup.hStdError = err.Handle();
+      PROCESS_INFORMATION process{};
+      if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                            &startup, &process)) {
+        ADD_FAILURE() << "cannot start kestrane-convert";
+        return run;
+      }
+      if (::WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) {
+        ::GetExitCodeProcess(process.hProcess, &run.code);
+      } else {
+        ADD_FAILURE() << "kestrane-convert did not end";
+        ::TerminateProcess(process.hProcess, 1);
+        ::WaitForSingleObject(process.hProcess, 60000);
+      }
+      ::CloseHandle(process.hThread);
+      ::CloseHandle(process.hProcess);
+    }
+    run.output = Lines(Bytes(folder / "stdout.txt"));
+    run.errors = Lines(Bytes(folder / "stderr.txt"));
+    return run;
+  }
+
+  static std::wstring Quoted(const fs::path& path) { return L"\"" + FullPath(path) + L"\""; }
+
+  fs::path CliFolder() const { return work_.string() + "-cli"; }
+
+  // The report window with that caption: what it lists, then closed with
+  // `key` as the user closes it, from the control that has the focus.
+  TReport ReadReport(const std::wstring& caption, WPARAM key) {
+    TReport report;
+    HWND window = program_->WaitForWindow(caption);
+    report.caption = WindowText(window);
+    HWND memo = ::FindWindowExW(window, nullptr, L"Edit", nullptr);
+    EXPECT_NE(memo, nullptr);
+    if (!memo) return report;
+    const auto style = ::GetWindowLongPtrW(memo, GWL_STYLE);
+    EXPECT_TRUE(style & ES_MULTILINE);
+    EXPECT_TRUE(style & ES_READONLY);
+    report.lines = Lines(Utf8(WindowText(memo)));
+    HWND ok = FindChild(window, L"Button", L"OK");
+    EXPECT_NE(ok, nullptr);
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    program_->WaitFor(
+        [&] {
+          return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &thread) &&
+                 thread.hwndFocus != nullptr;
+        },
+        "the report window to take the focus");
+    // The report opens at its button.
+    EXPECT_EQ(thread.hwndFocus, ok);
+    Post(thread.hwndFocus, WM_KEYDOWN, key, 1);
+    Post(thread.hwndFocus, WM_KEYUP, key, 1 | (3u << 30));
+    program_->WaitUntilGone(caption);
+    program_->WaitFor([&] { return ::IsWindowEnabled(main_) != FALSE; },
+                      "the main window to be enabled again");
+    return report;
+  }
+
+  // The logs' folder: each file's name, size and time of last change.
+  std::vector<std::string> Listing() const {
+    std::vector<std::string> listing;
+    for (const auto& entry : fs::directory_iterator(work_))
+      listing.push_back(entry.path().filename().string() + " " +
+                        std::to_string(entry.file_size()) + " " +
+                        std::to_string(entry.last_write_time().time_since_epoch().count()));
+    std::sort(listing.begin(), listing.end());
+    return listing;
   }
 
   fs::path work_;
@@ -299,6 +476,85 @@ TEST_F(ProgramTest, DroppedLogsConvertAsOpened) {
                                                   FullPath(work_ / "nac-432.edi")}));
   Save(FullPath(work_ / "dropped.adi"));
   EXPECT_EQ(Bytes(work_ / "dropped.adi"), Expected({"iaru-144.edi", "nac-432.edi"}));
+}
+
+TEST_F(ProgramTest, ConvertForLoggingProgramsWritesWhatTheLenientCommandLineWrites) {
+  struct TCase {
+    const char* name;
+    std::vector<std::string> logs;
+    WPARAM closeKey;  // what closes the report
+  };
+  const TCase cases[] = {
+      {"a log only lenient reading takes", {"lenient-xlog.edi"}, VK_RETURN},
+      {"a strict log first", {"iaru-144.edi", "lenient-xlog.edi"}, VK_ESCAPE},
+  };
+  for (const TCase& run : cases) {
+    SCOPED_TRACE(run.name);
+    program_->PickMenuItem(main_, L'f', L'l');
+    HWND open = program_->WaitForWindow(L"Open", kDialogClass);
+    EXPECT_EQ(FileNameText(open), L"*.edi");
+    std::vector<std::wstring> names;
+    std::vector<std::wstring> paths;
+    for (const auto& log : run.logs) {
+      names.push_back(Wide(log));
+      paths.push_back(FullPath(work_ / log));
+    }
+    program_->ChooseFiles(open, FullPath(work_), names);
+    EXPECT_EQ(Confirm(), paths);
+
+    // The proposal taken as it stands: the first log's name, in its folder.
+    const fs::path output = fs::path(work_ / run.logs.front()).replace_extension(".adi");
+    HWND save = program_->WaitForWindow(L"Save", kDialogClass);
+    EXPECT_EQ(FileNameText(save), output.filename().wstring());
+    Post(save, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+         reinterpret_cast<LPARAM>(::GetDlgItem(save, IDOK)));
+    const TReport report = ReadReport(L"Converted for logging programs", run.closeKey);
+    WaitUntilIdle(main_);
+
+    std::wstring arguments = L"--lenient --adif3 -o " + Quoted(CliFolder() / "cli.adi");
+    for (const auto& log : run.logs) arguments += L" " + Quoted(work_ / log);
+    const TCliRun cli = RunCommandLine(arguments);
+    EXPECT_EQ(cli.code, 0u);
+    // The xlog log is read only with warnings: the report has some to show.
+    EXPECT_FALSE(cli.errors.empty());
+
+    const std::string written = Bytes(output);
+    EXPECT_NE(written.find("<ADIF_VER:5>3.1.4"), std::string::npos);
+    EXPECT_EQ(WithoutCreationTime(written), WithoutCreationTime(Bytes(CliFolder() / "cli.adi")));
+
+    EXPECT_EQ(report.caption, L"Converted for logging programs");
+    EXPECT_EQ(Matching(report.lines, std::regex("^[^ ].*: warning: ")), cli.errors);
+    ASSERT_GT(report.lines.size(), run.logs.size());
+    const std::string into = " went into " + Utf8(FullPath(output));
+    EXPECT_TRUE(EndsWith(report.lines.front(), into)) << report.lines.front();
+    for (size_t i = 0; i < run.logs.size(); ++i)
+      EXPECT_TRUE(StartsWith(report.lines[1 + i], Utf8(paths[i]) + ": ")) << report.lines[1 + i];
+  }
+}
+
+TEST_F(ProgramTest, CheckLogsListsTheCommandLinesProblemsAndWritesNothing) {
+  const std::vector<std::string> logs{"broken-band.edi", "iaru-144.edi"};
+  const std::vector<std::string> before = Listing();
+  program_->PickMenuItem(main_, L'f', L'c');
+  HWND open = program_->WaitForWindow(L"Open", kDialogClass);
+  EXPECT_EQ(FileNameText(open), L"*.edi");
+  program_->ChooseFiles(open, FullPath(work_), {Wide(logs[0]), Wide(logs[1])});
+  const TReport report = ReadReport(L"Check of the logs", VK_ESCAPE);
+  WaitUntilIdle(main_);
+  EXPECT_EQ(Listing(), before);
+
+  std::wstring arguments = L"--check";
+  for (const auto& log : logs) arguments += L" " + Quoted(work_ / log);
+  const TCliRun cli = RunCommandLine(arguments);
+  EXPECT_EQ(cli.code, 1u);
+  ASSERT_FALSE(cli.errors.empty());
+  EXPECT_TRUE(StartsWith(cli.errors.front(), Utf8(FullPath(work_ / logs[0])) + ":"))
+      << cli.errors.front();
+  EXPECT_EQ(report.caption, L"Check of the logs");
+  EXPECT_EQ(Matching(report.lines, std::regex(": error: ")), cli.errors);
+  ASSERT_EQ(cli.output.size(), 1u);
+  ASSERT_FALSE(report.lines.empty());
+  EXPECT_EQ(report.lines.front(), cli.output.front());
 }
 
 TEST_F(ProgramTest, EveryWayOutEndsTheProgramWithoutAQuestion) {
