@@ -88,17 +88,7 @@ void TProgramEndTest::LeavesNothing() {
   const QString display = StartXServer(*server);
   QVERIFY2(!display.isEmpty(), "Xvfb did not start");
 
-  // The session a desktop gives the program: its own home and folders, the
-  // XDG folders at their places in the home, no other display.
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
-                           "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                           "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME"})
-    environment.remove(name);
-  environment.insert("HOME", root.filePath("home"));
-  environment.insert("TMPDIR", root.filePath("tmp"));
-  environment.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
-  environment.insert("DISPLAY", display);
+  const QProcessEnvironment environment = DesktopSession(QDir(root.path()), display);
 
   TProcess program(new QProcess);
   program->setProgram(KESTRANE_PROGRAM);

@@ -4,6 +4,7 @@
 // The real desktop program on a real X server (Xvfb), driven as a user
 // drives it: xdotool waits for its windows and types into them.
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -37,6 +38,22 @@ inline QString StartXServer(QProcess& server) {
   while (!server.canReadLine())
     if (!server.waitForReadyRead(kStartMs)) return {};
   return ":" + QString::fromLatin1(server.readLine().trimmed());
+}
+
+// The session a desktop gives the program: home, temporary and runtime
+// folders of its own under root, the XDG folders at their places in the
+// home, and no display but the given one.
+inline QProcessEnvironment DesktopSession(const QDir& root, const QString& display) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                           "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                           "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME"})
+    environment.remove(name);
+  environment.insert("HOME", root.filePath("home"));
+  environment.insert("TMPDIR", root.filePath("tmp"));
+  environment.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
+  environment.insert("DISPLAY", display);
+  return environment;
 }
 
 // Runs xdotool on display and returns what it printed, or nothing when it
