@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What the core has to say about a place in a file: a warning of a reading
+// or a writing, a finding of a check, or the error that stopped a run. The
+// file layer is the first to have something to say (a step on a file that
+// fails), so the record lives at the bottom, where every stage reaches it.
+// The core only fills it in; each front end words it in one place.
+
+#include <string>
+
+namespace kestrane {
+
+enum class TSeverity {
+  kWarning,  // the run goes on
+  kError,    // the file does not convert, or a contest would refuse it
+};
+
+struct TDiagnostic {
+  // The file, as the run was given it; empty when none applies.
+  std::string Path;
+  // 1 for the file's first line; 0 for the file as a whole.
+  int Line = 0;
+  TSeverity Severity = TSeverity::kWarning;
+  // A stable name for what was found, which groups and filters
+  // diagnostics: "layout", "number" and "io" for what stops a run, a
+  // reading's own names ("serial", "band") for its warnings.
+  std::string Kind;
+  // The words, without path, line or severity.
+  std::string Text;
+};
+
+// Where the diagnostics of a run go. The run is given one by its front end
+// and hands it down to every reader and writer it uses.
+class TDiagnosticSink {
+ public:
+  virtual void Report(const TDiagnostic& diagnostic) = 0;
+
+ protected:
+  ~TDiagnosticSink() = default;
+};
+
+}  // namespace kestrane
