@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "ErrorBoxes.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "NativeControl.h"
@@ -166,12 +167,13 @@ class TFileDialogScript {
 
 }  // namespace kestrane::test
 
-// A test program runs its test object inside the application object, as the
-// program's windows run.
-#define KESTRANE_UI_TEST_MAIN(TestClass)          \
-  int main(int argc, char* argv[]) {              \
-    kestrane::TApplication application(argv[0]);  \
-    application.SetTitle("Kestrane");             \
-    TestClass test;                               \
-    return QTest::qExec(&test, argc, argv);       \
+// A test program runs its test object inside the application object, set
+// up as the program sets it up, as the program's windows run.
+#define KESTRANE_UI_TEST_MAIN(TestClass)                \
+  int main(int argc, char* argv[]) {                    \
+    kestrane::TApplication application(argv[0]);        \
+    application.SetTitle("Kestrane");                   \
+    application.SetOnException(kestrane::AppException); \
+    TestClass test;                                     \
+    return QTest::qExec(&test, argc, argv);             \
   }

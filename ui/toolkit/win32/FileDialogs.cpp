@@ -103,7 +103,4 @@ bool RunPlatformFileDialog(TFileDialog& dialog) {
   return true;
 }
 
-// The core takes UTF-8 paths on Windows, as the dialogs give them.
-std::string NativePath(const std::string& path) { return path; }
-
 }  // namespace kestrane
