@@ -9,8 +9,8 @@
 
 #include "FileDialogs.h"
 #include "Platform.h"
+#include "Win32Api.h"
 #include "Win32Form.h"
-#include "Win32Text.h"
 
 namespace kestrane {
 
