@@ -52,14 +52,7 @@ void TErrorBoxesTest::ErrorsLeavingACommand() {
     if (++clicks == 1) raise();
   });
   Action(item).trigger();
-  QStringList shown;
-  for (const TShownBox& box : boxes.Boxes()) {
-    QCOMPARE(box.caption, QString("Kestrane"));
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.buttons, QStringList{"OK"});
-    shown << box.text;
-  }
-  QCOMPARE(shown, texts);
+  CompareErrorBoxes(boxes, texts);
   // The application is idle again: the next click runs as usual.
   Action(item).trigger();
   QCOMPARE(clicks, 2);

@@ -243,14 +243,7 @@ void TToolkitTest::ErrorsLeavingAHandler() {
   });
   Action(item).trigger();
   Application->SetOnException({});
-  QStringList shown;
-  for (const TShownBox& box : boxes.Boxes()) {
-    QCOMPARE(box.caption, QString("Kestrane"));
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.buttons, QStringList{"OK"});
-    shown << box.text;
-  }
-  QCOMPARE(shown, texts);
+  CompareErrorBoxes(boxes, texts);
   QCOMPARE(caught, handled ? QStringList{"Stopped here"} : QStringList{});
   // The application is idle again: the next click runs as usual.
   Action(item).trigger();

@@ -123,6 +123,19 @@ class TBoxRecorder {
   std::vector<TShownBox> boxes_;
 };
 
+// The boxes recorded are the application's error boxes, captioned with its
+// title, and show texts.
+inline void CompareErrorBoxes(const TBoxRecorder& boxes, const QStringList& texts) {
+  QStringList shown;
+  for (const TShownBox& box : boxes.Boxes()) {
+    QCOMPARE(box.caption, QString("Kestrane"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    shown << box.text;
+  }
+  QCOMPARE(shown, texts);
+}
+
 // Stands in for the file dialogs, while it exists: each use takes the next
 // planned answer (a list of chosen paths, or nullopt for Cancel) for its
 // kind of dialog, and notes the file name the dialog proposed and the
