@@ -26,9 +26,10 @@ namespace kestrane {
 std::wstring ToWide(std::string_view utf8);
 std::string ToUtf8(std::wstring_view wide);
 
-// A message for a box: UTF-8, but it may quote a file's bytes as they stand.
-// A message that is not UTF-8 throughout is taken in the system's code page,
-// in which such files are mostly written on Windows.
+// A message for a box: UTF-8, but it may quote a log's bytes as they stand,
+// mostly in the code page of the system that wrote the log. A message that
+// is not UTF-8 throughout is taken in this system's code page, so that such
+// bytes show as letters rather than as U+FFFD.
 std::wstring MessageToWide(std::string_view text);
 
 }  // namespace kestrane
