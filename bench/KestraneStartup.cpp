@@ -14,6 +14,7 @@
 #include "About.h"
 #include "Application.h"
 #include "ConvertFileDlgUnit.h"
+#include "ErrorBoxes.h"
 #include "KestraneUnit.h"
 #include "NativeControl.h"
 
@@ -48,6 +49,7 @@ int main(int, char* argv[]) {
   {
     TApplication application(argv[0]);
     application.SetTitle("Kestrane");
+    application.SetOnException(AppException);
     application.CreateForm(KestraneForm);
     application.CreateForm(ConvertFilesDlg);
     application.CreateForm(AboutBox);

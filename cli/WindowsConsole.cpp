@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Console.h"
+#include "WindowsApi.h"
 
-#include <windows.h>
 #include <shellapi.h>
 
 #include <memory>
@@ -9,24 +9,6 @@
 namespace kestrane {
 
 namespace {
-
-std::string Utf8Of(const wchar_t* text) {
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return {};
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-  utf8.pop_back();
-  return utf8;
-}
-
-std::wstring Utf16Of(std::string_view text) {
-  if (text.empty()) return {};
-  const int length = static_cast<int>(text.size());
-  const int size = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-  std::wstring utf16(static_cast<std::size_t>(size), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, utf16.data(), size);
-  return utf16;
-}
 
 struct TLocalFree {
   void operator()(wchar_t** arguments) const { ::LocalFree(arguments); }
@@ -42,7 +24,7 @@ std::vector<std::string> ProgramArguments(int, char*[]) {
       ::CommandLineToArgvW(::GetCommandLineW(), &count));
   std::vector<std::string> utf8;
   for (int index = 0; arguments && index < count; ++index)
-    utf8.push_back(Utf8Of(arguments.get()[index]));
+    utf8.push_back(Utf8(arguments.get()[index]));
   return utf8;
 }
 
@@ -54,7 +36,7 @@ void Print(std::FILE* stream, std::string_view text) {
   DWORD done = 0;
   DWORD mode = 0;
   if (::GetConsoleMode(handle, &mode)) {
-    const std::wstring wide = Utf16Of(text);
+    const std::wstring wide = Utf16(text);
     ::WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &done, nullptr);
     return;
   }

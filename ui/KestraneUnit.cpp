@@ -11,6 +11,7 @@
 #include "ConversionReport.h"
 #include "ConvertFileDlgUnit.h"
 #include "Conversion.h"
+#include "ErrorBoxes.h"
 #include "Errors.h"
 #include "FileDialogs.h"
 #include "ListBox.h"
@@ -132,7 +133,7 @@ void TKestraneForm::ConvertFiles(const std::vector<std::string>& files) {
   if (ConvertFilesDlg->ShowModal() != mrOk) return;
   SaveDlg->SetInitialDir(FolderOf(files.front()));
   if (!SaveDlg->Execute()) return;
-  RunConversion(NativePaths(files), NativePath(SaveDlg->FileName()), ShowInvalidFileBox);
+  RunConversion(files, SaveDlg->FileName(), ShowInvalidFileBox);
 }
 
 // Reads as kestrane-convert --lenient --adif3 reads and writes what it
@@ -157,7 +158,7 @@ void TKestraneForm::Convert1Click(TObject*) {
   report.Watch(options);
   std::optional<std::string> stop;
   try {
-    RunConversion(NativePaths(files), NativePath(output), options, ShowInvalidFileBox);
+    RunConversion(files, output, options, ShowInvalidFileBox);
   } catch (const TSilentStop&) {
     stop = InvalidFileLine(place);
   } catch (const std::exception& error) {
@@ -170,7 +171,7 @@ void TKestraneForm::Convert1Click(TObject*) {
 void TKestraneForm::Check1Click(TObject*) {
   if (!PickLogs()) return;
   ReportForm->ShowReport("Check of the logs",
-                         CheckReportLines(CheckFiles(NativePaths(OpenDlg->Files()))));
+                         CheckReportLines(CheckFiles(OpenDlg->Files())));
 }
 
 void TKestraneForm::Exit1Click(TObject*) { Close(); }

@@ -5,6 +5,7 @@
 #include "About.h"
 #include "Application.h"
 #include "ConvertFileDlgUnit.h"
+#include "ErrorBoxes.h"
 #include "KestraneUnit.h"
 #include "ReportFormUnit.h"
 
@@ -12,6 +13,7 @@ int main(int, char* argv[]) {
   using namespace kestrane;
   TApplication application(argv[0]);
   application.SetTitle("Kestrane");
+  application.SetOnException(AppException);
   application.CreateForm(KestraneForm);
   application.CreateForm(ConvertFilesDlg);
   application.CreateForm(AboutBox);

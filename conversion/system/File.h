@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,8 @@ namespace kestrane {
 // then another error is already on its way; Close reports it.
 class TFile {
  public:
-  // Paths are UTF-8.
+  // Paths are UTF-8. The twin hands them to the system as it takes names:
+  // the bytes as they are on POSIX, in UTF-16 on Windows.
   static TFile OpenForReading(const std::string& path);
   // Creates the file, or empties an existing one.
   static TFile CreateForWriting(const std::string& path);
@@ -28,47 +30,30 @@ class TFile {
   // are reported as on any file.
   static TFile StandardOutput();
 
-  TFile(TFile&& other) noexcept;
+  TFile(TFile&&) noexcept = default;
   TFile& operator=(TFile&&) = delete;
   TFile(const TFile&) = delete;
-  ~TFile();
+  ~TFile() = default;
 
   // Reads up to size bytes; returns 0 at the end of the file.
   std::size_t Read(char* buffer, std::size_t size);
-
-  // On Linux, a file made by CreateForWriting that grows past kReserveFrom
-  // has its disk space reserved kReserveStep ahead of what is written, where
-  // the file system can: the kernel then writes into blocks already
-  // allocated rather than reserving each block as it is written, which costs
-  // it less. What is reserved past the end is given back when the file is
-  // closed.
-  static constexpr std::int64_t kReserveFrom = std::int64_t{4} << 20;
-  static constexpr std::int64_t kReserveStep = std::int64_t{16} << 20;
   void WriteAll(const char* data, std::size_t size);
   // Releases the file even when the system reports a failure.
   void Close();
-  bool IsOpen() const { return handle_ != kClosed; }
+  bool IsOpen() const { return open_ != nullptr; }
 
  private:
-  // A descriptor or a handle, as the system has it; -1 is neither.
-  static constexpr std::intptr_t kClosed = -1;
+  // The open file as its twin keeps it: the descriptor or handle, the path
+  // for the errors, and whatever else that system needs.
+  struct TOpenFile;
+  // Closes the file and ignores a failure.
+  struct TCloseQuietly {
+    void operator()(TOpenFile* file) const noexcept;
+  };
 
-  TFile(std::intptr_t handle, std::string path, bool owned = true)
-      : handle_(handle), path_(std::move(path)), owned_(owned) {}
-  // Reserves space for size more bytes and a step beyond, when due. A file
-  // system that cannot reserve is not asked again; its writes say whether
-  // there is room.
-  void ReserveFor(std::size_t size);
-  // Gives back what is reserved past the end. A failure leaves the file's
-  // bytes as written, only its blocks past the end still allocated.
-  void GiveBackReserve() noexcept;
+  explicit TFile(TOpenFile* file) : open_(file) {}
 
-  std::intptr_t handle_;
-  std::string path_;
-  bool owned_;
-  bool reserving_ = false;  // a new file of ours, as long as reserving works
-  std::int64_t written_ = 0;
-  std::int64_t reserved_ = 0;  // the end of the space reserved
+  std::unique_ptr<TOpenFile, TCloseQuietly> open_;  // none once closed
 };
 
 // Which file a path leads to, the same whatever the path's spelling or

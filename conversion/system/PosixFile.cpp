@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <utility>
+#include <memory>
 
 namespace kestrane {
 
@@ -17,8 +17,6 @@ namespace {
 int SysOpen(const char* path, int flags, mode_t mode) {
   return ::open(path, flags, mode);
 }
-
-int Descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
 
 bool FolderOfPathExists(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -50,88 +48,96 @@ TIoError IoErrorFromErrno(int error, const std::string& path) {
   return TIoError(error, "I/O error " + std::to_string(error), path);
 }
 
+// A new file reserves its disk space ahead of its writes (PosixSysCalls.h)
+// and gives back what lies past its end when it is closed.
+struct TFile::TOpenFile {
+  int fd;
+  std::string path;
+  bool owned = true;        // standard output stays the process's
+  bool reserving = false;   // a new file of ours, as long as reserving works
+  std::int64_t written = 0;
+  std::int64_t reserved = 0;  // the end of the space reserved
+
+  // Reserves space for size more bytes and a step beyond, when due. A file
+  // system that cannot reserve is not asked again; its writes say whether
+  // there is room.
+  void ReserveFor(std::size_t size) {
+    const std::int64_t end = written + static_cast<std::int64_t>(size);
+    if (!reserving || end <= std::max(reserved, kReserveFrom)) return;
+    const std::int64_t from = std::max(reserved, written);
+    const std::int64_t length = end - from + kReserveStep;
+    // Only the space: the file's size stays that of what is written. A file
+    // system short of space may have reserved part of it before it failed:
+    // that part is given back at once, lest the file's own writes find the
+    // disk full.
+    reserved = from + length;
+    if (SysCalls().Fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from),
+                             static_cast<off_t>(length)) != 0) {
+      reserving = false;
+      GiveBackReserve();
+    }
+  }
+
+  // Gives back what is reserved past the end. A failure leaves the file's
+  // bytes as written, only its blocks past the end still allocated.
+  void GiveBackReserve() noexcept {
+    if (reserved > written) SysCalls().Truncate(fd, static_cast<off_t>(written));
+    reserved = 0;
+  }
+};
+
+void TFile::TCloseQuietly::operator()(TOpenFile* file) const noexcept {
+  file->GiveBackReserve();
+  if (file->owned) SysCalls().Close(file->fd);
+  delete file;
+}
+
 TFile TFile::OpenForReading(const std::string& path) {
   const int fd = SysCalls().Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) throw IoErrorFromErrno(errno, path);
-  return TFile(fd, path);
+  return TFile(new TOpenFile{fd, path});
 }
 
 TFile TFile::CreateForWriting(const std::string& path) {
   const int fd = SysCalls().Open(
       path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw IoErrorFromErrno(errno, path);
-  TFile file(fd, path);
-  file.reserving_ = true;
-  return file;
+  return TFile(new TOpenFile{fd, path, true, true});
 }
 
-TFile TFile::StandardOutput() { return TFile(STDOUT_FILENO, "-", false); }
-
-TFile::TFile(TFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, kClosed)),
-      path_(std::move(other.path_)),
-      owned_(other.owned_),
-      reserving_(other.reserving_),
-      written_(other.written_),
-      reserved_(std::exchange(other.reserved_, 0)) {}
-
-TFile::~TFile() {
-  if (handle_ == kClosed) return;
-  GiveBackReserve();
-  if (owned_) SysCalls().Close(Descriptor(handle_));
-}
+TFile TFile::StandardOutput() { return TFile(new TOpenFile{STDOUT_FILENO, "-", false}); }
 
 std::size_t TFile::Read(char* buffer, std::size_t size) {
   for (;;) {
-    const ssize_t got = SysCalls().Read(Descriptor(handle_), buffer, size);
+    const ssize_t got = SysCalls().Read(open_->fd, buffer, size);
     if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) throw IoErrorFromErrno(errno, path_);
+    if (errno != EINTR) throw IoErrorFromErrno(errno, open_->path);
   }
 }
 
 void TFile::WriteAll(const char* data, std::size_t size) {
-  ReserveFor(size);
+  TOpenFile& file = *open_;
+  file.ReserveFor(size);
   while (size > 0) {
-    const ssize_t put = SysCalls().Write(Descriptor(handle_), data, size);
+    const ssize_t put = SysCalls().Write(file.fd, data, size);
     if (put < 0) {
       if (errno == EINTR) continue;
-      throw IoErrorFromErrno(errno, path_);
+      throw IoErrorFromErrno(errno, file.path);
     }
     data += put;
     size -= static_cast<std::size_t>(put);
-    written_ += put;
+    file.written += put;
   }
-}
-
-void TFile::ReserveFor(std::size_t size) {
-  const std::int64_t end = written_ + static_cast<std::int64_t>(size);
-  if (!reserving_ || end <= std::max(reserved_, kReserveFrom)) return;
-  const std::int64_t from = std::max(reserved_, written_);
-  const std::int64_t length = end - from + kReserveStep;
-  // Only the space: the file's size stays that of what is written. A file
-  // system short of space may have reserved part of it before it failed:
-  // that part is given back at once, lest the file's own writes find the
-  // disk full.
-  reserved_ = from + length;
-  if (SysCalls().Fallocate(Descriptor(handle_), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from),
-                           static_cast<off_t>(length)) != 0) {
-    reserving_ = false;
-    GiveBackReserve();
-  }
-}
-
-void TFile::GiveBackReserve() noexcept {
-  if (reserved_ > written_) SysCalls().Truncate(Descriptor(handle_), static_cast<off_t>(written_));
-  reserved_ = 0;
 }
 
 void TFile::Close() {
+  if (!open_) return;
   // Linux releases the descriptor even when close fails, so it is never
   // closed twice, and EINTR is not retried.
-  if (handle_ != kClosed) GiveBackReserve();
-  const std::intptr_t handle = std::exchange(handle_, kClosed);
-  if (handle != kClosed && owned_ && SysCalls().Close(Descriptor(handle)) != 0 && errno != EINTR)
-    throw IoErrorFromErrno(errno, path_);
+  const std::unique_ptr<TOpenFile> file(open_.release());
+  file->GiveBackReserve();
+  if (file->owned && SysCalls().Close(file->fd) != 0 && errno != EINTR)
+    throw IoErrorFromErrno(errno, file->path);
 }
 
 std::optional<TFileIdentity> FileIdentity(const std::string& path) {

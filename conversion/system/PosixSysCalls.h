@@ -2,12 +2,13 @@
 #pragma once
 
 // The POSIX twin's system calls, in a table that tests swap to make any step
-// fail.
+// fail, and how far ahead of its writes a new file reserves its disk space.
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "IoError.h"
@@ -27,6 +28,15 @@ struct TSysCalls {
 
 // The table in use; starts as the real calls.
 TSysCalls& SysCalls();
+
+// On Linux, a file made by TFile::CreateForWriting that grows past
+// kReserveFrom has its disk space reserved kReserveStep ahead of what is
+// written, where the file system can: the kernel then writes into blocks
+// already allocated rather than reserving each block as it is written,
+// which costs it less. What is reserved past the end is given back when the
+// file is closed.
+constexpr std::int64_t kReserveFrom = std::int64_t{4} << 20;
+constexpr std::int64_t kReserveStep = std::int64_t{16} << 20;
 
 // Turns an errno of a step on the file at path into the error shown to the
 // user. ENOENT counts as a missing folder when the path's folder is missing.

@@ -3,33 +3,17 @@
 #include "WindowsSysCalls.h"
 
 #include <algorithm>
-#include <limits>
-#include <utility>
+#include <memory>
 
 namespace kestrane {
 
 namespace {
-
-HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
-
-std::intptr_t HandleNumber(HANDLE handle) { return reinterpret_cast<std::intptr_t>(handle); }
 
 // The codes of Windows are those shown: 2 to 5 have their texts (file or
 // folder not found, no handle left, access denied), and any other, as a
 // sharing violation (32) or a full disk (112), is shown as its number.
 TIoError LastIoError(const std::string& path) {
   return IoErrorWithCode(static_cast<int>(::GetLastError()), path);
-}
-
-std::wstring Utf16(const std::string& text) {
-  if (text.empty()) return {};
-  const int size = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
-                                         static_cast<int>(text.size()), nullptr, 0);
-  if (size <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
-                        static_cast<int>(text.size()), wide.data(), size);
-  return wide;
 }
 
 // Opens path as Windows takes it; on a path that is not UTF-8 fails as
@@ -56,7 +40,7 @@ TSysCalls& SysCalls() {
 }
 
 std::wstring WindowsPath(const std::string& path) {
-  std::wstring wide = Utf16(path);
+  std::wstring wide = ExactUtf16(path).value_or(std::wstring());
   if (wide.empty()) return wide;
   // Folders have 12 characters less than files before they need the long
   // form. A \\?\ path is taken as it is, so it must be absolute and hold
@@ -75,6 +59,17 @@ std::wstring WindowsPath(const std::string& path) {
   return LR"(\\?\)" + full;
 }
 
+struct TFile::TOpenFile {
+  HANDLE handle;
+  std::string path;
+  bool owned = true;  // standard output stays the process's
+};
+
+void TFile::TCloseQuietly::operator()(TOpenFile* file) const noexcept {
+  if (file->owned) SysCalls().Close(file->handle);
+  delete file;
+}
+
 // An input is shared for reading only: a file that another program is
 // writing is refused (a sharing violation) rather than read half-written,
 // and the run's own output, open for writing, can never be read back as an
@@ -83,7 +78,7 @@ TFile TFile::OpenForReading(const std::string& path) {
   const HANDLE handle = OpenPath(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN);
   if (handle == INVALID_HANDLE_VALUE) throw LastIoError(path);
-  return TFile(HandleNumber(handle), path);
+  return TFile(new TOpenFile{handle, path});
 }
 
 // The output may be read while it is written, not written by another. No
@@ -93,53 +88,41 @@ TFile TFile::CreateForWriting(const std::string& path) {
   const HANDLE handle =
       OpenPath(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
   if (handle == INVALID_HANDLE_VALUE) throw LastIoError(path);
-  return TFile(HandleNumber(handle), path);
+  return TFile(new TOpenFile{handle, path});
 }
 
 // The handle is written through WriteFile, so the bytes go out as they are,
 // with no translation of line ends, whether to a console, a pipe or a file.
 TFile TFile::StandardOutput() {
-  return TFile(HandleNumber(::GetStdHandle(STD_OUTPUT_HANDLE)), "-", false);
-}
-
-TFile::TFile(TFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, kClosed)),
-      path_(std::move(other.path_)),
-      owned_(other.owned_),
-      reserving_(other.reserving_),
-      written_(other.written_),
-      reserved_(std::exchange(other.reserved_, 0)) {}
-
-TFile::~TFile() {
-  if (handle_ != kClosed && owned_) SysCalls().Close(Handle(handle_));
+  return TFile(new TOpenFile{::GetStdHandle(STD_OUTPUT_HANDLE), "-", false});
 }
 
 std::size_t TFile::Read(char* buffer, std::size_t size) {
   DWORD got = 0;
-  if (SysCalls().Read(Handle(handle_), buffer, static_cast<DWORD>(std::min(size, kMostPerCall)),
+  if (SysCalls().Read(open_->handle, buffer, static_cast<DWORD>(std::min(size, kMostPerCall)),
                       &got, nullptr))
     return got;
   // A pipe whose writer has closed it is at its end.
   if (::GetLastError() == ERROR_BROKEN_PIPE) return 0;
-  throw LastIoError(path_);
+  throw LastIoError(open_->path);
 }
 
 void TFile::WriteAll(const char* data, std::size_t size) {
   while (size > 0) {
     DWORD put = 0;
-    if (!SysCalls().Write(Handle(handle_), data,
+    if (!SysCalls().Write(open_->handle, data,
                           static_cast<DWORD>(std::min(size, kMostPerCall)), &put, nullptr))
-      throw LastIoError(path_);
+      throw LastIoError(open_->path);
     data += put;
     size -= put;
-    written_ += put;
   }
 }
 
 void TFile::Close() {
+  if (!open_) return;
   // CloseHandle releases the handle even when it reports a failure.
-  const std::intptr_t handle = std::exchange(handle_, kClosed);
-  if (handle != kClosed && owned_ && !SysCalls().Close(Handle(handle))) throw LastIoError(path_);
+  const std::unique_ptr<TOpenFile> file(open_.release());
+  if (file->owned && !SysCalls().Close(file->handle)) throw LastIoError(file->path);
 }
 
 // The file is opened with no access, which neither a lock nor another

@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Pages.h"
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "WindowsApi.h"
 
 #include <new>
 

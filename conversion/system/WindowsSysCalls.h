@@ -4,15 +4,9 @@
 // The Windows twin's system calls, in a table that tests swap to make any
 // step fail.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-
 #include <string>
+
+#include "WindowsApi.h"
 
 namespace kestrane {
 

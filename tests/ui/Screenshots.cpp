@@ -26,6 +26,7 @@
 #include "Conversion.h"
 #include "ConversionReport.h"
 #include "ConvertFileDlgUnit.h"
+#include "ErrorBoxes.h"
 #include "Errors.h"
 #include "KestraneUnit.h"
 #include "ListBox.h"
@@ -110,6 +111,7 @@ int main(int argc, char* argv[]) {
   }
   TApplication application(argv[0]);
   application.SetTitle("Kestrane");
+  application.SetOnException(AppException);
   application.CreateForm(KestraneForm);
   application.CreateForm(ConvertFilesDlg);
   application.CreateForm(AboutBox);

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The toolkit layer's own rules: components and controls destroyed with
-// their owner, shortcuts as menus show them, automatic access keys, the
-// error box for
-// errors that leave a handler, the invalid-file box, the file dialogs'
-// settings as Qt gets them, how forms end their modal showing, and the
-// memo's lines, selection and copy.
+// their owner, shortcuts as menus show them, automatic access keys, errors
+// that leave a handler, the error box, the file dialogs' settings as Qt gets
+// them, how forms end their modal showing, and the memo's lines, selection
+// and copy. The toolkit runs here alone, as no program sets it up.
 
 #include <QClipboard>
 #include <QDir>
@@ -23,7 +22,6 @@
 #include <stdexcept>
 
 #include "Buttons.h"
-#include "Errors.h"
 #include "Form.h"
 #include "Label.h"
 #include "Memo.h"
@@ -49,9 +47,9 @@ class TToolkitTest : public QObject {
   void AutomaticAccessKeys();
   void ErrorsLeavingAHandler_data();
   void ErrorsLeavingAHandler();
-  void InvalidFileBox();
-  void InvalidFileBoxClosesWithEnterAndEsc_data();
-  void InvalidFileBoxClosesWithEnterAndEsc();
+  void ErrorBox();
+  void ErrorBoxClosesWithEnterAndEsc_data();
+  void ErrorBoxClosesWithEnterAndEsc();
   void OpenDialogAsQtShowsIt();
   void SaveDialogAsQtShowsIt();
   void PlatformDialogRunsAndKeepsNothing();
@@ -204,54 +202,60 @@ void TToolkitTest::AutomaticAccessKeys() {
   QCOMPARE(actual, shown);
 }
 
+namespace {
+
+// Thrown by a handler in the tests: of no type that the toolkit knows.
+class TTestError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
 void TToolkitTest::ErrorsLeavingAHandler_data() {
-  QTest::addColumn<std::function<void()>>("raise");
+  QTest::addColumn<bool>("handled");
   QTest::addColumn<QStringList>("texts");
-  QTest::newRow("I/O error") << std::function<void()>([] { throw TIoError(2, "File not found"); })
-                             << QStringList{"File not found."};
-  QTest::newRow("conversion error")
-      << std::function<void()>([] { throw TConvertError("'1x' is not a valid integer value"); })
-      << QStringList{"'1x' is not a valid integer value."};
-  QTest::newRow("message ending in a full stop")
-      << std::function<void()>([] { throw TRunError("Stopped."); }) << QStringList{"Stopped."};
-  QTest::newRow("message ending in a byte before the full stop")
-      << std::function<void()>([] { throw TRunError("I/O error (-)"); })
-      << QStringList{"I/O error (-)"};
-  QTest::newRow("silent stop") << std::function<void()>([] { throw TSilentStop(); })
-                               << QStringList{};
+  // Without a handler the message stands as it is, no full stop added.
+  QTest::newRow("no handler") << false << QStringList{"Stopped here"};
+  QTest::newRow("the program's handler") << true << QStringList{};
 }
 
 void TToolkitTest::ErrorsLeavingAHandler() {
-  QFETCH(std::function<void()>, raise);
+  QFETCH(bool, handled);
   QFETCH(QStringList, texts);
+  QStringList caught;
+  if (handled) {
+    Application->SetOnException([&](std::exception_ptr error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const TTestError& exception) {
+        caught << exception.what();
+      }
+    });
+  }
   TBoxRecorder boxes;
   TForm form;
   TMenuItem item(&form);
   int clicks = 0;
   item.SetOnClick([&](TObject* sender) {
     QCOMPARE(sender, &item);
-    if (++clicks == 1) raise();
+    if (++clicks == 1) throw TTestError("Stopped here");
   });
   Action(item).trigger();
-  QStringList shown;
-  for (const TShownBox& box : boxes.Boxes()) {
-    QCOMPARE(box.caption, QString("Kestrane"));
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.buttons, QStringList{"OK"});
-    shown << box.text;
-  }
-  QCOMPARE(shown, texts);
+  Application->SetOnException({});
+  CompareErrorBoxes(boxes, texts);
+  QCOMPARE(caught, handled ? QStringList{"Stopped here"} : QStringList{});
   // The application is idle again: the next click runs as usual.
   Action(item).trigger();
   QCOMPARE(clicks, 2);
   QCOMPARE(boxes.Boxes().size(), static_cast<size_t>(texts.size()));
 }
 
-void TToolkitTest::InvalidFileBox() {
+void TToolkitTest::ErrorBox() {
   const QString path = "/home/contester/logs/" + QString("very-long-folder-name/").repeated(8) +
                        "2m.edi";
   const QString message = "Error: file " + path + " is not an vaild edi file (line10 must be 'PBand=')";
-  const std::unique_ptr<QMessageBox> box = MakeInvalidFileBox(message.toStdString());
+  const std::unique_ptr<QMessageBox> box = MakeErrorBox("Error", message);
   QCOMPARE(box->windowTitle(), QString("Error"));
   QCOMPARE(box->text(), message);
   QCOMPARE(box->textFormat(), Qt::PlainText);
@@ -273,16 +277,16 @@ void TToolkitTest::InvalidFileBox() {
   box->hide();
 }
 
-void TToolkitTest::InvalidFileBoxClosesWithEnterAndEsc_data() {
+void TToolkitTest::ErrorBoxClosesWithEnterAndEsc_data() {
   QTest::addColumn<int>("key");
   QTest::newRow("Enter") << int(Qt::Key_Return);
   QTest::newRow("Esc") << int(Qt::Key_Escape);
 }
 
-void TToolkitTest::InvalidFileBoxClosesWithEnterAndEsc() {
+void TToolkitTest::ErrorBoxClosesWithEnterAndEsc() {
   QFETCH(int, key);
   TWhenModal press([key](QWidget& box) { QTest::keyClick(&box, Qt::Key(key)); });
-  ShowInvalidFileBox("Error: file /x.edi is not an vaild edi file (line1 must be '[REG1TEST;1]')");
+  ShowErrorBox("Error", "Error: file /x.edi is not an vaild edi file (line1 must be '[REG1TEST;1]')");
   QVERIFY(press.Acted());
   QVERIFY(!QApplication::activeModalWidget());
 }
@@ -513,5 +517,11 @@ void TToolkitTest::MemoLines() {
   QCOMPARE(QApplication::clipboard()->text(), lines.isEmpty() ? QString("before") : lines.join('\n'));
 }
 
-KESTRANE_UI_TEST_MAIN(TToolkitTest)
+int main(int argc, char* argv[]) {
+  TApplication application(argv[0]);
+  application.SetTitle("Kestrane");
+  TToolkitTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "ToolkitTest.moc"

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "ErrorBoxes.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "NativeControl.h"
@@ -122,6 +123,19 @@ class TBoxRecorder {
   std::vector<TShownBox> boxes_;
 };
 
+// The boxes recorded are the application's error boxes, captioned with its
+// title, and show texts.
+inline void CompareErrorBoxes(const TBoxRecorder& boxes, const QStringList& texts) {
+  QStringList shown;
+  for (const TShownBox& box : boxes.Boxes()) {
+    QCOMPARE(box.caption, QString("Kestrane"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    shown << box.text;
+  }
+  QCOMPARE(shown, texts);
+}
+
 // Stands in for the file dialogs, while it exists: each use takes the next
 // planned answer (a list of chosen paths, or nullopt for Cancel) for its
 // kind of dialog, and notes the file name the dialog proposed and the
@@ -166,12 +180,13 @@ class TFileDialogScript {
 
 }  // namespace kestrane::test
 
-// A test program runs its test object inside the application object, as the
-// program's windows run.
-#define KESTRANE_UI_TEST_MAIN(TestClass)          \
-  int main(int argc, char* argv[]) {              \
-    kestrane::TApplication application(argv[0]);  \
-    application.SetTitle("Kestrane");             \
-    TestClass test;                               \
-    return QTest::qExec(&test, argc, argv);       \
+// A test program runs its test object inside the application object, set
+// up as the program sets it up, as the program's windows run.
+#define KESTRANE_UI_TEST_MAIN(TestClass)                \
+  int main(int argc, char* argv[]) {                    \
+    kestrane::TApplication application(argv[0]);        \
+    application.SetTitle("Kestrane");                   \
+    application.SetOnException(kestrane::AppException); \
+    TestClass test;                                     \
+    return QTest::qExec(&test, argc, argv);             \
   }

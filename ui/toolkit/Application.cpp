@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 
-#include "Errors.h"
 #include "MessageBoxes.h"
 
 namespace kestrane {
@@ -9,11 +8,14 @@ namespace kestrane {
 TApplication* Application = nullptr;
 
 void TApplication::HandleException(std::exception_ptr error) {
+  if (onException_) {
+    onException_(error);
+    return;
+  }
   try {
     std::rethrow_exception(error);
-  } catch (const TSilentStop&) {
   } catch (const std::exception& exception) {
-    ShowErrorBox(title_, ErrorBoxText(exception.what()));
+    ShowErrorBox(title_, exception.what());
   }
 }
 

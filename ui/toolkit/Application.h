@@ -3,8 +3,9 @@
 
 // TApplication: the program's one application object. It keeps the title,
 // creates the windows (the first becomes the main window), runs the message
-// loop until the main window closes, and shows the errors that leave an
-// event handler in the application's error box.
+// loop until the main window closes, and hands the errors that leave an
+// event handler to the program's handler (OnException), or shows them in
+// the application's error box.
 
 #include <exception>
 #include <functional>
@@ -47,13 +48,21 @@ class TApplication {
   // Shows the main form and runs the message loop until it closes.
   void Run();
 
-  // Shows error in the application's error box, with the message's text as
-  // ErrorBoxText makes it; the silent stop shows nothing.
+  // Takes every error that leaves an event handler, once the handler has
+  // ended; the application is idle again when it returns. The program knows
+  // its errors: which to show and how, and which it has shown already.
+  using TExceptionEvent = std::function<void(std::exception_ptr error)>;
+  void SetOnException(TExceptionEvent handler) { onException_ = std::move(handler); }
+
+  // Hands error to OnException. Without one, shows an error's message as it
+  // stands in the application's error box, captioned with the title; an
+  // error that is no std::exception goes on.
   void HandleException(std::exception_ptr error);
 
  private:
   std::unique_ptr<TNativeApplication> native_;
   std::string title_;
+  TExceptionEvent onException_;
   TForm* mainForm_ = nullptr;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<std::function<void()>> instances_;
@@ -63,7 +72,8 @@ class TApplication {
 extern TApplication* Application;
 
 // Runs an event handler; an error leaving it goes to the application's
-// error box, as no error may leave an event handler into the platform.
+// HandleException, as no error may leave an event handler into the
+// platform.
 void RunHandler(const std::function<void()>& handler);
 
 }  // namespace kestrane

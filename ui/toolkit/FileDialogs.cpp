@@ -26,11 +26,4 @@ void TFileDialog::Confirm(const std::vector<std::string>& files) {
 
 void TFileDialog::SetRunner(TRunner runner) { Runner() = std::move(runner); }
 
-std::vector<std::string> NativePaths(const std::vector<std::string>& paths) {
-  std::vector<std::string> result;
-  result.reserve(paths.size());
-  for (const std::string& path : paths) result.push_back(NativePath(path));
-  return result;
-}
-
 }  // namespace kestrane

@@ -95,9 +95,4 @@ class TSaveDialog : public TFileDialog {
   explicit TSaveDialog(TComponent* owner) : TFileDialog(owner, TKind::Save) {}
 };
 
-// A path as the dialogs give it, in the bytes the file system uses, as the
-// conversion core takes it.
-std::string NativePath(const std::string& path);
-std::vector<std::string> NativePaths(const std::vector<std::string>& paths);
-
 }  // namespace kestrane

@@ -160,14 +160,6 @@ class TSysCallSpy {
   static int LastError() { return static_cast<int>(::GetLastError()); }
   static std::intptr_t Key(HANDLE file) { return reinterpret_cast<std::intptr_t>(file); }
 
-  static std::string Utf8(LPCWSTR path) {
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, path, -1, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(std::max(size, 1)), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, path, -1, text.data(), size, nullptr, nullptr);
-    text.resize(text.size() - 1);
-    return text;
-  }
-
   static HANDLE WINAPI Open(LPCWSTR path, DWORD access, DWORD sharing,
                             LPSECURITY_ATTRIBUTES security, DWORD creation, DWORD flags,
                             HANDLE model) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PosixSysCalls.h"
 #include "SysCallSpy.h"
 #include "TestFiles.h"
 #include "TextWriter.h"
@@ -27,8 +28,7 @@ using test::TSysCallSpy;
 // written twice or left out shows.
 std::string Text(std::size_t bytes) {
   static const std::string lines = [] {
-    constexpr auto kMost =
-        static_cast<std::size_t>(TFile::kReserveFrom + 2 * TFile::kReserveStep);
+    constexpr auto kMost = static_cast<std::size_t>(kReserveFrom + 2 * kReserveStep);
     std::string text;
     text.reserve(kMost + 64);
     for (int line = 0; text.size() < kMost; ++line)
@@ -72,8 +72,8 @@ TEST_F(OutputReserveTest, LargeOutputsReserveAheadAndGiveBackWhatIsLeft) {
     std::size_t Bytes;
     bool Stopped;
   };
-  constexpr auto kFrom = static_cast<std::size_t>(TFile::kReserveFrom);
-  constexpr auto kStep = static_cast<std::size_t>(TFile::kReserveStep);
+  constexpr auto kFrom = static_cast<std::size_t>(kReserveFrom);
+  constexpr auto kStep = static_cast<std::size_t>(kReserveStep);
   const TCase cases[] = {
       {kFrom, false},
       {kFrom + 1, false},
@@ -132,7 +132,7 @@ TEST_F(OutputReserveTest, FailuresToReserveOrGiveBackChangeNothing) {
       {TStep::Truncate, EIO},
   };
   const std::string text =
-      Text(static_cast<std::size_t>(TFile::kReserveFrom + 2 * TFile::kReserveStep));
+      Text(static_cast<std::size_t>(kReserveFrom + 2 * kReserveStep));
   for (const TCase& test : cases) {
     SCOPED_TRACE(testing::Message() << test::StepName(test.Step) << " fails with " << test.Error);
     std::optional<TSysCallSpy> spy(std::in_place);

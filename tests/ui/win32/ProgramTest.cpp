@@ -418,6 +418,32 @@ TEST_F(ProgramTest, InvalidLogShowsTheErrorBoxAndTheProgramGoesOn) {
   Post(open, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
 }
 
+// The program's own handler of errors that leave a command: the message
+// with its full stop, in a box captioned with the application's title.
+TEST_F(ProgramTest, BadNumberShowsTheApplicationsErrorBoxAndTheProgramGoesOn) {
+  std::string log = Bytes(work_ / "iaru-144.edi");
+  const std::size_t count = log.find("[QSORecords;24]");
+  ASSERT_NE(count, std::string::npos);
+  log.replace(count, 15, "[QSORecords;2x]");
+  std::ofstream(work_ / "bad-count.edi", std::ios::binary) << log;
+
+  program_->PickMenuItem(main_, L'f', L'o');
+  TypeFileName(program_->WaitForWindow(L"Open", kDialogClass), FullPath(work_ / "bad-count.edi"));
+  Confirm();
+  TypeFileName(program_->WaitForWindow(L"Save", kDialogClass), FullPath(work_ / "out.adi"));
+  HWND box = program_->WaitForWindow(L"Kestrane", kDialogClass);
+  EXPECT_EQ(WindowText(::GetDlgItem(box, 0xFFFF)), L"'2x' is not a valid integer value.");
+  EXPECT_NE(FindChild(box, L"Button", L"OK"), nullptr);
+  Post(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+  program_->WaitFor([&] { return !::IsWindow(box); }, "the error box to close");
+  WaitUntilIdle(main_);
+  EXPECT_EQ(Bytes(work_ / "out.adi"), "");
+
+  program_->PickMenuItem(main_, L'f', L'o');
+  Post(program_->WaitForWindow(L"Open", kDialogClass), WM_COMMAND,
+       MAKEWPARAM(IDCANCEL, BN_CLICKED));
+}
+
 TEST_F(ProgramTest, AboutBoxButtonJumpsAwayAndComesBackCentred) {
   for (int showing = 0; showing < 2; ++showing) {
     SCOPED_TRACE(showing);

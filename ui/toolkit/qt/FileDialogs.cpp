@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 
 #include "Platform.h"
 #include "QtFileDialogs.h"
@@ -56,10 +55,6 @@ std::unique_ptr<QFileDialog> MakeQtDialog(const TFileDialog& settings, QWidget* 
   dialog->setSizeGripEnabled(options & ofEnableSizing);
   if (!(options & ofEnableSizing)) dialog->setFixedSize(dialog->sizeHint());
   return dialog;
-}
-
-std::string NativePath(const std::string& path) {
-  return QFile::encodeName(ToQString(path)).toStdString();
 }
 
 }  // namespace kestrane

@@ -82,17 +82,8 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& caption, const QString&
   return MakeBox(QMessageBox::Critical, caption, text);
 }
 
-std::unique_ptr<QMessageBox> MakeInvalidFileBox(std::string_view message) {
-  return MakeBox(QMessageBox::Critical, "Error", FromNative(message));
-}
-
-void ShowInvalidFileBox(std::string_view message) {
-  const std::unique_ptr<QMessageBox> box = MakeInvalidFileBox(message);
-  ShowMessageBox(*box);
-}
-
 void ShowErrorBox(const std::string& caption, std::string_view message) {
-  const std::unique_ptr<QMessageBox> box = MakeErrorBox(ToQString(caption), FromNative(message));
+  const std::unique_ptr<QMessageBox> box = MakeErrorBox(ToQString(caption), ToQString(message));
   ShowMessageBox(*box);
 }
 

@@ -8,7 +8,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <string_view>
 
 namespace kestrane {
 
@@ -19,10 +18,7 @@ using TMessageBoxPresenter = std::function<void(QMessageBox& box)>;
 void SetMessageBoxPresenter(TMessageBoxPresenter presenter);
 void ShowMessageBox(QMessageBox& box);
 
-// The application's error box: caption, text, stop icon, one OK button.
+// The box of ShowErrorBox: caption, text, stop icon, one OK button.
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& caption, const QString& text);
-
-// The invalid-file box for a message in the system's code page.
-std::unique_ptr<QMessageBox> MakeInvalidFileBox(std::string_view message);
 
 }  // namespace kestrane

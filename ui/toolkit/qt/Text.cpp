@@ -1,7 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <QByteArray>
-#include <QFile>
-
 #include "QtText.h"
 
 namespace kestrane {
@@ -24,10 +21,6 @@ std::vector<std::string> ToUtf8(const QStringList& texts) {
   utf8.reserve(static_cast<size_t>(texts.size()));
   for (const QString& text : texts) utf8.push_back(ToUtf8(text));
   return utf8;
-}
-
-QString FromNative(std::string_view text) {
-  return QFile::decodeName(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace kestrane

@@ -7,8 +7,8 @@
 
 #include "Application.h"
 #include "NativeControl.h"
+#include "Win32Api.h"
 #include "Win32Form.h"
-#include "Win32Text.h"
 
 namespace kestrane {
 

@@ -36,25 +36,3 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/Kestrane.rc PROPERTIES
 
 # A window program: no console, the runtime linked in.
 set(KESTRANE_PROGRAM_LINK_OPTIONS -mwindows -static)
-
-# The backend's windows on their own, without the conversion core: the
-# toolkit's sources, the dialogs and the one function of the core that the
-# toolkit calls, built apart from the core's libraries. Built on request:
-# `--target kestrane-toolkit-demo`.
-get_target_property(toolkit_sources kestrane_toolkit SOURCES)
-list(TRANSFORM toolkit_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^toolkit/")
-add_executable(kestrane-toolkit-demo WIN32 EXCLUDE_FROM_ALL
-  ${CMAKE_CURRENT_LIST_DIR}/demo/ToolkitDemo.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/About.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/ConvertFileDlgUnit.cpp
-  ${PROJECT_SOURCE_DIR}/conversion/record/Errors.cpp
-  ${toolkit_sources}
-  ${KESTRANE_PROGRAM_SOURCES})
-target_include_directories(kestrane-toolkit-demo PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
-  ${CMAKE_CURRENT_SOURCE_DIR}/toolkit ${CMAKE_CURRENT_LIST_DIR}
-  ${PROJECT_SOURCE_DIR}/conversion/record
-  ${PROJECT_SOURCE_DIR}/conversion/system)
-target_compile_features(kestrane-toolkit-demo PRIVATE cxx_std_20)
-target_link_libraries(kestrane-toolkit-demo PRIVATE kestrane_warnings
-  comctl32 comdlg32 shell32 gdi32 user32)
-target_link_options(kestrane-toolkit-demo PRIVATE ${KESTRANE_PROGRAM_LINK_OPTIONS})

@@ -6,8 +6,8 @@
 
 #include "Buttons.h"
 #include "NativeControl.h"
+#include "Win32Api.h"
 #include "Win32Glyphs.h"
-#include "Win32Text.h"
 
 namespace kestrane {
 

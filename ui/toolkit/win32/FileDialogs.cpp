@@ -9,8 +9,8 @@
 
 #include "FileDialogs.h"
 #include "Platform.h"
+#include "Win32Api.h"
 #include "Win32Form.h"
-#include "Win32Text.h"
 
 namespace kestrane {
 
@@ -102,8 +102,5 @@ bool RunPlatformFileDialog(TFileDialog& dialog) {
   dialog.Confirm(ChosenPaths(names, settings.nFileOffset));
   return true;
 }
-
-// The core takes UTF-8 paths on Windows, as the dialogs give them.
-std::string NativePath(const std::string& path) { return path; }
 
 }  // namespace kestrane

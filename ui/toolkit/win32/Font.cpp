@@ -2,8 +2,8 @@
 #include <cwchar>
 
 #include "NativeControl.h"
+#include "Win32Api.h"
 #include "Win32Font.h"
-#include "Win32Text.h"
 
 namespace kestrane {
 

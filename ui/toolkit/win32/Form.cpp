@@ -8,10 +8,10 @@
 #include "Application.h"
 #include "Buttons.h"
 #include "Menus.h"
+#include "Win32Api.h"
 #include "Win32Font.h"
 #include "Win32Form.h"
 #include "Win32Menus.h"
-#include "Win32Text.h"
 
 namespace kestrane {
 

@@ -3,7 +3,7 @@
 
 #include "Image.h"
 #include "NativeControl.h"
-#include "Win32Text.h"
+#include "Win32Api.h"
 
 namespace kestrane {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ListBox.h"
 #include "NativeControl.h"
-#include "Win32Text.h"
+#include "Win32Api.h"
 
 namespace kestrane {
 

@@ -5,7 +5,7 @@
 
 #include "Memo.h"
 #include "NativeControl.h"
-#include "Win32Text.h"
+#include "Win32Api.h"
 
 namespace kestrane {
 

@@ -6,9 +6,9 @@
 #include "Application.h"
 #include "Form.h"
 #include "NativeControl.h"
+#include "Win32Api.h"
 #include "Win32Form.h"
 #include "Win32Menus.h"
-#include "Win32Text.h"
 
 namespace kestrane {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "NativeControl.h"
 #include "Panel.h"
+#include "Win32Api.h"
 #include "Win32Font.h"
 #include "Win32Form.h"
-#include "Win32Text.h"
 
 namespace kestrane {
 

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Win32Handles.h"
-#include "Win32Text.h"
+#include "Win32Api.h"
 
 namespace kestrane {
 
@@ -31,7 +30,7 @@ std::string ToUtf8(std::wstring_view wide) {
   return utf8;
 }
 
-std::wstring FromNative(std::string_view text) {
+std::wstring MessageToWide(std::string_view text) {
   std::wstring wide = Decode(CP_UTF8, MB_ERR_INVALID_CHARS, text);
   if (wide.empty() && !text.empty()) wide = Decode(CP_ACP, 0, text);
   return wide;

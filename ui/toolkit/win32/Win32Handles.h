@@ -4,10 +4,9 @@
 // The Win32 objects the backend makes, each released by its owner's
 // destructor: windows, menus, fonts, bitmaps and icons.
 
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-
 #include <utility>
+
+#include "Win32Api.h"
 
 namespace kestrane {
 
