@@ -11,6 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 setup=$(realpath "$1")
 export WINEDEBUG=-all
+# Wine's menu builder would write the shortcuts of what runs here into the
+# host's ~/.local/share.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 prefix=${WINEPREFIX:-$HOME/.wine}
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)

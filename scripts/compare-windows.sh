@@ -11,6 +11,9 @@ cd "$(dirname "$0")/.."
 linux=$(realpath "$1/cli/kestrane-convert")
 windows=$(realpath "$2/cli/kestrane-convert.exe")
 export WINEDEBUG=-all
+# Wine's menu builder would write the shortcuts of what runs here into the
+# host's ~/.local/share.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
