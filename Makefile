@@ -29,9 +29,12 @@ FUZZ_CORPUS ?= $(FUZZ_BUILD)/fuzz/corpus
 FUZZ_SECONDS ?= 60
 FUZZ_FILE_SECONDS ?= $(FUZZ_SECONDS)
 PACKAGE_BUILD ?= build-package
-# Windows: cross-built with mingw-w64, run under Wine in a prefix of its own.
+# Windows: cross-built with mingw-w64, run under Wine in a prefix of its own,
+# whose menu builder is off: it would put the setup's shortcuts and icons
+# under the host's ~/.local/share.
 WINDOWS_BUILD ?= build-windows
-WINDOWS_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine WINEDEBUG=-all
+WINDOWS_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine WINEDEBUG=-all \
+  WINEDLLOVERRIDES=winemenubuilder.exe=d
 PACKAGE = $(PACKAGE_BUILD)/kestrane_1.0_$(shell dpkg --print-architecture).deb
 # Any sanitizer report fails the test that caused it.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \

@@ -8,6 +8,9 @@ set -euo pipefail
 build=$(realpath "$1")
 : "${DISPLAY:?an X display is needed: make windows-screenshots starts one}"
 export WINEDEBUG=-all
+# Wine's menu builder would write the shortcuts of what runs here into the
+# host's ~/.local/share.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 out="$build/screenshots"

@@ -84,9 +84,9 @@ inline std::string ReadAll(HANDLE pipe) {
   return text;
 }
 
-inline TProgramResult RunProgram(const std::string& program,
-                                 const std::vector<std::string>& arguments,
-                                 const std::string& folder = "") {
+// Runs a command line as it stands, the program's path first, as cmd.exe
+// passes what was typed.
+inline TProgramResult RunCommandLine(std::wstring commandLine, const std::string& folder = "") {
   SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
   THandle outRead, outWrite, errRead, errWrite;
   if (!CreatePipe(outRead.Out(), outWrite.Out(), &inherited, 0) ||
@@ -97,8 +97,6 @@ inline TProgramResult RunProgram(const std::string& program,
   THandle input(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
                             OPEN_EXISTING, 0, nullptr));
 
-  std::wstring commandLine = QuotedArgument(Wide(program));
-  for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(Wide(argument));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -123,6 +121,14 @@ inline TProgramResult RunProgram(const std::string& program,
   DWORD status = 0;
   if (GetExitCodeProcess(process.Get(), &status)) result.Status = static_cast<int>(status);
   return result;
+}
+
+inline TProgramResult RunProgram(const std::string& program,
+                                 const std::vector<std::string>& arguments,
+                                 const std::string& folder = "") {
+  std::wstring commandLine = QuotedArgument(Wide(program));
+  for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(Wide(argument));
+  return RunCommandLine(std::move(commandLine), folder);
 }
 
 #else
