@@ -20,6 +20,8 @@ packages=(
   clang libclang-rt-14-dev
   scdoc
   dpkg-dev file lintian appstream man-db
+  # Tests hold courses and maps against Python and librsvg's renderer.
+  python3 librsvg2-bin
 )
 if [ "${1:-}" = "--windows" ]; then
   packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis zip xvfb xauth python3 python3-markdown)
