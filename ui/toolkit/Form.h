@@ -2,7 +2,8 @@
 #pragma once
 
 // TForm: a top-level window as the program's windows are designed: border
-// style and icons, a client area of fixed size below an optional menu bar,
+// style and icons, a client area below an optional menu bar, of fixed size
+// or, for a sizeable form, of a first size and a smallest one,
 // font, colour, placement on first show, a show event, and modal showing
 // that ends with a result. The main window and the dialogs all derive from
 // it. Its controls are made with the form as their parent and placed
@@ -23,6 +24,10 @@ class TMainMenu;
 enum class TBorderStyle {
   bsSingle,  // fixed size, title bar with minimise and maximise buttons
   bsDialog,  // fixed size, title bar with the close button only
+  // Resized by the user and maximised; its title bar shows the buttons of
+  // its border icons. When first shown it is made smaller, down to its
+  // smallest client size, where the screen's work area cannot hold it.
+  bsSizeable,
 };
 
 enum TBorderIcon : unsigned {
@@ -56,10 +61,15 @@ class TForm : public TWinControl {
   void SetBorderIcons(TBorderIcons icons);
   TBorderIcons BorderIcons() const { return borderIcons_; }
 
-  // The client area excludes the frame and the menu bar.
+  // The client area excludes the frame and the menu bar. A sizeable form
+  // reports the size it has now, which the user may have changed.
   void SetClientSize(int width, int height);
   int ClientWidth() const;
   int ClientHeight() const;
+  // The smallest client area the user can size a sizeable form to.
+  void SetMinClientSize(int width, int height);
+  int MinClientWidth() const { return minClientWidth_; }
+  int MinClientHeight() const { return minClientHeight_; }
 
   // The background colour.
   void SetColor(TColor color);
@@ -112,6 +122,8 @@ class TForm : public TWinControl {
   TNotifyEvent onShow_;
   TDropFilesEvent onDropFiles_;
   std::optional<int> outerWidth_;
+  int minClientWidth_ = 0;
+  int minClientHeight_ = 0;
 };
 
 }  // namespace kestrane

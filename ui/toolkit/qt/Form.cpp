@@ -21,20 +21,55 @@ namespace kestrane {
 
 namespace {
 
+// The client area, whose first size a sizeable form's window is made for.
+class TClientArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  QSize sizeHint() const override { return designed; }
+
+  QSize designed;
+};
+
 class TFormWindow : public QDialog, public TControlLink {
  public:
   explicit TFormWindow(TForm& form)
-      : QDialog(nullptr), TControlLink(form), form_(form), client_(new QWidget(this)) {
+      : QDialog(nullptr), TControlLink(form), form_(form), client_(new TClientArea(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // Both border styles are of fixed size: menu bar plus client area.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(client_);
     setAutoFillBackground(true);
+    ApplySize();
   }
 
   QWidget* Client() const { return client_; }
+
+  void SetDesignedSize(QSize size) {
+    client_->designed = size;
+    ApplySize();
+  }
+
+  // Fixed styles: the window is the menu bar plus the client area. A
+  // sizeable one starts at that size and the client area takes what the
+  // user gives it.
+  void ApplySize() {
+    const QSize size = client_->designed;
+    if (form_.BorderStyle() != TBorderStyle::bsSizeable) {
+      layout()->setSizeConstraint(QLayout::SetFixedSize);
+      if (size.isValid()) client_->setFixedSize(size);
+      return;
+    }
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    client_->setMinimumSize(form_.MinClientWidth(), form_.MinClientHeight());
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!size.isValid()) return;
+    // The layout gives the client area its size once the window is shown;
+    // until then the controls are anchored to the size set here.
+    client_->resize(size.expandedTo(client_->minimumSize()));
+    layout()->invalidate();
+    resize(sizeHint());
+  }
 
   // The title bar's close button: ends a modal showing with mrCancel.
   void reject() override { done(mrCancel); }
@@ -49,6 +84,7 @@ class TFormWindow : public QDialog, public TControlLink {
       if (!shownBefore_) {
         shownBefore_ = true;
         if (form_.Position() == TPosition::poScreenCenter) CenterOnScreen(*this);
+        if (form_.BorderStyle() == TBorderStyle::bsSizeable) FitOnScreen(*this);
         if (TControl* active = form_.ActiveControl()) Widget(*active).setFocus();
       }
     }
@@ -98,13 +134,13 @@ class TFormWindow : public QDialog, public TControlLink {
   }
 
   TForm& form_;
-  QWidget* client_;
+  TClientArea* client_;
   bool shownBefore_ = false;
 };
 
 TFormWindow& Window(const TForm& form) { return static_cast<TFormWindow&>(Widget(form)); }
 
-void ApplyBorder(QWidget& window, TBorderStyle style, TBorderIcons icons) {
+void ApplyBorder(TFormWindow& window, TBorderStyle style, TBorderIcons icons) {
   const bool dialog = style == TBorderStyle::bsDialog;
   Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -122,6 +158,7 @@ void ApplyBorder(QWidget& window, TBorderStyle style, TBorderIcons icons) {
     if (!minMax && (icons & biHelp)) flags |= Qt::WindowContextHelpButtonHint;
   }
   window.setWindowFlags(flags);
+  window.ApplySize();
 }
 
 }  // namespace
@@ -149,7 +186,15 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
 }
 
 void TForm::SetClientSize(int width, int height) {
-  Window(*this).Client()->setFixedSize(width, height);
+  Window(*this).SetDesignedSize({width, height});
+  AnchorControls(*this);
+}
+
+void TForm::SetMinClientSize(int width, int height) {
+  minClientWidth_ = width;
+  minClientHeight_ = height;
+  Window(*this).ApplySize();
+  AnchorControls(*this);
 }
 
 int TForm::ClientWidth() const { return Window(*this).Client()->width(); }

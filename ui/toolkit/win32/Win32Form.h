@@ -50,4 +50,8 @@ HWND OwnerWindow();
 // is; true when it did.
 bool RunShortCut(const MSG& message);
 
+// Alt and the access key of a label with a focus control, pressed in a form:
+// puts the focus on that control; true when it did.
+bool RunLabelAccessKey(const MSG& message);
+
 }  // namespace kestrane
