@@ -13,8 +13,8 @@ namespace {
 constexpr std::size_t kCall = HeaderIndex("PCall=");
 
 bool IsNameCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-         c == '.' || c == '-';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+         c == '-';
 }
 
 std::string InFolder(const std::string& folder, const std::string& name) {
@@ -26,8 +26,7 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 }  // namespace
 
 std::vector<TContestEntry> MakeContestEntries(const std::vector<std::string>& inputs,
-                                              const TEntryOptions& options,
-                                              TDiagnosticSink& sink) {
+                                              const TEntryOptions& options, TDiagnosticSink& sink) {
   TContestEntryBuilder builder(options, sink);
   TLogbookQso qso;
   for (std::size_t input = 0; input < inputs.size(); ++input) {
@@ -46,8 +45,7 @@ std::string EdiLogName(const TContestEntry& entry) {
 }
 
 std::vector<TWrittenEdiLog> ConvertAdifToEdi(const std::vector<std::string>& inputs,
-                                             const TEdiOutput& output,
-                                             const TEntryOptions& options,
+                                             const TEdiOutput& output, const TEntryOptions& options,
                                              TDiagnosticSink& sink) {
   const std::vector<TContestEntry> entries = MakeContestEntries(inputs, options, sink);
   if (entries.size() > 1 && output.Kind != TEdiOutput::TKind::kFolder) {
@@ -70,8 +68,7 @@ std::vector<TWrittenEdiLog> ConvertAdifToEdi(const std::vector<std::string>& inp
     for (const std::string& input : inputs)
       if (!log.Path.empty() && SameFile(log.Path, input))
         StopAdifToEdi(log.Path, 0, "edi-output",
-                      "the EDI log would replace the input " + input +
-                          "; choose another output");
+                      "the EDI log would replace the input " + input + "; choose another output");
     written.push_back(std::move(log));
   }
 

@@ -37,8 +37,7 @@ struct TWrittenEdiLog {
 // with TAdifToEdiError where an input cannot be read as ADIF or the QSOs
 // make no valid log, with TIoError where a file step fails.
 std::vector<TContestEntry> MakeContestEntries(const std::vector<std::string>& inputs,
-                                              const TEntryOptions& options,
-                                              TDiagnosticSink& sink);
+                                              const TEntryOptions& options, TDiagnosticSink& sink);
 
 // The name of a log's file in a folder: its station call and band,
 // "SM5XYZ_2m.edi", a character that a file name cannot hold ("SM5XYZ/P")
@@ -52,8 +51,7 @@ std::string EdiLogName(const TContestEntry& entry);
 // inputs, stop with TAdifToEdiError too. The inputs are only read. A file
 // of the same name is replaced.
 std::vector<TWrittenEdiLog> ConvertAdifToEdi(const std::vector<std::string>& inputs,
-                                             const TEdiOutput& output,
-                                             const TEntryOptions& options,
+                                             const TEdiOutput& output, const TEntryOptions& options,
                                              TDiagnosticSink& sink);
 
 }  // namespace kestrane

@@ -5,6 +5,7 @@
 
 #include "AdifDateTime.h"
 #include "AdifToEdiError.h"
+#include "AsciiText.h"
 #include "EdiModeCode.h"
 #include "EdiWriter.h"
 #include "EntryBand.h"
@@ -26,24 +27,6 @@ constexpr std::size_t kBand = HeaderIndex("PBand=");
 // number, as EDI readers read them.
 constexpr std::size_t kSerialDigits = 3;
 constexpr std::size_t kSerialMostDigits = 9;
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool IsDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string Capitals(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 std::int64_t Number(std::string_view digits) {
   std::int64_t number = 0;
@@ -80,8 +63,7 @@ TContestEntryBuilder::TContestEntryBuilder(const TEntryOptions& options, TDiagno
   const auto minute = [](const std::string& text, std::string_view what) {
     if (!IsMinute(text))
       StopAdifToEdi({}, 0, "edi-period",
-                    std::string(what) + " " + Quoted(text) +
-                        " is not a UTC time YYYYMMDDHHMM");
+                    std::string(what) + " " + Quoted(text) + " is not a UTC time YYYYMMDDHHMM");
     return Number(text);
   };
   if (!options.From.empty()) {
@@ -102,8 +84,7 @@ void TContestEntryBuilder::Add(const TLogbookQso& qso, const std::string& path, 
   const int line = qso.Line;
   const std::string_view date = TrimBlanks(qso.QsoDate);
   if (!IsAdifDate(date))
-    StopAdifToEdi(path, line, "adif-date",
-                  "QSO_DATE " + Quoted(date) + " is not a date YYYYMMDD");
+    StopAdifToEdi(path, line, "adif-date", "QSO_DATE " + Quoted(date) + " is not a date YYYYMMDD");
   const std::string_view time = TrimBlanks(qso.TimeOn);
   if (!IsQsoTime(time))
     StopAdifToEdi(path, line, "adif-time",
@@ -118,7 +99,7 @@ void TContestEntryBuilder::Add(const TLogbookQso& qso, const std::string& path, 
   candidate.Time = minute * 100 + (time.size() == 6 ? Number(time.substr(4)) : 0);
   entry.Date = date.substr(2);
   entry.Time = time.substr(0, 4);
-  entry.Call = Capitals(FieldText(TrimBlanks(qso.Call), path, line));
+  entry.Call = AsciiCapitals(FieldText(TrimBlanks(qso.Call), path, line));
   const std::optional<int> mode = EdiModeCode(qso.Mode, qso.Submode);
   entry.Mode = mode.value_or(0);
 
@@ -129,8 +110,8 @@ void TContestEntryBuilder::Add(const TLogbookQso& qso, const std::string& path, 
   const auto [seen, first] = seen_.try_emplace(std::move(key), TSeen{input, path, line});
   if (!first && seen->second.Input != input) {
     Warn(path, line, "edi-merged",
-         "QSO with " + entry.Call + " on " + std::string(band->Name) + " at " +
-             std::string(date) + " " + entry.Time + " is also in " + seen->second.Path + ":" +
+         "QSO with " + entry.Call + " on " + std::string(band->Name) + " at " + std::string(date) +
+             " " + entry.Time + " is also in " + seen->second.Path + ":" +
              std::to_string(seen->second.Line) + "; kept once");
     return;
   }
@@ -150,8 +131,8 @@ void TContestEntryBuilder::Add(const TLogbookQso& qso, const std::string& path, 
 
   const std::string_view station =
       TrimBlanks(qso.StationCallsign).empty() ? qso.Operator : qso.StationCallsign;
-  candidate.StationCall = Capitals(Ascii(TrimBlanks(station), path, line));
-  candidate.MyLocator = Capitals(Ascii(TrimBlanks(qso.MyGridsquare), path, line));
+  candidate.StationCall = AsciiCapitals(Ascii(TrimBlanks(station), path, line));
+  candidate.MyLocator = AsciiCapitals(Ascii(TrimBlanks(qso.MyGridsquare), path, line));
   candidate.ContestId = Ascii(TrimBlanks(qso.ContestId), path, line);
   bands_[static_cast<std::size_t>(band - kAdifBands.data())].push_back(std::move(candidate));
 }
@@ -167,14 +148,13 @@ const TAdifBand* TContestEntryBuilder::BandOf(const TLogbookQso& qso, const std:
              Quoted(TrimBlanks(qso.Freq)) + ", " + std::string(band->Name));
   if (!band)
     Warn(path, qso.Line, "edi-band",
-         "QSO with " + std::string(TrimBlanks(qso.Call)) + " has no BAND or FREQ that names "
-         "a band (BAND " + Quoted(name) + ", FREQ " + Quoted(TrimBlanks(qso.Freq)) +
+         "QSO with " + std::string(TrimBlanks(qso.Call)) + " has no BAND or FREQ that names a "
+             "band (BAND " + Quoted(name) + ", FREQ " + Quoted(TrimBlanks(qso.Freq)) +
              "); left out");
   return band;
 }
 
-std::string TContestEntryBuilder::Ascii(std::string_view text, const std::string& path,
-                                        int line) {
+std::string TContestEntryBuilder::Ascii(std::string_view text, const std::string& path, int line) {
   if (IsPrintableAscii(text)) return std::string(text);
   std::string ascii(transliterator_.Transliterate(text));
   Warn(path, line, "edi-ascii", "text that is not plain ASCII written as " + Quoted(ascii));
@@ -222,7 +202,7 @@ std::string TContestEntryBuilder::Locator(std::string_view gridsquare, const std
     Warn(path, line, "edi-locator", "QSO without GRIDSQUARE scores 0");
     return {};
   }
-  std::string locator = Capitals(FieldText(trimmed, path, line));
+  std::string locator = AsciiCapitals(FieldText(trimmed, path, line));
   // A longer locator is written as the six characters contests score; one
   // that is none is written as an EDI reader keeps it.
   const bool valid = IsLocator(locator);
@@ -258,9 +238,9 @@ TQsoHeaderValues TContestEntryBuilder::HeaderValues(const std::vector<TCandidate
         seen.push_back(qso.*field);
     if (seen.empty()) return;
     value = seen.front();
-    const bool given = !base_[key].empty() ||
-                       std::any_of(settings_.begin(), settings_.end(),
-                                   [&](const TEdiSetting& s) { return s.Index == key; });
+    const bool given =
+        !base_[key].empty() || std::any_of(settings_.begin(), settings_.end(),
+                                           [&](const TEdiSetting& s) { return s.Index == key; });
     if (seen.size() < 2 || given) return;
     std::string text = "the QSOs on " + band + " name more than one " + std::string(adif) + " (";
     for (std::size_t k = 0; k < seen.size(); ++k) text += (k > 0 ? ", " : "") + seen[k];

@@ -49,8 +49,8 @@ struct TEntryOptions {
 //   with at least 3 digits; the exchange from SRX_STRING that is not;
 // - the locator from GRIDSQUARE, in capitals, as its first 6 characters.
 // Texts are made printable ASCII by transliteration, and a ';' in a field
-// of a QSO line '?'; blanks around them are dropped. Whatever is left out or changed is warned of to sink at the
-// QSO's path and line.
+// of a QSO line '?'; blanks around them are dropped. Whatever is left out
+// or changed is warned of to sink at the QSO's path and line.
 class TContestEntryBuilder {
  public:
   // Checks options: a band, a period or settings that are wrong stop with
@@ -62,8 +62,9 @@ class TContestEntryBuilder {
   // TAdifToEdiError at the QSO's line.
   void Add(const TLogbookQso& qso, const std::string& path, int input);
 
-  // The logs, one for each band that has QSOs, in the order of their
-  // frequencies, each scored (ScoreContestEntry). Stops with
+  // Once every QSO is added: the logs, one for each band that has QSOs,
+  // in the order of their frequencies, each scored (ScoreContestEntry).
+  // Stops with
   // TAdifToEdiError where there is no QSO, a band has more than an EDI log
   // holds, the QSOs of a log lie in two centuries, or a header lacks a
   // value a contest needs (one error for all of them).

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 
+#include "AsciiText.h"
+
 namespace kestrane {
 
 namespace {
@@ -33,27 +35,19 @@ constexpr std::string_view kMachineModes[]{
     "PAC", "PAX", "PKT", "PSK", "PSK2K", "Q15", "QRA64", "ROS", "RTTY", "RTTYM", "T10", "THOR",
     "THRB", "TOR", "V4", "VOI", "WINMOR", "WSPR",
     // Submodes written as modes, and submodes.
-    "FT4", "FT2", "FST4", "FST4W", "Q65", "JS8", "JT6M", "JTMS", "ISCAT-A", "ISCAT-B",
-    "JT9-1", "JT9-2", "JT9-5", "JT9-10", "JT9-30", "JT9A", "JT9B", "JT9C", "JT9D", "JT9E",
-    "JT9F", "JT9G", "JT9H", "JT65A", "JT65B", "JT65B2", "JT65C", "JT65C2", "JT4A", "JT4B",
-    "JT4C", "JT4D", "JT4E", "JT4F", "JT4G", "MFSK4", "MFSK8", "MFSK11", "MFSK16", "MFSK22",
-    "MFSK31", "MFSK32", "MFSK64", "MFSK128", "PSK31", "PSK63", "PSK63F", "PSK125", "PSK250",
-    "PSK500", "PSK1000", "QPSK31", "QPSK63", "QPSK125", "QPSK250", "QPSK500", "BPSK31",
-    "BPSK63", "BPSK125", "PSK10", "PSKAM10", "PSKAM31", "PSKAM50", "PSKFEC31", "PSKHELL",
-    "PACKET", "VARA HF", "VARA FM 1200", "VARA FM 9600", "ASCI", "AMTORFEC", "GTOR",
-    "CHIP64", "CHIP128", "CONTESTIA", "DOMINOF", "FMHELL", "FSK31", "HELL80", "HFSK",
-    "PAC2", "PAC3", "PAX2", "THRBX"};
-
-std::string Capitals(std::string_view text) {
-  std::string capitals(text);
-  for (char& c : capitals)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return capitals;
-}
+    "FT4", "FT2", "FST4", "FST4W", "Q65", "JS8", "JT6M", "JTMS", "ISCAT-A", "ISCAT-B", "JT9-1",
+    "JT9-2", "JT9-5", "JT9-10", "JT9-30", "JT9A", "JT9B", "JT9C", "JT9D", "JT9E", "JT9F", "JT9G",
+    "JT9H", "JT65A", "JT65B", "JT65B2", "JT65C", "JT65C2", "JT4A", "JT4B", "JT4C", "JT4D", "JT4E",
+    "JT4F", "JT4G", "MFSK4", "MFSK8", "MFSK11", "MFSK16", "MFSK22", "MFSK31", "MFSK32", "MFSK64",
+    "MFSK128", "PSK31", "PSK63", "PSK63F", "PSK125", "PSK250", "PSK500", "PSK1000", "QPSK31",
+    "QPSK63", "QPSK125", "QPSK250", "QPSK500", "BPSK31", "BPSK63", "BPSK125", "PSK10", "PSKAM10",
+    "PSKAM31", "PSKAM50", "PSKFEC31", "PSKHELL", "PACKET", "VARA HF", "VARA FM 1200",
+    "VARA FM 9600", "ASCI", "AMTORFEC", "GTOR", "CHIP64", "CHIP128", "CONTESTIA", "DOMINOF",
+    "FMHELL", "FSK31", "HELL80", "HFSK", "PAC2", "PAC3", "PAX2", "THRBX"};
 
 std::optional<int> CodeOf(std::string_view name) {
   if (name.empty()) return std::nullopt;
-  const std::string capitals = Capitals(name);
+  const std::string capitals = AsciiCapitals(name);
   for (const TModeCode& code : kCodes)
     if (code.Mode == capitals) return code.Code;
   if (std::find(std::begin(kMachineModes), std::end(kMachineModes), capitals) !=
@@ -62,19 +56,13 @@ std::optional<int> CodeOf(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 std::optional<int> EdiModeCode(std::string_view mode, std::string_view submode) {
   // The mode decides; a submode only where the mode is none that we know,
   // as programs that write "MODE" empty or wrong still name the submode.
-  if (const std::optional<int> code = CodeOf(Trimmed(mode))) return code;
-  return CodeOf(Trimmed(submode));
+  if (const std::optional<int> code = CodeOf(TrimBlanks(mode))) return code;
+  return CodeOf(TrimBlanks(submode));
 }
 
 }  // namespace kestrane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "EntryBand.h"
 
+#include "AsciiText.h"
 #include "EdiHeaderLayout.h"
 
 namespace kestrane {
@@ -8,14 +9,6 @@ namespace kestrane {
 namespace {
 
 constexpr std::int64_t kHzPerMhz = 1'000'000;
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A frequency of hz in the EDI table's way: whole MHz, or MHz with their
 // decimals after a comma, below 10 GHz, and GHz above.

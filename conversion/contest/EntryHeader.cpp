@@ -6,6 +6,7 @@
 
 #include "AdifDateTime.h"
 #include "AdifToEdiError.h"
+#include "AsciiText.h"
 #include "Maidenhead.h"
 
 namespace kestrane {
@@ -21,19 +22,6 @@ constexpr std::size_t kBand = HeaderIndex("PBand=");
 constexpr std::size_t kFirstClaimed = HeaderIndex("CQSOs=");
 
 constexpr std::size_t kLocatorSize = 6;
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-std::string Capitals(std::string_view text) {
-  std::string capitals(text);
-  for (char& c : capitals)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return capitals;
-}
 
 std::string KeyName(std::size_t index) {
   const std::string_view key = kEdiHeaderKeys[index];
@@ -109,7 +97,7 @@ void ResolveEdiHeader(TEdiHeaderValues& header, const TEdiHeaderValues& base,
   };
   const bool callGiven = !header[kCall].empty();
   fromQsos(kCall, qsos.StationCall);
-  header[kCall] = Capitals(header[kCall]);
+  header[kCall] = AsciiCapitals(header[kCall]);
   if (header[kCall].empty())
     problems.push_back("PCall (the QSOs name no STATION_CALLSIGN or OPERATOR)");
   else if (!IsCallSign(header[kCall]))
@@ -118,7 +106,7 @@ void ResolveEdiHeader(TEdiHeaderValues& header, const TEdiHeaderValues& base,
 
   const bool locatorGiven = !header[kLocator].empty();
   fromQsos(kLocator, qsos.MyLocator);
-  std::string locator = Capitals(header[kLocator]);
+  std::string locator = AsciiCapitals(header[kLocator]);
   if (locator.size() > kLocatorSize && IsLocator(locator)) locator.resize(kLocatorSize);
   if (locator.empty())
     problems.push_back("PWWLo (the QSOs name no MY_GRIDSQUARE)");

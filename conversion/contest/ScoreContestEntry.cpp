@@ -6,20 +6,14 @@
 #include <string>
 #include <unordered_set>
 
+#include "AsciiText.h"
 #include "ContestDistance.h"
 
 namespace kestrane {
 
 namespace {
 
-std::string DupeKey(std::string_view call) {
-  while (!call.empty() && call.front() == ' ') call.remove_prefix(1);
-  while (!call.empty() && call.back() == ' ') call.remove_suffix(1);
-  std::string key(call);
-  for (char& c : key)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return key;
-}
+std::string DupeKey(std::string_view call) { return AsciiCapitals(TrimBlanks(call)); }
 
 void SetHeader(TContestEntry& entry, std::size_t index, std::string value) {
   entry.Header[index] = std::move(value);
@@ -56,9 +50,9 @@ void ScoreContestEntry(TContestEntry& entry, std::string_view ownLocator) {
   SetHeader(entry, HeaderIndex("CDXCB="), "0");
   SetHeader(entry, HeaderIndex("CToSc="), sum);
   SetHeader(entry, HeaderIndex("CODXC="),
-            farthest ? farthest->Call + ";" + farthest->Locator + ";" +
-                           std::to_string(farthest->Points)
-                     : std::string());
+            farthest
+                ? farthest->Call + ";" + farthest->Locator + ";" + std::to_string(farthest->Points)
+                : std::string());
 }
 
 }  // namespace kestrane

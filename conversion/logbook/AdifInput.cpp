@@ -62,8 +62,7 @@ std::uint64_t TAdifInput::Pass(std::uint64_t count, std::string& kept, std::size
     if (window.empty()) break;
     const std::size_t part =
         static_cast<std::size_t>(std::min<std::uint64_t>(count - passed, window.size()));
-    if (kept.size() < keep)
-      kept.append(window.data(), std::min(part, keep - kept.size()));
+    if (kept.size() < keep) kept.append(window.data(), std::min(part, keep - kept.size()));
     Advance(part);
     passed += part;
   }

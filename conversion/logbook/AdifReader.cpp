@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AdifToEdiError.h"
+#include "AsciiText.h"
 
 namespace kestrane {
 
@@ -47,10 +48,6 @@ constexpr std::size_t kCheckedLength = 4096;
 constexpr std::size_t kUtf8Bytes = 4;
 constexpr std::size_t kLookPast = 64;
 
-char Capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // A character ADIF allows in a field name.
 bool IsNameCharacter(char c) {
   return c > ' ' && c <= '~' && c != ',' && c != ':' && c != '<' && c != '>' && c != '{' &&
@@ -58,12 +55,6 @@ bool IsNameCharacter(char c) {
 }
 
 bool IsBlankText(std::string_view text) { return std::all_of(text.begin(), text.end(), IsBlank); }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // The bytes of the UTF-8 character that lead begins, or 0 where it begins
 // none.
@@ -93,18 +84,16 @@ TAdifReader::TAdifReader(const std::string& path, TDiagnosticSink& sink)
   inHeaderText_ = !input_.Window(1).starts_with('<');
 }
 
-TAdifReader::TAdifReader(std::string_view bytes, const std::string& path,
-                         TDiagnosticSink& sink)
+TAdifReader::TAdifReader(std::string_view bytes, const std::string& path, TDiagnosticSink& sink)
     : path_(path), sink_(sink), input_(bytes) {
   inHeaderText_ = !bytes.starts_with('<');
 }
 
 bool TAdifReader::Read(TLogbookQso& qso) {
-  std::string name;
   std::uint64_t length = 0;
   while (input_.Find('<')) {
     const int line = input_.Line();
-    switch (ReadTag(name, length)) {
+    switch (ReadTag(name_, length)) {
       case TTag::kText:
         input_.Advance(1);
         break;
@@ -120,14 +109,14 @@ bool TAdifReader::Read(TLogbookQso& qso) {
         break;
       case TTag::kOther:
         if (!inHeaderText_)
-          Warn(line, "adif-tag", "tag <" + name + "> has no length and is no <EOR>; passed over");
+          Warn(line, "adif-tag", "tag <" + name_ + "> has no length and is no <EOR>; passed over");
         break;
       case TTag::kField:
         if (!recordStarted_) {
           recordStarted_ = true;
           record_.Line = line;
         }
-        ReadValue(name, length, line);
+        ReadValue(name_, length, line);
         break;
     }
   }
@@ -154,7 +143,7 @@ TAdifReader::TTag TAdifReader::ReadTag(std::string& name, std::uint64_t& length)
   if (nameText.empty() || !std::all_of(nameText.begin(), nameText.end(), IsNameCharacter))
     return TTag::kText;
   name.assign(nameText);
-  std::transform(name.begin(), name.end(), name.begin(), Capital);
+  std::transform(name.begin(), name.end(), name.begin(), AsciiCapital);
 
   if (colon == std::string_view::npos) {
     input_.Advance(close + 1);
@@ -167,7 +156,7 @@ TAdifReader::TTag TAdifReader::ReadTag(std::string& name, std::uint64_t& length)
   const std::string_view afterName = inside.substr(colon + 1);
   const std::string_view written = afterName.substr(0, afterName.find(':'));
   const std::string_view lengthText = TrimBlanks(written);
-  if (lengthText.empty() || !std::all_of(lengthText.begin(), lengthText.end(), IsDigit)) {
+  if (!IsDigits(lengthText)) {
     if (inHeaderText_) return TTag::kText;
     Stop(input_.Line(), "adif-length",
          "the length '" + std::string(written) + "' of field " + name + " is not a number");
@@ -207,7 +196,8 @@ std::uint64_t TAdifReader::ValueBytes(const std::string& name, std::uint64_t len
   const std::string_view window = input_.Window(length * kUtf8Bytes + kLookPast);
   if (window.size() < length) return length;  // it runs past the end
   const std::string_view bytes = window.substr(0, length);
-  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+  if (std::all_of(bytes.begin(), bytes.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
     return length;
   if (EndsValue(window, length)) {
     if (!std::exchange(warnedBytes_, true))

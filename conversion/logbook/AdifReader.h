@@ -66,6 +66,7 @@ class TAdifReader {
   bool inHeaderText_ = false;
   TLogbookQso record_;  // the fields read since the last <EOR> or <EOH>
   bool recordStarted_ = false;
+  std::string name_;  // of the last tag
   std::string value_;
   bool warnedBytes_ = false;
   bool warnedCharacters_ = false;

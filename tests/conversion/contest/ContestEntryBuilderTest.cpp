@@ -105,7 +105,12 @@ TEST_F(ContestEntryBuilderTest, WhatEachQsoBecomes) {
        {"a.adi:10 edi-serial: STX '1A' is not a serial number; left empty",
         "a.adi:10 edi-serial: SRX '1234567890' is too large a serial number; left empty"}},
       {"machine-generated modes and reports",
-       [](TLogbookQso& q) { q.Mode = "MFSK"; q.Submode = "FT4"; q.RstSent = "-10"; q.RstRcvd = "+02"; },
+       [](TLogbookQso& q) {
+         q.Mode = "MFSK";
+         q.Submode = "FT4";
+         q.RstSent = "-10";
+         q.RstRcvd = "+02";
+       },
        "240507;1800;OH2ZZ;7;-10;;+02;;;KP20LF", {}},
       {"a mode without code",
        [](TLogbookQso& q) { q.Mode = "DIGITALVOICE"; q.Submode = "C4FM"; },

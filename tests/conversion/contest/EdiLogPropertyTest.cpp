@@ -31,7 +31,8 @@ class TDraw {
   }
   std::string Characters(const std::string& alphabet, int low, int high) {
     std::string text(static_cast<std::size_t>(Number(low, high)), ' ');
-    for (char& c : text) c = alphabet[static_cast<std::size_t>(Number(0, static_cast<int>(alphabet.size()) - 1))];
+    const int last = static_cast<int>(alphabet.size()) - 1;
+    for (char& c : text) c = alphabet[static_cast<std::size_t>(Number(0, last))];
     return text;
   }
   std::string Bytes(int high) {
@@ -41,7 +42,8 @@ class TDraw {
   }
   std::string Digits(int width, int high) {
     std::string text = std::to_string(Number(0, high));
-    text.insert(0, static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), '0');
+    const int zeros = std::max(0, width - static_cast<int>(text.size()));
+    text.insert(0, static_cast<std::size_t>(zeros), '0');
     return text;
   }
 
@@ -72,9 +74,9 @@ TLogbookQso RealisticQso(TDraw& draw, int minute) {
   qso.Srx = draw.Number(0, 3) ? draw.Digits(draw.Number(1, 4), 9999) : "";
   qso.SrxString = draw.OneOf<std::string>(
       {"", "", "HB", "G\xC3\xB6teborg", "A;B", "12 JO", draw.Characters(kLetters + "; ", 1, 12)});
-  const std::string locator = draw.Characters("ABCDEFGHIJKLMNOPQR", 2, 2) +
-                              draw.Characters(kDigits, 2, 2) + draw.Characters(
-                                  "ABCDEFGHIJKLMNOPQRSTUVWX", 2, 2) + draw.Characters(kDigits, 2, 2);
+  const std::string locator =
+      draw.Characters("ABCDEFGHIJKLMNOPQR", 2, 2) + draw.Characters(kDigits, 2, 2) +
+      draw.Characters("ABCDEFGHIJKLMNOPQRSTUVWX", 2, 2) + draw.Characters(kDigits, 2, 2);
   qso.Gridsquare = draw.OneOf<std::string>(
       {locator.substr(0, 6), locator, locator.substr(0, 4), "", "KN2", "jo89ab"});
   qso.StationCallsign = "SM5XYZ";

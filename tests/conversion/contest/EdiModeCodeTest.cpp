@@ -18,7 +18,7 @@ TEST(EdiModeCodeTest, ModesAndSubmodes) {
            {"SSB", "", 1}, {"SSB", "USB", 1}, {"SSB", "LSB", 1}, {"ssb", "", 1},
            {"USB", "", 1}, {"LSB", "", 1}, {"CW", "", 2}, {"cw", "PCW", 2}, {"AM", "", 5},
            {"FM", "", 6}, {"SSTV", "", 8}, {"ATV", "", 9},
-           // Machine-generated: the modes the issue names and the rest.
+           // Machine-generated, each of them.
            {"FT8", "", 7}, {"ft8", "", 7}, {"MFSK", "FT4", 7}, {"FT4", "", 7},
            {"MSK144", "", 7}, {"MFSK", "Q65", 7}, {"Q65", "", 7}, {"JT65", "JT65B", 7},
            {"JT4", "JT4F", 7}, {"JT9", "", 7}, {"FSK441", "", 7}, {"ISCAT", "ISCAT-B", 7},
