@@ -10,8 +10,6 @@ namespace kestrane {
 
 namespace {
 
-constexpr std::size_t kCall = HeaderIndex("PCall=");
-
 bool IsNameCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
          c == '-';
@@ -38,7 +36,7 @@ std::vector<TContestEntry> MakeContestEntries(const std::vector<std::string>& in
 }
 
 std::string EdiLogName(const TContestEntry& entry) {
-  std::string name = entry.Header[kCall] + "_" + entry.Band;
+  std::string name = entry.Header[kStationCallKey] + "_" + entry.Band;
   for (char& c : name)
     if (!IsNameCharacter(c) && c != '_') c = '-';
   return name + ".edi";

@@ -43,6 +43,13 @@ consteval std::size_t HeaderIndex(std::string_view key) {
   throw "no EDI header key";
 }
 
+// The values a contest log cannot do without, and the band.
+inline constexpr std::size_t kContestNameKey = HeaderIndex("TName=");
+inline constexpr std::size_t kContestDateKey = HeaderIndex("TDate=");
+inline constexpr std::size_t kStationCallKey = HeaderIndex("PCall=");
+inline constexpr std::size_t kStationLocatorKey = HeaderIndex("PWWLo=");
+inline constexpr std::size_t kBandKey = HeaderIndex("PBand=");
+
 // A contest log of one band, as an EDI file holds it.
 struct TContestEntry {
   std::string Band;  // the ADIF name of its band, "2m"

@@ -16,12 +16,6 @@ namespace kestrane {
 
 namespace {
 
-constexpr std::size_t kDate = HeaderIndex("TDate=");
-constexpr std::size_t kCall = HeaderIndex("PCall=");
-constexpr std::size_t kLocator = HeaderIndex("PWWLo=");
-constexpr std::size_t kName = HeaderIndex("TName=");
-constexpr std::size_t kBand = HeaderIndex("PBand=");
-
 // Serial numbers are written with at least this many digits, as contest
 // programs write them, and read with at most the most that stays a 32-bit
 // number, as EDI readers read them.
@@ -248,9 +242,9 @@ TQsoHeaderValues TContestEntryBuilder::HeaderValues(const std::vector<TCandidate
     text += "); " + std::string(keyName) + value + ", the first";
     Warn({}, 0, "edi-header-source", std::move(text));
   };
-  take(kCall, &TCandidate::StationCall, values.StationCall, "STATION_CALLSIGN or OPERATOR");
-  take(kLocator, &TCandidate::MyLocator, values.MyLocator, "MY_GRIDSQUARE");
-  take(kName, &TCandidate::ContestId, values.ContestId, "CONTEST_ID");
+  take(kStationCallKey, &TCandidate::StationCall, values.StationCall, "STATION_CALLSIGN or OPERATOR");
+  take(kStationLocatorKey, &TCandidate::MyLocator, values.MyLocator, "MY_GRIDSQUARE");
+  take(kContestNameKey, &TCandidate::ContestId, values.ContestId, "CONTEST_ID");
   values.FirstDate = std::to_string(qsos.front().Time / 1'000'000);
   values.LastDate = std::to_string(qsos.back().Time / 1'000'000);
   return values;
@@ -282,7 +276,7 @@ std::vector<TContestEntry> TContestEntryBuilder::Make() {
     entry.Band = band;
     std::vector<std::string> found;
     ResolveEdiHeader(entry.Header, base_, settings_, HeaderValues(qsos, band), found);
-    const std::string& date = entry.Header[kDate];
+    const std::string& date = entry.Header[kContestDateKey];
     if (IsAdifDate(std::string_view(date).substr(0, 8)) &&
         date.substr(0, 2) != std::to_string(century))
       found.push_back("TDate (" + Quoted(date) + " lies in another century than the QSOs)");
@@ -291,17 +285,17 @@ std::vector<TContestEntry> TContestEntryBuilder::Make() {
         problems.push_back(std::move(problem));
 
     bool inTable = true;
-    entry.Header[kBand] = PBandValue(kAdifBands[index], inTable);
+    entry.Header[kBandKey] = PBandValue(kAdifBands[index], inTable);
     if (!inTable)
       Warn({}, 0, "edi-band",
            "band " + band + " is not in the EDI band table; PBand written as " +
-               Quoted(entry.Header[kBand]));
+               Quoted(entry.Header[kBandKey]));
     for (std::string& value : entry.Header) value = Ascii(value, {}, 0);
     for (const std::string& remark : remarks_) entry.Remarks.push_back(Ascii(remark, {}, 0));
     entry.Qsos.reserve(qsos.size());
     for (TCandidate& qso : qsos) entry.Qsos.push_back(std::move(qso.Qso));
     qsos.clear();
-    ScoreContestEntry(entry, entry.Header[kLocator]);
+    ScoreContestEntry(entry, entry.Header[kStationLocatorKey]);
     entries.push_back(std::move(entry));
   }
   if (entries.empty())

@@ -13,11 +13,6 @@ namespace kestrane {
 
 namespace {
 
-constexpr std::size_t kName = HeaderIndex("TName=");
-constexpr std::size_t kDate = HeaderIndex("TDate=");
-constexpr std::size_t kCall = HeaderIndex("PCall=");
-constexpr std::size_t kLocator = HeaderIndex("PWWLo=");
-constexpr std::size_t kBand = HeaderIndex("PBand=");
 // CQSOs= to CODXC=, the last lines of the header.
 constexpr std::size_t kFirstClaimed = HeaderIndex("CQSOs=");
 
@@ -65,7 +60,7 @@ std::vector<TEdiSetting> ParseEdiSettings(const std::vector<std::string>& settin
       wrong.push_back(Quoted(setting) + " is not KEY=VALUE with KEY an EDI header key");
       continue;
     }
-    if (*index == kBand || *index >= kFirstClaimed) {
+    if (*index == kBandKey || *index >= kFirstClaimed) {
       wrong.push_back(Quoted(setting) + ": " + KeyName(*index) +
                       " is worked out from the QSOs and cannot be set");
       continue;
@@ -86,7 +81,7 @@ void ResolveEdiHeader(TEdiHeaderValues& header, const TEdiHeaderValues& base,
                       const std::vector<TEdiSetting>& settings, const TQsoHeaderValues& qsos,
                       std::vector<std::string>& problems) {
   header = base;
-  header[kDate].clear();  // an earlier log's contest date is not this one's
+  header[kContestDateKey].clear();  // an earlier log's contest date is not this one's
   for (const TEdiSetting& setting : settings) header[setting.Index] = setting.Value;
   for (std::string& value : header) value = std::string(TrimBlanks(value));
 
@@ -95,34 +90,34 @@ void ResolveEdiHeader(TEdiHeaderValues& header, const TEdiHeaderValues& base,
   const auto fromQsos = [&](std::size_t index, const std::string& value) {
     if (header[index].empty()) header[index] = value;
   };
-  const bool callGiven = !header[kCall].empty();
-  fromQsos(kCall, qsos.StationCall);
-  header[kCall] = AsciiCapitals(header[kCall]);
-  if (header[kCall].empty())
+  const bool callGiven = !header[kStationCallKey].empty();
+  fromQsos(kStationCallKey, qsos.StationCall);
+  header[kStationCallKey] = AsciiCapitals(header[kStationCallKey]);
+  if (header[kStationCallKey].empty())
     problems.push_back("PCall (the QSOs name no STATION_CALLSIGN or OPERATOR)");
-  else if (!IsCallSign(header[kCall]))
-    problems.push_back("PCall (" + Quoted(header[kCall]) + (callGiven ? "" : " of the QSOs") +
+  else if (!IsCallSign(header[kStationCallKey]))
+    problems.push_back("PCall (" + Quoted(header[kStationCallKey]) + (callGiven ? "" : " of the QSOs") +
                        " is not a call sign)");
 
-  const bool locatorGiven = !header[kLocator].empty();
-  fromQsos(kLocator, qsos.MyLocator);
-  std::string locator = AsciiCapitals(header[kLocator]);
+  const bool locatorGiven = !header[kStationLocatorKey].empty();
+  fromQsos(kStationLocatorKey, qsos.MyLocator);
+  std::string locator = AsciiCapitals(header[kStationLocatorKey]);
   if (locator.size() > kLocatorSize && IsLocator(locator)) locator.resize(kLocatorSize);
   if (locator.empty())
     problems.push_back("PWWLo (the QSOs name no MY_GRIDSQUARE)");
   else if (locator.size() != kLocatorSize || !IsLocator(locator))
-    problems.push_back("PWWLo (" + Quoted(header[kLocator]) +
+    problems.push_back("PWWLo (" + Quoted(header[kStationLocatorKey]) +
                        (locatorGiven ? "" : ", MY_GRIDSQUARE of the QSOs,") +
                        " is not a locator of 6 characters)");
-  header[kLocator] = locator;
+  header[kStationLocatorKey] = locator;
 
-  fromQsos(kName, qsos.ContestId);
-  if (header[kName].empty()) problems.push_back("TName (the QSOs name no CONTEST_ID)");
+  fromQsos(kContestNameKey, qsos.ContestId);
+  if (header[kContestNameKey].empty()) problems.push_back("TName (the QSOs name no CONTEST_ID)");
 
-  if (header[kDate].empty()) {
-    header[kDate] = qsos.FirstDate + ";" + qsos.LastDate;
-  } else if (!IsContestDate(header[kDate])) {
-    problems.push_back("TDate (" + Quoted(header[kDate]) +
+  if (header[kContestDateKey].empty()) {
+    header[kContestDateKey] = qsos.FirstDate + ";" + qsos.LastDate;
+  } else if (!IsContestDate(header[kContestDateKey])) {
+    problems.push_back("TDate (" + Quoted(header[kContestDateKey]) +
                        " is not the first and last day as YYYYMMDD;YYYYMMDD)");
   }
 }

@@ -33,71 +33,6 @@ std::string Header(const TContestEntry& entry, std::string_view key) {
   return entry.Header[*EdiHeaderIndex(key)];
 }
 
-std::string Plain(const std::string& serial) {
-  return serial.empty() ? serial : std::to_string(std::stoll(serial));
-}
-
-// The strict reader converts the log at path, and finds entry's QSOs.
-void ExpectStrictReaderFinds(const std::string& path, const TContestEntry& entry) {
-  const auto log = std::make_unique<TContestLog>();
-  TCentury century;
-  ASSERT_EQ(test::ReadStrictly(path, *log, century), "") << path;
-  ASSERT_EQ(log->QsoCount, static_cast<std::int32_t>(entry.Qsos.size())) << path;
-  EXPECT_EQ(log->ContestName.View(), Header(entry, "TName").substr(0, 75));
-  EXPECT_EQ(log->StationCall.View(), Header(entry, "PCall"));
-  EXPECT_EQ(log->StationLocator.View(), Header(entry, "PWWLo"));
-  const std::string_view band = BandName(Header(entry, "PBand"));
-  EXPECT_EQ(band, AdifBandNamed(entry.Band) && band.empty() ? "" : entry.Band);
-  EXPECT_EQ(log->Comment.View(),
-            "To EDI: Kestrane 1.0. Converted to ADIF by Kestrane v1.0 by Ulvmark.");
-  for (std::size_t k = 0; k < entry.Qsos.size(); ++k) {
-    const TEntryQso& qso = entry.Qsos[k];
-    const TQsoEntry& read = log->Qsos[static_cast<int>(k) + 1];
-    SCOPED_TRACE(path + " QSO " + std::to_string(k + 1));
-    EXPECT_EQ(read.QsoDate.View(), std::string(century.View()) + qso.Date);
-    EXPECT_EQ(read.QsoTime.View(), qso.Time);
-    EXPECT_EQ(read.Call.View(), qso.Call);
-    EXPECT_EQ(read.Mode.View(), kModeNames[static_cast<std::size_t>(qso.Mode)]);
-    EXPECT_EQ(read.SentRst.View(), qso.SentRst);
-    EXPECT_EQ(read.RcvdRst.View(), qso.RcvdRst);
-    EXPECT_EQ(read.SentNr.View(), Plain(qso.SentNr));
-    EXPECT_EQ(read.RcvdNr.View(), Plain(qso.RcvdNr));
-    EXPECT_EQ(read.Locator.View(), qso.Locator);
-    EXPECT_EQ(read.Points.View(), std::to_string(qso.Points));
-  }
-}
-
-// Lenient reading into ADIF 3 gives entry's QSOs back; returns the
-// warnings of that conversion.
-std::string ExpectAdif3GivesBack(const std::string& path, const TContestEntry& entry,
-                                 const test::TTempDir& dir) {
-  const std::string adif = dir.Path("back.adi");
-  const std::string warnings = test::WriteLenientAdif3(path, adif);
-  test::TCollectedDiagnostics diagnostics;
-  TAdifReader reader(adif, diagnostics);
-  TLogbookQso back;
-  for (const TEntryQso& qso : entry.Qsos) {
-    SCOPED_TRACE(path + " " + qso.Call + " " + qso.Time);
-    if (!reader.Read(back)) {
-      ADD_FAILURE() << "too few records";
-      break;
-    }
-    EXPECT_EQ(back.Call, qso.Call);
-    EXPECT_EQ(back.QsoDate.substr(2), qso.Date);
-    EXPECT_EQ(back.TimeOn, qso.Time);
-    EXPECT_EQ(back.RstSent, qso.SentRst);
-    EXPECT_EQ(back.RstRcvd, qso.RcvdRst);
-    EXPECT_EQ(back.Stx, Plain(qso.SentNr));
-    EXPECT_EQ(back.Srx, Plain(qso.RcvdNr));
-    EXPECT_EQ(back.Gridsquare, IsLocator(qso.Locator) ? qso.Locator : "");
-    EXPECT_EQ(back.SrxString, qso.Exchange);
-    EXPECT_EQ(back.Band, BandName(Header(entry, "PBand")));
-  }
-  EXPECT_FALSE(reader.Read(back)) << "too many records";
-  EXPECT_TRUE(diagnostics.All.empty());
-  return warnings;
-}
-
 struct TRunCase {
   const char* Name;
   Lines Inputs;  // fixtures
@@ -193,8 +128,8 @@ TEST_F(AdifToEdiTest, LogsOfProgramsEveryOneReadBack) {
     for (const TContestEntry& entry : entries) {
       const std::string path = dir_.Path(EdiLogName(entry));
       WriteEdiFile(path, entry);
-      ExpectStrictReaderFinds(path, entry);
-      EXPECT_EQ(ExpectAdif3GivesBack(path, entry, dir_), "") << path;
+      test::ExpectStrictReaderFinds(path, entry);
+      EXPECT_EQ(test::ExpectAdif3GivesBack(path, entry, dir_), "") << path;
     }
   }
 }
@@ -227,8 +162,8 @@ TEST_F(AdifToEdiTest, AnEdiLogThroughAdif3AndBack) {
     EXPECT_EQ(after.Call, before.Call.View());
     EXPECT_EQ(after.SentRst, before.SentRst.View());
     EXPECT_EQ(after.RcvdRst, before.RcvdRst.View());
-    EXPECT_EQ(Plain(after.SentNr), before.SentNr.View());
-    EXPECT_EQ(Plain(after.RcvdNr), before.RcvdNr.View());
+    EXPECT_EQ(test::PlainSerial(after.SentNr), before.SentNr.View());
+    EXPECT_EQ(test::PlainSerial(after.RcvdNr), before.RcvdNr.View());
     // A locator that is none is not carried in ADIF.
     EXPECT_EQ(after.Locator, IsLocator(before.Locator.View()) ? before.Locator.View() : "");
     const std::string_view mode = before.Mode.View();

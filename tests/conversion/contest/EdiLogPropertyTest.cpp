@@ -111,10 +111,6 @@ TLogbookQso HostileQso(TDraw& draw, int minute) {
   return qso;
 }
 
-std::string Plain(const std::string& serial) {
-  return serial.empty() ? serial : std::to_string(std::stoll(serial));
-}
-
 void ExpectReadBack(const TContestEntry& entry, const std::string& path, bool realistic,
                     const test::TTempDir& dir) {
   const std::string text = test::ReadBytes(path);
@@ -124,43 +120,8 @@ void ExpectReadBack(const TContestEntry& entry, const std::string& path, bool re
                 (c == '\n' && text[at - 1] == '\r'))
         << at;
   }
-  const auto log = std::make_unique<TContestLog>();
-  TCentury century;
-  ASSERT_EQ(test::ReadStrictly(path, *log, century), "");
-  ASSERT_EQ(log->QsoCount, static_cast<std::int32_t>(entry.Qsos.size()));
-  for (std::size_t k = 0; k < entry.Qsos.size(); ++k) {
-    const TEntryQso& qso = entry.Qsos[k];
-    const TQsoEntry& read = log->Qsos[static_cast<int>(k) + 1];
-    EXPECT_EQ(read.QsoDate.View(), "20" + qso.Date);
-    EXPECT_EQ(read.QsoTime.View(), qso.Time);
-    EXPECT_EQ(read.Call.View(), qso.Call.substr(0, 14));
-    EXPECT_EQ(read.Mode.View(), kModeNames[static_cast<std::size_t>(qso.Mode)]);
-    EXPECT_EQ(read.SentRst.View(), qso.SentRst.substr(0, 3));
-    EXPECT_EQ(read.RcvdRst.View(), qso.RcvdRst.substr(0, 3));
-    EXPECT_EQ(read.SentNr.View(), Plain(qso.SentNr).substr(0, 4));
-    EXPECT_EQ(read.RcvdNr.View(), Plain(qso.RcvdNr).substr(0, 4));
-    EXPECT_EQ(read.Locator.View(), qso.Locator);
-    EXPECT_EQ(read.Points.View(), std::to_string(qso.Points));
-  }
-  if (!realistic) return;
-
-  const std::string adif = dir.Path("back.adi");
-  test::WriteLenientAdif3(path, adif);
-  test::TCollectedDiagnostics diagnostics;
-  TAdifReader reader(adif, diagnostics);
-  TLogbookQso back;
-  for (const TEntryQso& qso : entry.Qsos) {
-    ASSERT_TRUE(reader.Read(back));
-    EXPECT_EQ(back.Call, qso.Call);
-    EXPECT_EQ(back.QsoDate, "20" + qso.Date);
-    EXPECT_EQ(back.TimeOn, qso.Time);
-    EXPECT_EQ(back.RstSent, qso.SentRst);
-    EXPECT_EQ(back.RstRcvd, qso.RcvdRst);
-    EXPECT_EQ(back.Stx, Plain(qso.SentNr));
-    EXPECT_EQ(back.Srx, Plain(qso.RcvdNr));
-    EXPECT_EQ(back.Gridsquare, IsLocator(qso.Locator) ? qso.Locator : "");
-  }
-  EXPECT_FALSE(reader.Read(back));
+  test::ExpectStrictReaderFinds(path, entry);
+  if (realistic) test::ExpectAdif3GivesBack(path, entry, dir);
 }
 
 TEST(EdiLogPropertyTest, EveryLogWrittenIsReadBack) {

@@ -66,8 +66,26 @@ TRead ReadAll(TAdifReader& reader, test::TCollectedDiagnostics& diagnostics) {
   return read;
 }
 
+struct TReadCase {
+  const char* Name;
+  std::string Bytes;
+  Lines Records;
+  Lines Warnings;
+  std::string Error;
+};
+
 class AdifReaderTest : public ::testing::Test {
  protected:
+  void ExpectReads(const std::vector<TReadCase>& cases) {
+    for (const TReadCase& c : cases) {
+      SCOPED_TRACE(c.Name);
+      const TRead read = Read(c.Bytes);
+      EXPECT_EQ(read.Records, c.Records);
+      EXPECT_EQ(read.Warnings, c.Warnings);
+      EXPECT_EQ(read.Error, c.Error);
+    }
+  }
+
   // Reads bytes from a file and from memory, which must read alike.
   TRead Read(const std::string& bytes) {
     const std::string path = dir_.Write("log.adi", bytes);
@@ -80,23 +98,13 @@ class AdifReaderTest : public ::testing::Test {
     EXPECT_EQ(inMemory.Warnings, read.Warnings);
     EXPECT_EQ(inMemory.Error, read.Error);
     for (const TDiagnostic& d : fromFile.All) EXPECT_EQ(d.Path, path);
-    texts_ = fromFile;
     return read;
   }
 
   test::TTempDir dir_;
-  test::TCollectedDiagnostics texts_;
 };
 
 const std::string kQso = "<CALL:5>DL1AB<QSO_DATE:8>20240506<TIME_ON:4>1415";
-
-struct TReadCase {
-  const char* Name;
-  std::string Bytes;
-  Lines Records;
-  Lines Warnings;
-  std::string Error;
-};
 
 TEST_F(AdifReaderTest, FilesAsProgramsWriteThem) {
   const std::vector<TReadCase> cases = {
@@ -165,13 +173,7 @@ TEST_F(AdifReaderTest, FilesAsProgramsWriteThem) {
       {"no record at all", "Just a header\n<EOH>\n", {}, {}, ""},
       {"an empty file", "", {}, {}, ""},
   };
-  for (const TReadCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    const TRead read = Read(c.Bytes);
-    EXPECT_EQ(read.Records, c.Records);
-    EXPECT_EQ(read.Warnings, c.Warnings);
-    EXPECT_EQ(read.Error, c.Error);
-  }
+  ExpectReads(cases);
 }
 
 TEST_F(AdifReaderTest, ValuesBeyondAsciiCountedInBytesOrInCharacters) {
@@ -206,13 +208,7 @@ TEST_F(AdifReaderTest, ValuesBeyondAsciiCountedInBytesOrInCharacters) {
       {"bytes that are not UTF-8", head + "<SRX_STRING:8>G\xF6teborg<EOR>",
        {"2 SM6AB 20240506 1415 SRX_STRING=G\xF6teborg"}, {"2 adif-bytes"}, ""},
   };
-  for (const TReadCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    const TRead read = Read(c.Bytes);
-    EXPECT_EQ(read.Records, c.Records);
-    EXPECT_EQ(read.Warnings, c.Warnings);
-    EXPECT_EQ(read.Error, c.Error);
-  }
+  ExpectReads(cases);
 }
 
 TEST_F(AdifReaderTest, FaultsReportedAtTheirLines) {
@@ -242,13 +238,7 @@ TEST_F(AdifReaderTest, FaultsReportedAtTheirLines) {
        "2 adif-record: record without QSO_DATE and TIME_ON; every QSO needs CALL, QSO_DATE "
        "and TIME_ON"},
   };
-  for (const TReadCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    const TRead read = Read(c.Bytes);
-    EXPECT_EQ(read.Records, c.Records);
-    EXPECT_EQ(read.Warnings, c.Warnings);
-    EXPECT_EQ(read.Error, c.Error);
-  }
+  ExpectReads(cases);
 }
 
 TEST_F(AdifReaderTest, LongValuesKeepTheirFirstBytes) {
@@ -270,13 +260,7 @@ TEST_F(AdifReaderTest, HostileInputReadWithoutEnd) {
        "<EOH>\n<NOTES:3000000>" + std::string(3'000'000, 'n') + kQso + "<EOR>",
        {"2 DL1AB 20240506 1415"}, {}, ""},
   };
-  for (const TReadCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    const TRead read = Read(c.Bytes);
-    EXPECT_EQ(read.Records, c.Records);
-    EXPECT_EQ(read.Warnings, c.Warnings);
-    EXPECT_EQ(read.Error, c.Error);
-  }
+  ExpectReads(cases);
 }
 
 TEST_F(AdifReaderTest, AFileThatCannotBeOpened) {
