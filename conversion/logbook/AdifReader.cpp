@@ -67,8 +67,10 @@ std::size_t Utf8Length(unsigned char lead) {
 }
 
 const TKeptField* KeptField(std::string_view name) {
+  // Most names differ from most kept ones in their size or first letter.
   for (const TKeptField& field : kKeptFields)
-    if (field.Name == name) return &field;
+    if (field.Name.size() == name.size() && field.Name[0] == name[0] && field.Name == name)
+      return &field;
   return nullptr;
 }
 
@@ -134,18 +136,19 @@ bool TAdifReader::Read(TLogbookQso& qso) {
 TAdifReader::TTag TAdifReader::ReadTag(std::string& name, std::uint64_t& length) {
   const std::string_view window = input_.Window(kTagLimit);
   const std::string_view tag = window.substr(0, kTagLimit);
-  // A tag is closed before the next '<'.
-  const std::size_t close = tag.find_first_of("<>", 1);
-  if (close == std::string_view::npos || tag[close] != '>') return TTag::kText;
-  const std::string_view inside = tag.substr(1, close - 1);
-  const std::size_t colon = inside.find(':');
-  const std::string_view nameText = inside.substr(0, colon);
-  if (nameText.empty() || !std::all_of(nameText.begin(), nameText.end(), IsNameCharacter))
-    return TTag::kText;
-  name.assign(nameText);
+  // The name runs to a ':' or the '>' that closes the tag; a tag is closed
+  // before the next '<'.
+  std::size_t at = 1;
+  while (at < tag.size() && IsNameCharacter(tag[at])) ++at;
+  if (at == 1 || at == tag.size() || (tag[at] != ':' && tag[at] != '>')) return TTag::kText;
+  const std::size_t colon = at;
+  while (at < tag.size() && tag[at] != '>' && tag[at] != '<') ++at;
+  if (at == tag.size() || tag[at] != '>') return TTag::kText;
+  const std::size_t close = at;
+  name.assign(tag.substr(1, colon - 1));
   std::transform(name.begin(), name.end(), name.begin(), AsciiCapital);
 
-  if (colon == std::string_view::npos) {
+  if (colon == close) {
     input_.Advance(close + 1);
     if (name == "EOH") return TTag::kEndOfHeader;
     if (name == "EOR") return TTag::kEndOfRecord;
@@ -153,7 +156,7 @@ TAdifReader::TTag TAdifReader::ReadTag(std::string& name, std::uint64_t& length)
   }
   // The length, then an optional type, which is not needed: the fields
   // kept are all read as text.
-  const std::string_view afterName = inside.substr(colon + 1);
+  const std::string_view afterName = tag.substr(colon + 1, close - colon - 1);
   const std::string_view written = afterName.substr(0, afterName.find(':'));
   const std::string_view lengthText = TrimBlanks(written);
   if (!IsDigits(lengthText)) {
@@ -246,7 +249,9 @@ bool TAdifReader::TakeRecord(TLogbookQso& qso) {
     text += "; every QSO needs CALL, QSO_DATE and TIME_ON";
     Stop(record_.Line, "adif-record", std::move(text));
   }
-  std::swap(qso, record_);
+  // Swapped field by field, which keeps the strings' room on both sides.
+  for (const TKeptField& field : kKeptFields) (qso.*field.Value).swap(record_.*field.Value);
+  qso.Line = record_.Line;
   ClearRecord(record_);
   recordStarted_ = false;
   return true;
