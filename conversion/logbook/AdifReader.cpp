@@ -74,6 +74,13 @@ const TKeptField* KeptField(std::string_view name) {
   return nullptr;
 }
 
+// A field of the header, which begins no record where a header lacks its
+// <EOH>.
+bool IsHeaderField(std::string_view name) {
+  return name == "ADIF_VER" || name == "PROGRAMID" || name == "PROGRAMVERSION" ||
+         name == "CREATED_TIMESTAMP" || name.starts_with("USERDEF");
+}
+
 void ClearRecord(TLogbookQso& record) {
   for (const TKeptField& field : kKeptFields) (record.*field.Value).clear();
   record.Line = 0;
@@ -114,7 +121,7 @@ bool TAdifReader::Read(TLogbookQso& qso) {
           Warn(line, "adif-tag", "tag <" + name_ + "> has no length and is no <EOR>; passed over");
         break;
       case TTag::kField:
-        if (!recordStarted_) {
+        if (!recordStarted_ && !IsHeaderField(name_)) {
           recordStarted_ = true;
           record_.Line = line;
         }
