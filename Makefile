@@ -98,7 +98,8 @@ fuzz: deps
 	fuzz/step.sh "configure $(FUZZ_BUILD)" $(FUZZ_CONFIGURE) -B $(FUZZ_BUILD)
 	fuzz/step.sh "configure $(FUZZ_FAST_BUILD)" $(FUZZ_CONFIGURE) -B $(FUZZ_FAST_BUILD) \
 	  -DKESTRANE_SANITIZERS=undefined -DKESTRANE_FUZZ_TRACE_CMP=OFF
-	fuzz/step.sh "build $(FUZZ_BUILD)" cmake --build $(FUZZ_BUILD) --target conversion_fuzzer memory_fuzzer
+	fuzz/step.sh "build $(FUZZ_BUILD)" cmake --build $(FUZZ_BUILD) \
+	  --target conversion_fuzzer memory_fuzzer
 	fuzz/step.sh "build $(FUZZ_FAST_BUILD)" cmake --build $(FUZZ_FAST_BUILD) --target memory_fuzzer
 	$(SANITIZER_ENV) fuzz/step.sh "fuzz in memory" fuzz/run.sh $(FUZZ_FAST_BUILD)/fuzz/memory_fuzzer \
 	  $(FUZZ_SECONDS) $(FUZZ_WORK)/memory-finds $(FUZZ_CORPUS) 500
@@ -106,8 +107,8 @@ fuzz: deps
 	  $(FUZZ_BUILD)/fuzz/memory_fuzzer $(FUZZ_WORK)/memory-finds
 	$(SANITIZER_ENV) fuzz/step.sh "merge" fuzz/merge.sh $(FUZZ_FAST_BUILD)/fuzz/memory_fuzzer \
 	  $(FUZZ_CORPUS) $(FUZZ_WORK)/memory-finds $(FUZZ_WORK)/file-finds
-	$(SANITIZER_ENV) fuzz/step.sh "fuzz on real files" fuzz/run.sh $(FUZZ_BUILD)/fuzz/conversion_fuzzer \
-	  $(FUZZ_FILE_SECONDS) $(FUZZ_WORK)/file-finds $(FUZZ_CORPUS) 25
+	$(SANITIZER_ENV) fuzz/step.sh "fuzz on real files" fuzz/run.sh \
+	  $(FUZZ_BUILD)/fuzz/conversion_fuzzer $(FUZZ_FILE_SECONDS) $(FUZZ_WORK)/file-finds $(FUZZ_CORPUS) 25
 
 # Built as Debian builds its packages: no tests, the compiler and linker
 # flags of dpkg-buildflags with every hardening feature on, and every library

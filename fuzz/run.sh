@@ -39,7 +39,8 @@ find "$corpus" -type f -printf '%s %p\n' | sort -n |
   xargs -r -d '\n' ln -t "$work/start"
 kept=$(find "$corpus" -type f | wc -l)
 started=$(find "$work/start" -type f | wc -l)
-echo "$workers workers start from $started of the $kept inputs kept and $(find "$work/seeds" -type f | wc -l) seeds"
+seeds=$(find "$work/seeds" -type f | wc -l)
+echo "$workers workers start from $started of the $kept inputs kept and $seeds seeds"
 
 # Files up to 128 KB: a run reads each whole into its 256 KiB buffer, but
 # the memory target also cuts its reads short, so that lines end on every
