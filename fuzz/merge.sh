@@ -22,6 +22,11 @@ for folder in "$@"; do
   if [[ -d $folder ]]; then folders+=("$(realpath "$folder")"); fi
 done
 inputs=$(find "${folders[@]}" -type f | wc -l)
+if ((inputs == 0)); then
+  rm -rf "$merged"
+  echo "no inputs to merge"
+  exit 0
+fi
 "$fuzzer" -merge=1 -timeout=10 -rss_limit_mb=2048 -max_len=131072 \
   -artifact_prefix="$work/artifacts/" "$merged" "${folders[@]}" >"$log" 2>&1 &&
   grep -q '^MERGE-OUTER: successful in 1 attempt' "$log" ||
