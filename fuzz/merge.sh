@@ -36,6 +36,6 @@ fi
     rm -rf "$merged"
     exit 1
   }
-rm -rf "$corpus"
+"$(dirname "$0")/discard.sh" "$work" "$corpus"
 mv "$merged" "$corpus"
 echo "kept $(find "$corpus" -type f | wc -l) of $inputs inputs"

@@ -26,7 +26,7 @@ logs="$work/logs-$(basename "$fuzzer")"
 # An input's first byte chooses the mode it is converted in (see
 # fuzz/ConversionProperties.cpp): every seed log goes in once per mode.
 modes=6
-rm -rf "$work/seeds" "$work/start" "$finds" "$logs"
+"$root/fuzz/discard.sh" "$work" "$work/seeds" "$work/start" "$finds" "$logs"
 mkdir -p "$corpus" "$finds" "$work/seeds" "$work/start" "$work/artifacts" "$logs"
 for seed in "$root"/fuzz/corpus/* "$root"/tests/data/*.edi; do
   for ((mode = 0; mode < modes; ++mode)); do
