@@ -26,7 +26,7 @@
 #include "ConversionOptions.h"
 #include "CountingAllocator.h"
 #include "EdiGenerator.h"
-#include "EdiReader.h"
+#include "ReadEdiFile.h"
 #include "LenientReader.h"
 #include "ScratchFolder.h"
 #include "TextWriter.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "AmateurBand.h"
+#include "BandName.h"
 #include "EdiFields.h"
 #include "EdiInput.h"
 #include "EdiLayout.h"
-#include "EdiReader.h"
 #include "LenientCleanQsoLine.h"
 #include "LenientFields.h"
 #include "LenientLineReader.h"

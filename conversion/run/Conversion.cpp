@@ -6,10 +6,10 @@
 
 #include "Adif3Writer.h"
 #include "AdifWriter.h"
-#include "EdiReader.h"
 #include "Errors.h"
-#include "LenientReader.h"
 #include "File.h"
+#include "LenientReader.h"
+#include "ReadEdiFile.h"
 #include "RunBuffers.h"
 #include "TextWriter.h"
 

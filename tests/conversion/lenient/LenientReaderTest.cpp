@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "EdiReader.h"
+#include "ReadEdiFile.h"
 #include "Errors.h"
 #include "TestFiles.h"
 

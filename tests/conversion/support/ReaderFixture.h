@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "EdiReader.h"
+#include "ReadEdiFile.h"
 #include "Errors.h"
 #include "TestFiles.h"
 

@@ -3,7 +3,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "ContestLog.h"
 #include "InvalidFileReport.h"
@@ -31,9 +30,5 @@ void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
 void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
                  const TInvalidFileReport& report, TReadPlace& place,
                  std::span<char> buffer = {});
-
-// The band name of a "PBand=" value: "144 MHz" -> "2m", empty -> "?", a value
-// not in the table -> empty.
-std::string_view BandName(std::string_view value);
 
 }  // namespace kestrane
