@@ -41,6 +41,24 @@ std::string AdifName(const std::string& path) {
   return Utf8(PathOf(path).filename().replace_extension(".adi"));
 }
 
+// What the desktop shows of a run's diagnostics while it runs: the
+// invalid-file report, in its box. Every diagnostic goes on to then, where
+// given.
+class TInvalidFileBox final : public TDiagnosticSink {
+ public:
+  explicit TInvalidFileBox(TDiagnosticSink* then = nullptr) : then_(then) {}
+  void Report(const TDiagnostic& diagnostic) override {
+    if (then_ != nullptr) then_->Report(diagnostic);
+    if (diagnostic.Kind == kLayoutKind) ShowInvalidFileBox(InvalidFileReport(diagnostic));
+  }
+  bool NeedsText(const TDiagnostic& diagnostic) override {
+    return then_ == nullptr || then_->NeedsText(diagnostic);
+  }
+
+ private:
+  TDiagnosticSink* then_;
+};
+
 }  // namespace
 
 TKestraneForm* KestraneForm = nullptr;
@@ -132,7 +150,8 @@ void TKestraneForm::ConvertFiles(const std::vector<std::string>& files) {
   if (ConvertFilesDlg->ShowModal() != mrOk) return;
   SaveDlg->SetInitialDir(FolderOf(files.front()));
   if (!SaveDlg->Execute()) return;
-  RunConversion(NativePaths(files), NativePath(SaveDlg->FileName()), ShowInvalidFileBox);
+  TInvalidFileBox invalidFileBox;
+  RunConversion(NativePaths(files), NativePath(SaveDlg->FileName()), invalidFileBox);
 }
 
 // Reads as kestrane-convert --lenient --adif3 reads and writes what it
@@ -149,19 +168,21 @@ void TKestraneForm::Convert1Click(TObject*) {
 
   const std::string output = Adif3SaveDlg->FileName();
   TConversionReport report;
-  TReadPlace place;
   TConversionOptions options;
   options.Lenient = true;
   options.Adif3 = true;
-  options.Place = &place;
   report.Watch(options);
+  TInvalidFileBox invalidFileBox(&report);
   std::optional<std::string> stop;
   try {
-    RunConversion(NativePaths(files), NativePath(output), options, ShowInvalidFileBox);
-  } catch (const TSilentStop&) {
-    stop = InvalidFileLine(place);
+    RunConversion(NativePaths(files), NativePath(output), options, invalidFileBox);
+  } catch (const TSilentStop& shown) {
+    stop = StopLine(shown.Diagnostic());
+  } catch (const TStopError& error) {
+    stop = StopLine(error.Diagnostic());
+    ShowErrorBox(Application->Title(), *stop);
   } catch (const std::exception& error) {
-    stop = StopLine(error, place);
+    stop = Sentence(error.what());
     ShowErrorBox(Application->Title(), *stop);
   }
   ReportForm->ShowReport("Converted for logging programs", report.Lines(output, stop));

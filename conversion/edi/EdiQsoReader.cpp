@@ -53,31 +53,54 @@ void ReadClosingLine(TEdiInput& input, TContestLog& log) {
   AssignClosingComment(log.Comment, input.Line());
 }
 
-}  // namespace
-
+// Passes over the remark lines to the count line and returns its count.
 std::int32_t ReadCountLine(TEdiInput& input) {
   do {
     if (!input.ReadLine()) input.EdiError(input.LineNumber(), kCountExpected);
   } while (!input.Line().starts_with(kCountPrefix));
 
-  const std::int32_t count = ParseInteger(CountText(input.Line()));
+  std::int32_t count = 0;
+  try {
+    count = ParseInteger(CountText(input.Line()));
+  } catch (const TConvertError& error) {
+    input.StopAtNumber(error);
+  }
   if (count > kMaxQsos) input.EdiError(input.LineNumber(), kCountTooLarge);
   return count;
 }
 
+// Reads the next line as a QSO line into qso, converting its numbers; the
+// end of the input breaks the layout.
 void ReadQsoLine(TEdiInput& input, const TCentury& century, TQsoEntry& qso) {
   if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
   ReadQsoFields(input.PaddedLine(), century, qso);
   qso.LineNumber = input.LineNumber();
 }
 
-void ReadQsoSection(TEdiInput& input, TContestLog& log, const TCentury& century) {
+// QSO lines 1 to log.QsoCount. A bad number leaves the loop at its line,
+// which the handler names; reading on, the loop starts again after it.
+void ReadQsoLines(TEdiInput& input, TContestLog& log, const TCentury& century,
+                  TBadNumbers badNumbers) {
+  for (int number = 1;; ++number) {
+    try {
+      for (; number <= log.QsoCount; ++number) ReadQsoLine(input, century, log.Qsos[number]);
+      return;
+    } catch (const TConvertError& error) {
+      if (badNumbers == TBadNumbers::kStop) input.StopAtNumber(error);
+      input.ReportNumber(error);
+    }
+  }
+}
+
+}  // namespace
+
+void ReadQsoSection(TEdiInput& input, TContestLog& log, const TCentury& century,
+                    TBadNumbers badNumbers) {
   input.ReadLine();
   if (input.Line() != kRemarksLine) input.EdiError(input.LineNumber(), kRemarksLine);
 
   log.QsoCount = ReadCountLine(input);
-  for (int number = 1; number <= log.QsoCount; ++number)
-    ReadQsoLine(input, century, log.Qsos[number]);
+  ReadQsoLines(input, log, century, badNumbers);
 
   ReadClosingLine(input, log);
   input.Close();

@@ -30,15 +30,8 @@ constexpr int kBandLine = 10;
 }  // namespace
 
 void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
-                 const TInvalidFileReport& report) {
-  TReadPlace place;
-  ReadEdiFile(path, log, century, report, place);
-}
-
-void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
-                 const TInvalidFileReport& report, TReadPlace& place,
-                 std::span<char> buffer) {
-  TEdiInput input(path, report, place, buffer);
+                 TDiagnosticSink& sink, std::span<char> buffer, TBadNumbers badNumbers) {
+  TEdiInput input(path, sink, buffer);
 
   input.ReadLine();
   log.Comment.Clear();
@@ -57,7 +50,7 @@ void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
     }
   }
 
-  ReadQsoSection(input, log, century);
+  ReadQsoSection(input, log, century, badNumbers);
 }
 
 }  // namespace kestrane

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
-#include "ReadEdiFile.h"
 #include "Errors.h"
+#include "ReadEdiFile.h"
+#include "RecordingSink.h"
 #include "TestFiles.h"
 
 namespace kestrane {
@@ -77,28 +80,29 @@ class LenientReaderTest : public ::testing::Test {
   // "LINE: TEXT" and the invalid-file report, if any, last.
   Lines ReadLeniently(const std::string& bytes) {
     const std::string path = dir_.Write("lenient.edi", bytes);
-    Lines seen;
-    const TWarningReport report = [&](const TWarning& warning) {
-      seen.push_back(std::to_string(warning.Line) + ": " + warning.Text);
-    };
-    TFileWarnings warnings(path, report);
-    TReadPlace place;
+    test::TRecordingSink sink;
+    bool stopped = false;
     try {
-      ReadEdiFileLeniently(path, *lenient_, lenientCentury_,
-                           [&](std::string_view message) { seen.emplace_back(message); },
-                           warnings, place);
+      ReadEdiFileLeniently(path, *lenient_, lenientCentury_, sink);
     } catch (const TSilentStop&) {
+      stopped = true;
     }
-    warnings.Report();
+    for (const TDiagnostic& diagnostic : sink.Diagnostics) EXPECT_EQ(diagnostic.Path, path);
+    Lines seen = sink.GroupedWarnings();
+    const std::string report = sink.InvalidFileReport();
+    EXPECT_EQ(stopped, !report.empty()) << "a stop without its report, or a report without a stop";
+    if (stopped) {
+      EXPECT_EQ(sink.Diagnostics.back().Kind, "layout") << "the report comes after the warnings";
+      seen.push_back(report);
+    }
     return seen;
   }
 
   // Reads the mended twin with the default reader into default_.
   void ReadDefault(const std::string& bytes) {
     const std::string path = dir_.Write("default.edi", bytes);
-    ReadEdiFile(path, *default_, defaultCentury_, [](std::string_view message) {
-      FAIL() << "mended log refused: " << message;
-    });
+    test::TNothingExpected sink;
+    ReadEdiFile(path, *default_, defaultCentury_, sink);
   }
 
   // Every value of the two records that goes into an output.
@@ -386,6 +390,42 @@ TEST_F(LenientReaderTest, ReportsWhatItCannotReadAsAnInvalidFile) {
        {report(39, "[QSORecords;N] with N at most 9999")}},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadLeniently(c.bytes), c.expected) << c.name;
+}
+
+// The reader reports every warning as it finds it, a kind once per line,
+// and makes a text only where the sink asks for it.
+TEST_F(LenientReaderTest, ReportsEachWarningAndMakesOnlyTheTextsAskedFor) {
+  class TFirstTexts final : public TDiagnosticSink {
+   public:
+    void Report(const TDiagnostic& diagnostic) override { Seen.push_back(diagnostic); }
+    bool NeedsText(const TDiagnostic& diagnostic) override {
+      EXPECT_EQ(diagnostic.Text, "");
+      return std::none_of(Seen.begin(), Seen.end(),
+                          [&](const TDiagnostic& seen) { return seen.Kind == diagnostic.Kind; });
+    }
+    std::vector<TDiagnostic> Seen;
+  };
+  const Lines lines = WithField(WithField(TLog(), 1, 3, " CALL1 "), 1, 4, "1 ").All();
+  const std::string path = dir_.Write(
+      "lenient.edi", "[REG1TEST;1]\r\n" + test::JoinLines({lines.begin() + 1, lines.end()}, "\n"));
+  TFirstTexts sink;
+  ReadEdiFileLeniently(path, *lenient_, lenientCentury_, sink);
+
+  ASSERT_EQ(sink.Seen.size(), 43u) << "42 lines end in LF; line 40 has blanks twice";
+  std::vector<int> lineEnds;
+  for (const TDiagnostic& warning : sink.Seen) {
+    EXPECT_EQ(warning.Path, path);
+    EXPECT_EQ(warning.Severity, TSeverity::kWarning);
+    if (warning.Kind == "line-end") lineEnds.push_back(warning.Line);
+  }
+  std::vector<int> expected(42);
+  std::iota(expected.begin(), expected.end(), 2);
+  EXPECT_EQ(lineEnds, expected);
+  EXPECT_EQ(sink.Seen[0].Text, "line ends in LF alone, unlike the first line; read as a line end");
+  EXPECT_EQ(sink.Seen[1].Text, "");
+  EXPECT_EQ(sink.Seen[39].Kind, "blanks");
+  EXPECT_EQ(sink.Seen[39].Line, 40);
+  EXPECT_EQ(sink.Seen[39].Text, "blanks around call ' CALL1 ' dropped");
 }
 
 TEST_F(LenientReaderTest, ReadsTheLargestLog) {

@@ -13,6 +13,7 @@
 #include "ConversionReport.h"
 #include "Errors.h"
 #include "MessageLines.h"
+#include "WarningGroups.h"
 #include "TestFiles.h"
 
 namespace kestrane {
@@ -75,18 +76,19 @@ TEST_P(CheckReportTest, ProblemsAndWhatLenientReadingDoesWithThem) {
   ASSERT_EQ(files.size(), 1u);
   const TCheckedFile& file = files.front();
   EXPECT_EQ(file.Path, path);
-  EXPECT_EQ(file.Converts, check.Converts);
+  EXPECT_EQ(file.Check.Converts, check.Converts);
   EXPECT_EQ(file.ConvertsLeniently, check.ConvertsLeniently);
   ASSERT_EQ(file.Problems.size(), check.Problems.size());
   for (std::size_t i = 0; i < check.Problems.size(); ++i) {
     EXPECT_EQ(file.Problems[i].Error.Path, path) << i;
+    EXPECT_EQ(file.Problems[i].Error.Severity, TSeverity::kError) << i;
     EXPECT_EQ(file.Problems[i].Error.Line, check.Problems[i].Line) << i;
     EXPECT_EQ(file.Problems[i].LenientReadsPast, check.Problems[i].LenientReadsPast) << i;
   }
 
   // The report words each problem as the check does, the verdict above.
   const std::vector<std::string> lines = CheckReportLines(files);
-  EXPECT_EQ(lines.front(), CheckSummary(1, check.Converts ? 1 : 0, file.QsoCount));
+  EXPECT_EQ(lines.front(), CheckSummary({1, check.Converts ? 1 : 0, file.Check.QsoCount}));
   ASSERT_EQ(lines.size(), 2 + 2 * check.Problems.size());
   EXPECT_EQ(lines[1].rfind(path + ": " + (check.Converts ? "converts" : "does not convert"), 0),
             0u)
@@ -126,19 +128,34 @@ TEST(ConversionReportTest, LogsQsosAndWarningsOfTheRun) {
     options.Lenient = true;
     options.Adif3 = true;
     report.Watch(options);
+    // The command-line converter's lines of the same run.
     std::vector<std::string> printed;
-    const TWarningReport watched = options.Warnings;
-    options.Warnings = [&](const TWarning& warning) {
-      printed.push_back(WarningLine(warning));
-      watched(warning);
+    class TBoth final : public TDiagnosticSink {
+     public:
+      TBoth(TConversionReport& report, TWarningGroups& groups) : report_(report), groups_(groups) {}
+      void Report(const TDiagnostic& diagnostic) override {
+        report_.Report(diagnostic);
+        groups_.Add(diagnostic);
+      }
+
+     private:
+      TConversionReport& report_;
+      TWarningGroups& groups_;
+    };
+    TWarningGroups groups;
+    TBoth both(report, groups);
+    const auto converted = options.Converted;
+    options.Converted = [&](const std::string& input, int qsos) {
+      converted(input, qsos);
+      for (const std::string& line : groups.TakeLines()) printed.push_back(line);
     };
     std::vector<std::string> run = inputs;
     if (stopped) run.push_back(folder.Path("gone.edi"));
     std::optional<std::string> stop;
     try {
-      RunConversion(run, output, options, [](std::string_view) {});
+      RunConversion(run, output, options, both);
     } catch (const TIoError& error) {
-      stop = StopLine(error, TReadPlace{});
+      stop = StopLine(error.Diagnostic());
     }
     ASSERT_EQ(stop.has_value(), stopped);
     ASSERT_FALSE(printed.empty());
