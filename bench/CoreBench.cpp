@@ -80,8 +80,11 @@ class TBenchSink final : public kestrane::TDiagnosticSink {
     groups_.Add(diagnostic);
     ++Warnings;
   }
-  bool NeedsText(const kestrane::TDiagnostic& diagnostic) override {
-    return diagnostic.Severity == kestrane::TSeverity::kError || groups_.IsFirst(diagnostic);
+  bool ReportWithoutText(const kestrane::TDiagnostic& diagnostic) override {
+    if (diagnostic.Severity == kestrane::TSeverity::kError || !groups_.CountRepeat(diagnostic))
+      return false;
+    ++Warnings;
+    return true;
   }
   // The lines of the file done, as a front end shows them.
   std::vector<std::string> EndFile() { return groups_.TakeLines(); }

@@ -21,8 +21,8 @@ void TConsoleDiagnostics::Report(const TDiagnostic& diagnostic) {
         (invalidFile ? InvalidFileReport(diagnostic) : CheckErrorLine(diagnostic)) + '\n');
 }
 
-bool TConsoleDiagnostics::NeedsText(const TDiagnostic& diagnostic) {
-  return diagnostic.Severity == TSeverity::kError || warnings_.IsFirst(diagnostic);
+bool TConsoleDiagnostics::ReportWithoutText(const TDiagnostic& diagnostic) {
+  return diagnostic.Severity == TSeverity::kWarning && warnings_.CountRepeat(diagnostic);
 }
 
 void TConsoleDiagnostics::EndFile() {

@@ -21,7 +21,7 @@ class TConsoleDiagnostics final : public TDiagnosticSink {
   // printed at once, after the warnings held: "PATH:LINE: error: TEXT" in a
   // check, the invalid-file report in a run.
   void Report(const TDiagnostic& diagnostic) override;
-  bool NeedsText(const TDiagnostic& diagnostic) override;
+  bool ReportWithoutText(const TDiagnostic& diagnostic) override;
 
   // The file whose diagnostics came last is done.
   void EndFile();

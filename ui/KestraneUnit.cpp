@@ -51,8 +51,9 @@ class TInvalidFileBox final : public TDiagnosticSink {
     if (then_ != nullptr) then_->Report(diagnostic);
     if (diagnostic.Kind == kLayoutKind) ShowInvalidFileBox(InvalidFileReport(diagnostic));
   }
-  bool NeedsText(const TDiagnostic& diagnostic) override {
-    return then_ == nullptr || then_->NeedsText(diagnostic);
+  bool ReportWithoutText(const TDiagnostic& diagnostic) override {
+    if (diagnostic.Kind == kLayoutKind) return false;
+    return then_ == nullptr || then_->ReportWithoutText(diagnostic);
   }
 
  private:

@@ -15,8 +15,8 @@ class TErrors final : public TDiagnosticSink {
   void Report(const TDiagnostic& diagnostic) override {
     if (diagnostic.Severity == TSeverity::kError) Errors.push_back(diagnostic);
   }
-  bool NeedsText(const TDiagnostic& diagnostic) override {
-    return diagnostic.Severity == TSeverity::kError;
+  bool ReportWithoutText(const TDiagnostic& diagnostic) override {
+    return diagnostic.Severity == TSeverity::kWarning;
   }
   std::vector<TDiagnostic> Errors;
 };

@@ -17,8 +17,8 @@ void TConversionReport::Report(const TDiagnostic& diagnostic) {
   if (diagnostic.Severity == TSeverity::kWarning) current_.Add(diagnostic);
 }
 
-bool TConversionReport::NeedsText(const TDiagnostic& diagnostic) {
-  return diagnostic.Severity != TSeverity::kWarning || current_.IsFirst(diagnostic);
+bool TConversionReport::ReportWithoutText(const TDiagnostic& diagnostic) {
+  return diagnostic.Severity == TSeverity::kWarning && current_.CountRepeat(diagnostic);
 }
 
 std::vector<std::string> TConversionReport::Warnings() const {

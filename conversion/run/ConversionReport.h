@@ -24,7 +24,7 @@ class TConversionReport final : public TDiagnosticSink {
   void Watch(TConversionOptions& options);
 
   void Report(const TDiagnostic& diagnostic) override;
-  bool NeedsText(const TDiagnostic& diagnostic) override;
+  bool ReportWithoutText(const TDiagnostic& diagnostic) override;
 
   // The report's lines: a summary naming output, one line per log
   // converted, then the warnings in the order the run gave them. stop,

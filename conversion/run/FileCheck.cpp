@@ -18,7 +18,11 @@ class TErrorCount final : public TDiagnosticSink {
     if (diagnostic.Severity == TSeverity::kError) ++errors_;
     sink_.Report(diagnostic);
   }
-  bool NeedsText(const TDiagnostic& diagnostic) override { return sink_.NeedsText(diagnostic); }
+  bool ReportWithoutText(const TDiagnostic& diagnostic) override {
+    if (!sink_.ReportWithoutText(diagnostic)) return false;
+    if (diagnostic.Severity == TSeverity::kError) ++errors_;
+    return true;
+  }
   int Errors() const { return errors_; }
 
  private:

@@ -5,7 +5,7 @@
 
 namespace kestrane {
 
-std::size_t TWarningGroups::Find(const TDiagnostic& warning) const {
+std::size_t TWarningGroups::Find(const TDiagnostic& warning) {
   if (last_ < groups_.size() && groups_[last_].First.Kind == warning.Kind) return last_;
   for (std::size_t index = 0; index < groups_.size(); ++index)
     if (groups_[index].First.Kind == warning.Kind) return last_ = index;
@@ -13,13 +13,16 @@ std::size_t TWarningGroups::Find(const TDiagnostic& warning) const {
 }
 
 void TWarningGroups::Add(const TDiagnostic& warning) {
-  const std::size_t index = Find(warning);
-  if (index < groups_.size()) {
-    ++groups_[index].More;
-    return;
-  }
+  if (CountRepeat(warning)) return;
   last_ = groups_.size();
   groups_.push_back({warning, 0});
+}
+
+bool TWarningGroups::CountRepeat(const TDiagnostic& warning) {
+  const std::size_t index = Find(warning);
+  if (index == groups_.size()) return false;
+  ++groups_[index].More;
+  return true;
 }
 
 std::vector<std::string> TWarningGroups::Lines() const {

@@ -19,10 +19,11 @@ class TWarningGroups {
     int More = 0;  // the later warnings of its kind
   };
 
-  // Whether warning would open a group of its own: only such a warning's
-  // text is shown.
-  bool IsFirst(const TDiagnostic& warning) const { return Find(warning) == groups_.size(); }
   void Add(const TDiagnostic& warning);
+  // Counts warning in the group of its kind and returns true, where there
+  // is one; returns false, and holds nothing, for a warning that would open
+  // a group: only such a warning's text is shown.
+  bool CountRepeat(const TDiagnostic& warning);
   bool Empty() const { return groups_.empty(); }
   // In the order of their first warnings.
   const std::vector<TGroup>& Groups() const { return groups_; }
@@ -34,12 +35,12 @@ class TWarningGroups {
 
  private:
   // The index of warning's group, or groups_.size() for none.
-  std::size_t Find(const TDiagnostic& warning) const;
+  std::size_t Find(const TDiagnostic& warning);
 
   std::vector<TGroup> groups_;
   // The group found last: warnings of a kind tend to come one after the
   // other.
-  mutable std::size_t last_ = 0;
+  std::size_t last_ = 0;
 };
 
 }  // namespace kestrane

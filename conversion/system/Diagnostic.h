@@ -41,15 +41,18 @@ struct TDiagnostic {
 // affair.
 class TDiagnosticSink {
  public:
+  // Takes a diagnostic whole.
   virtual void Report(const TDiagnostic& diagnostic) = 0;
 
-  // Whether Report needs the Text of diagnostic, which has all but its text:
-  // asked before a text is made, so that a reading that warns of every line
-  // of a log makes only the texts a front end shows. A diagnostic whose text
-  // is not needed comes to Report with an empty Text.
-  virtual bool NeedsText(const TDiagnostic& diagnostic) {
+  // Offered a diagnostic whose text is not made yet (Text is empty). A sink
+  // that has no use for the text, as of a warning of a kind it shows
+  // already, takes the diagnostic here and returns true: it is not reported
+  // again. Otherwise its text is made and it comes to Report. So a reading
+  // that warns of every line of a log makes only the texts a front end
+  // shows. By default every diagnostic comes whole.
+  virtual bool ReportWithoutText(const TDiagnostic& diagnostic) {
     (void)diagnostic;
-    return true;
+    return false;
   }
 
  protected:

@@ -398,10 +398,13 @@ TEST_F(LenientReaderTest, ReportsEachWarningAndMakesOnlyTheTextsAskedFor) {
   class TFirstTexts final : public TDiagnosticSink {
    public:
     void Report(const TDiagnostic& diagnostic) override { Seen.push_back(diagnostic); }
-    bool NeedsText(const TDiagnostic& diagnostic) override {
+    bool ReportWithoutText(const TDiagnostic& diagnostic) override {
       EXPECT_EQ(diagnostic.Text, "");
-      return std::none_of(Seen.begin(), Seen.end(),
-                          [&](const TDiagnostic& seen) { return seen.Kind == diagnostic.Kind; });
+      if (std::none_of(Seen.begin(), Seen.end(),
+                       [&](const TDiagnostic& seen) { return seen.Kind == diagnostic.Kind; }))
+        return false;
+      Seen.push_back(diagnostic);
+      return true;
     }
     std::vector<TDiagnostic> Seen;
   };

@@ -27,11 +27,14 @@ TEST(WarningGroupsTest, RepeatsOfAKindGiveOneLineAtTheFirstWithTheirCount) {
       Warning(70, "cut", "call cut to 14 characters"),
       Warning(0, "file", "no PBand= line; band written as ?"),
       Warning(71, "cut", "")};
+  // Only a warning that opens a group needs its text: the others are
+  // counted without it.
   for (const TDiagnostic& warning : warnings) {
-    // Only a warning that opens a group needs its text.
-    EXPECT_EQ(groups.IsFirst(warning), !warning.Text.empty() && warning.Line != 60)
-        << warning.Line;
-    groups.Add(warning);
+    if (warning.Text.empty()) {
+      EXPECT_TRUE(groups.CountRepeat(warning)) << warning.Line;
+    } else {
+      groups.Add(warning);
+    }
   }
   const std::vector<std::string> expected{
       "a.edi:47: warning: serial '010/' read as 10 (and 2 more lines like it)",
@@ -41,7 +44,7 @@ TEST(WarningGroupsTest, RepeatsOfAKindGiveOneLineAtTheFirstWithTheirCount) {
   EXPECT_EQ(groups.Lines(), expected);
   EXPECT_EQ(groups.TakeLines(), expected);
   EXPECT_TRUE(groups.Empty());
-  EXPECT_TRUE(groups.IsFirst(warnings[0])) << "a file taken starts its groups anew";
+  EXPECT_FALSE(groups.CountRepeat(warnings[0])) << "a file taken starts its groups anew";
   EXPECT_TRUE(groups.Lines().empty());
 }
 
