@@ -244,7 +244,8 @@ TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
   const TCommandResult help = Convert({"--help"});
   EXPECT_EQ(help.Status, 0);
   EXPECT_EQ(help.Err, "");
-  EXPECT_TRUE(help.Out.starts_with("Usage: kestrane-convert -o OUTPUT INPUT...\n"));
+  EXPECT_TRUE(
+      help.Out.starts_with("Usage: kestrane-convert [--lenient] [--adif3] -o OUTPUT INPUT...\n"));
   EXPECT_NE(help.Out.find("--check"), std::string::npos);
   EXPECT_EQ(Convert({"-o", output_, "--help", input}).Out, help.Out);
   EXPECT_FALSE(std::filesystem::exists(output_));
