@@ -262,6 +262,10 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
   const std::string count = Write("count.edi", countLines);
   const std::string mode = Write("mode.edi", test::EdiLines({test::QsoLine(1), test::QsoLine(2),
                                                              "240506;1200;X;SSB"}));
+  // A NUL byte in a number does not end its message.
+  const std::string nulSerial = "1" + std::string(1, '\0') + "x";
+  const std::string nul = Write(
+      "nul.edi", test::EdiLines({"240506;1200;CALL1;1;59;" + nulSerial + ";57;1;;JO31AA;1"}));
   // The path is printed as it was given, not as the system would spell it.
   const std::string spelt = dir_.Path("./serial.edi");
   struct TCase {
@@ -274,6 +278,8 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
       {{"-o", output_, good, spelt}, spelt + ":41: '010/' is not a valid integer value.\n", true},
       {{"-o", output_, good, count}, count + ":39: '2]' is not a valid integer value.\n", true},
       {{"-o", output_, good, mode}, mode + ":42: 'SSB' is not a valid integer value.\n", true},
+      {{"-o", output_, good, nul}, nul + ":40: '" + nulSerial + "' is not a valid integer value.\n",
+       true},
       {{"-o", output_, good, dir_.Path("missing.edi")},
        dir_.Path("missing.edi") + ": File not found.\n", true},
       {{"-o", output_, good, dir_.Path("no/log.edi")},
