@@ -156,8 +156,8 @@ void TKestraneForm::ConvertFiles(const std::vector<std::string>& files) {
 }
 
 // Reads as kestrane-convert --lenient --adif3 reads and writes what it
-// writes. The error that stops the run is shown here, where the place it
-// names is known, and the report follows it with what was done before.
+// writes. The error that stops the run is shown here with the file and line
+// it names, and the report follows it with what was done before.
 void TKestraneForm::Convert1Click(TObject*) {
   if (!PickLogs()) return;
   const std::vector<std::string> files = OpenDlg->Files();
