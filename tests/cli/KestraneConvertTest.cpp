@@ -262,10 +262,11 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
   const std::string count = Write("count.edi", countLines);
   const std::string mode = Write("mode.edi", test::EdiLines({test::QsoLine(1), test::QsoLine(2),
                                                              "240506;1200;X;SSB"}));
-  // A NUL byte in a number does not end its message.
+  // A NUL byte in a number does not end its message. (Not "nul.edi": on
+  // Windows that names the NUL device.)
   const std::string nulSerial = "1" + std::string(1, '\0') + "x";
-  const std::string nul = Write(
-      "nul.edi", test::EdiLines({"240506;1200;CALL1;1;59;" + nulSerial + ";57;1;;JO31AA;1"}));
+  const std::string nul = Write("zero-byte.edi", test::EdiLines({"240506;1200;CALL1;1;59;" +
+                                                                 nulSerial + ";57;1;;JO31AA;1"}));
   // The path is printed as it was given, not as the system would spell it.
   const std::string spelt = dir_.Path("./serial.edi");
   struct TCase {
