@@ -13,7 +13,7 @@
 #include "ConversionReport.h"
 #include "Errors.h"
 #include "MessageLines.h"
-#include "WarningGroups.h"
+#include "SysCallSpy.h"
 #include "TestFiles.h"
 
 namespace kestrane {
@@ -72,7 +72,11 @@ TEST_P(CheckReportTest, ProblemsAndWhatLenientReadingDoesWithThem) {
   const std::string path =
       check.Name == std::string("missing") ? folder.Path("gone.edi")
                                            : folder.Write("log.edi", check.Contents);
+  test::TSysCallSpy spy;
   const std::vector<TCheckedFile> files = CheckFiles({path});
+  // One reading each: the default one, then, for a file it does not
+  // convert, the lenient one; a bad number is not read again.
+  EXPECT_EQ(spy.OpenedPaths(), std::vector<std::string>(check.Converts ? 1 : 2, path));
   ASSERT_EQ(files.size(), 1u);
   const TCheckedFile& file = files.front();
   EXPECT_EQ(file.Path, path);
@@ -113,14 +117,19 @@ INSTANTIATE_TEST_SUITE_P(Logs, CheckReportTest, ::testing::ValuesIn(kCheckCases)
                            return name;
                          });
 
-// The report of a run holds the warnings the run gave, worded as the
-// command-line converter prints them, and the QSOs of each log.
+// The report of a run holds the warnings the run gave, worded and grouped
+// as the command-line converter prints them, and the QSOs of each log.
 TEST(ConversionReportTest, LogsQsosAndWarningsOfTheRun) {
   TTempDir folder;
   std::vector<std::string> odd = EdiLinesWithQsos(2);
   odd[9] = "PBand=145 MHz";
+  for (const int qso : {39, 40}) odd[qso].replace(odd[qso].find(";;JO31AA"), 0, "/");
   const std::vector<std::string> inputs{folder.Write("a.edi", JoinLines(EdiLinesWithQsos(3))),
                                         folder.Write("b.edi", "\n\n" + JoinLines(odd, "\n"))};
+  // Two blank lines before line 1 of b.edi.
+  const std::vector<std::string> printed{
+      inputs[1] + ":12: warning: band '145 MHz' read as 2m",
+      inputs[1] + ":42: warning: received serial number '1/' read as 1 (and 1 more line like it)"};
   const std::string output = folder.Path("out.adi");
   for (const bool stopped : {false, true}) {
     TConversionReport report;
@@ -128,37 +137,15 @@ TEST(ConversionReportTest, LogsQsosAndWarningsOfTheRun) {
     options.Lenient = true;
     options.Adif3 = true;
     report.Watch(options);
-    // The command-line converter's lines of the same run.
-    std::vector<std::string> printed;
-    class TBoth final : public TDiagnosticSink {
-     public:
-      TBoth(TConversionReport& report, TWarningGroups& groups) : report_(report), groups_(groups) {}
-      void Report(const TDiagnostic& diagnostic) override {
-        report_.Report(diagnostic);
-        groups_.Add(diagnostic);
-      }
-
-     private:
-      TConversionReport& report_;
-      TWarningGroups& groups_;
-    };
-    TWarningGroups groups;
-    TBoth both(report, groups);
-    const auto converted = options.Converted;
-    options.Converted = [&](const std::string& input, int qsos) {
-      converted(input, qsos);
-      for (const std::string& line : groups.TakeLines()) printed.push_back(line);
-    };
     std::vector<std::string> run = inputs;
     if (stopped) run.push_back(folder.Path("gone.edi"));
     std::optional<std::string> stop;
     try {
-      RunConversion(run, output, options, both);
+      RunConversion(run, output, options, report);
     } catch (const TIoError& error) {
       stop = StopLine(error.Diagnostic());
     }
     ASSERT_EQ(stop.has_value(), stopped);
-    ASSERT_FALSE(printed.empty());
     EXPECT_EQ(report.Warnings(), printed);
 
     const std::vector<std::string> lines = report.Lines(output, stop);
