@@ -15,7 +15,10 @@ void AssignQsoDate(TFixedText<8>& date, const TCentury& century, const TLineView
   date.Append(field);
 }
 
-void ReadQsoFields(const TLineView& padded, const TCentury& century, TQsoEntry& qso) {
+// Out of line: inlined into the loop of the QSO lines, which has only one
+// caller, it took some ten instructions more a line.
+[[gnu::noinline]] void ReadQsoFields(const TLineView& padded, const TCentury& century,
+                                     TQsoEntry& qso) {
   TLineView line = padded;
   TLineView field;
   NextField(line, field);
@@ -77,14 +80,13 @@ void ReadQsoLine(TEdiInput& input, const TCentury& century, TQsoEntry& qso) {
   qso.LineNumber = input.LineNumber();
 }
 
-// QSO lines 1 to log.QsoCount. A bad number leaves the loop at its line,
-// which the handler names; reading on, the loop starts again after it.
+// QSO lines 1 to log.QsoCount. A bad number stops the reading at its line,
+// or, reading on, is reported there.
 void ReadQsoLines(TEdiInput& input, TContestLog& log, const TCentury& century,
                   TBadNumbers badNumbers) {
-  for (int number = 1;; ++number) {
+  for (int number = 1; number <= log.QsoCount; ++number) {
     try {
-      for (; number <= log.QsoCount; ++number) ReadQsoLine(input, century, log.Qsos[number]);
-      return;
+      ReadQsoLine(input, century, log.Qsos[number]);
     } catch (const TConvertError& error) {
       if (badNumbers == TBadNumbers::kStop) input.StopAtNumber(error);
       input.ReportNumber(error);
