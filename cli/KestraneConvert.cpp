@@ -28,8 +28,9 @@ TDiagnostic Unforeseen(const std::exception& error) {
   return diagnostic;
 }
 
-// Prints the one line of the error that stopped a run, naming its file and,
-// for a number that does not convert, its line.
+// Converts; prints the warnings of each log once it is done, and the error
+// that stops the run in one line after them, naming its file and, for a
+// number that does not convert, its line.
 int Convert(const TCommandLine& line) {
   TConsoleDiagnostics console(TConsoleDiagnostics::TMode::kRun);
   TConversionOptions options;
