@@ -42,6 +42,25 @@ std::string AdifName(const std::string& path) {
   return Utf8(PathOf(path).filename().replace_extension(".adi"));
 }
 
+// What the desktop shows of a run's diagnostics while it runs: the
+// invalid-file report, in its box. Every diagnostic goes on to then, where
+// given.
+class TInvalidFileBox final : public TDiagnosticSink {
+ public:
+  explicit TInvalidFileBox(TDiagnosticSink* then = nullptr) : then_(then) {}
+  void Report(const TDiagnostic& diagnostic) override {
+    if (then_ != nullptr) then_->Report(diagnostic);
+    if (diagnostic.Kind == kLayoutKind) ShowInvalidFileBox(InvalidFileReport(diagnostic));
+  }
+  bool ReportWithoutText(const TDiagnostic& diagnostic) override {
+    if (diagnostic.Kind == kLayoutKind) return false;
+    return then_ == nullptr || then_->ReportWithoutText(diagnostic);
+  }
+
+ private:
+  TDiagnosticSink* then_;
+};
+
 }  // namespace
 
 TKestraneForm* KestraneForm = nullptr;
@@ -133,12 +152,13 @@ void TKestraneForm::ConvertFiles(const std::vector<std::string>& files) {
   if (ConvertFilesDlg->ShowModal() != mrOk) return;
   SaveDlg->SetInitialDir(FolderOf(files.front()));
   if (!SaveDlg->Execute()) return;
-  RunConversion(files, SaveDlg->FileName(), ShowInvalidFileBox);
+  TInvalidFileBox invalidFileBox;
+  RunConversion(files, SaveDlg->FileName(), invalidFileBox);
 }
 
 // Reads as kestrane-convert --lenient --adif3 reads and writes what it
-// writes. The error that stops the run is shown here, where the place it
-// names is known, and the report follows it with what was done before.
+// writes. The error that stops the run is shown here with the file and line
+// it names, and the report follows it with what was done before.
 void TKestraneForm::Convert1Click(TObject*) {
   if (!PickLogs()) return;
   const std::vector<std::string> files = OpenDlg->Files();
@@ -150,19 +170,21 @@ void TKestraneForm::Convert1Click(TObject*) {
 
   const std::string output = Adif3SaveDlg->FileName();
   TConversionReport report;
-  TReadPlace place;
   TConversionOptions options;
   options.Lenient = true;
   options.Adif3 = true;
-  options.Place = &place;
   report.Watch(options);
+  TInvalidFileBox invalidFileBox(&report);
   std::optional<std::string> stop;
   try {
-    RunConversion(files, output, options, ShowInvalidFileBox);
-  } catch (const TSilentStop&) {
-    stop = InvalidFileLine(place);
+    RunConversion(files, output, options, invalidFileBox);
+  } catch (const TSilentStop& shown) {
+    stop = StopLine(shown.Diagnostic());
+  } catch (const TStopError& error) {
+    stop = StopLine(error.Diagnostic());
+    ShowErrorBox(Application->Title(), *stop);
   } catch (const std::exception& error) {
-    stop = StopLine(error, place);
+    stop = Sentence(error.what());
     ShowErrorBox(Application->Title(), *stop);
   }
   ReportForm->ShowReport("Converted for logging programs", report.Lines(output, stop));

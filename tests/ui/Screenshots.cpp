@@ -185,7 +185,7 @@ int main(int argc, char* argv[]) {
   options.Adif3 = true;
   converted.Watch(options);
   const std::string output = logs.Path("contest.adi");
-  RunConversion(logs.Paths(), output, options, [](std::string_view) {});
+  RunConversion(logs.Paths(), output, options, converted);
   ReportForm->SetCaption("Converted for logging programs");
   ReportForm->ReportMemo->SetLines(logs.AsUsers(converted.Lines(output)));
   ReportForm->Show();

@@ -8,7 +8,7 @@
 
 #include "Adif3Enumerations.h"
 #include "EdiHeaderLayout.h"
-#include "EdiReader.h"
+#include "BandName.h"
 
 namespace kestrane {
 namespace {

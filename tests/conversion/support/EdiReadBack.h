@@ -17,9 +17,12 @@
 #include "ContestEntry.h"
 #include "ContestLog.h"
 #include "EdiFields.h"
-#include "EdiReader.h"
+#include "MessageLines.h"
+#include "ReadEdiFile.h"
+#include "RecordingSink.h"
 #include "EntryBand.h"
 #include "Errors.h"
+#include "FileDiagnostics.h"
 #include "LenientReader.h"
 #include "Maidenhead.h"
 #include "TestFiles.h"
@@ -30,34 +33,30 @@ namespace kestrane::test {
 // The record that ReadEdiFile fills from the EDI file at path, into log and
 // century; the invalid-file report, or empty when the file was read whole.
 inline std::string ReadStrictly(const std::string& path, TContestLog& log, TCentury& century) {
-  std::string report;
+  TRecordingSink sink;
   try {
-    ReadEdiFile(path, log, century, [&](std::string_view message) { report = message; });
+    ReadEdiFile(path, log, century, sink);
   } catch (const TSilentStop&) {
-    EXPECT_FALSE(report.empty());
+    EXPECT_FALSE(sink.InvalidFileReport().empty());
   }
-  return report;
+  return sink.InvalidFileReport();
 }
 
 // Reads the EDI file at edi leniently and writes its QSOs as ADIF 3 to
 // adif, as `kestrane-convert --lenient --adif3` does; returns the warnings
 // as "LINE: TEXT" lines.
 inline std::string WriteLenientAdif3(const std::string& edi, const std::string& adif) {
-  std::string warnings;
-  const TWarningReport report = [&](const TWarning& w) {
-    warnings += std::to_string(w.Line) + ": " + w.Text + "\n";
-  };
+  TRecordingSink sink;
   const auto log = std::make_unique<TContestLog>();
   TCentury century;
-  TReadPlace place;
   TTextWriter out(adif);
   TAdif3Writer writer(out, std::chrono::sys_days{std::chrono::year{2025} / 1 / 1});
-  {
-    TFileWarnings fileWarnings(edi, report);
-    ReadEdiFileLeniently(edi, *log, century, [](std::string_view) {}, fileWarnings, place);
-    writer.WriteLog(*log, fileWarnings);
-  }
+  ReadEdiFileLeniently(edi, *log, century, sink);
+  TFileDiagnostics diagnostics(sink, edi);
+  writer.WriteLog(*log, diagnostics);
   out.Close();
+  std::string warnings;
+  for (const std::string& line : sink.GroupedWarnings()) warnings += line + "\n";
   return warnings;
 }
 

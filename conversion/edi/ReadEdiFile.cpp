@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "ReadEdiFile.h"
+
+#include "BandName.h"
 #include "EdiHeaderLayout.h"
 #include "EdiInput.h"
 #include "EdiLayout.h"
 #include "EdiQsoReader.h"
-#include "EdiReader.h"
 
 namespace kestrane {
 
@@ -17,22 +19,9 @@ constexpr int kBandLine = 10;
 
 }  // namespace
 
-std::string_view BandName(std::string_view value) {
-  for (const TEdiBand& band : kEdiBands)
-    if (band.Value == value) return band.Name;
-  return {};
-}
-
 void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
-                 const TInvalidFileReport& report) {
-  TReadPlace place;
-  ReadEdiFile(path, log, century, report, place);
-}
-
-void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
-                 const TInvalidFileReport& report, TReadPlace& place,
-                 std::span<char> buffer) {
-  TEdiInput input(path, report, place, buffer);
+                 TDiagnosticSink& sink, std::span<char> buffer, TBadNumbers badNumbers) {
+  TEdiInput input(path, sink, buffer);
 
   input.ReadLine();
   log.Comment.Clear();
@@ -51,7 +40,7 @@ void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
     }
   }
 
-  ReadQsoSection(input, log, century);
+  ReadQsoSection(input, log, century, badNumbers);
 }
 
 }  // namespace kestrane
