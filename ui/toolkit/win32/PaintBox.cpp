@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "NativeControl.h"
 #include "PaintBox.h"
@@ -68,21 +70,27 @@ class TGdiCanvas final : public TCanvas {
     ::LineTo(dc_, X(to.X), Y(to.Y));
   }
 
+  // Circles are filled as polygons of many corners rather than drawn by
+  // Ellipse: its edge lies where the rounded corners of its bounding box
+  // and, for an outline, the pen's whole pixels put it, so that small
+  // circles come out a pixel off their centre and not round.
   void FillCircle(TPointF centre, double radius, TRgbColor color) override {
-    const TBrushHandle brush(::CreateSolidBrush(ToColorRef(color)));
-    const TSelection brushIn(dc_, brush.Get());
-    const TSelection penIn(dc_, ::GetStockObject(NULL_PEN));
-    // Without a pen GDI leaves out the right and bottom edges' pixels.
-    ::Ellipse(dc_, X(centre.X - radius), Y(centre.Y - radius), X(centre.X + radius) + 1,
-              Y(centre.Y + radius) + 1);
+    const std::vector<POINT> disc = CirclePoints(centre, radius);
+    FillPolygons(disc, {static_cast<INT>(disc.size())}, color);
   }
 
+  // The ring between the circles half the pen's width inside and outside.
   void FrameCircle(TPointF centre, double radius, const TCanvasPen& pen) override {
-    const TPenHandle outline = Pen(pen, PS_ENDCAP_ROUND | PS_JOIN_ROUND);
-    const TSelection penIn(dc_, outline.Get());
-    const TSelection brushIn(dc_, ::GetStockObject(NULL_BRUSH));
-    ::Ellipse(dc_, X(centre.X - radius), Y(centre.Y - radius), X(centre.X + radius),
-              Y(centre.Y + radius));
+    std::vector<POINT> ring = CirclePoints(centre, radius + pen.Width / 2);
+    const auto outer = static_cast<INT>(ring.size());
+    const double inner = radius - pen.Width / 2;
+    if (inner * scale_ < 0.5) {
+      FillPolygons(ring, {outer}, pen.Color);
+      return;
+    }
+    const std::vector<POINT> hole = CirclePoints(centre, inner);
+    ring.insert(ring.end(), hole.begin(), hole.end());
+    FillPolygons(ring, {outer, static_cast<INT>(hole.size())}, pen.Color);
   }
 
   void TextOut(TPointF at, const std::string& text, const TCanvasFont& font, TAlignment alignment,
@@ -101,6 +109,32 @@ class TGdiCanvas final : public TCanvas {
  private:
   int X(double x) const { return static_cast<int>(std::lround(x * scale_)); }
   int Y(double y) const { return X(y); }
+
+  // The corners of a polygon that draws the circle: one about every two
+  // pixels of its edge, at least sixteen; more, on whole pixels, would
+  // make its edge jagged.
+  std::vector<POINT> CirclePoints(TPointF centre, double radius) const {
+    const double pixels = radius * scale_;
+    const int corners = std::clamp(static_cast<int>(std::ceil(std::numbers::pi * pixels)), 16, 720);
+    std::vector<POINT> points;
+    points.reserve(static_cast<size_t>(corners));
+    for (int i = 0; i < corners; ++i) {
+      const double angle = 2 * std::numbers::pi * i / corners;
+      points.push_back({X(centre.X + radius * std::cos(angle)), Y(centre.Y + radius * std::sin(angle))});
+    }
+    return points;
+  }
+
+  // Fills the polygons of points, counts corners each, where an odd number
+  // of them cover a pixel: a ring is its outer circle and its hole.
+  void FillPolygons(const std::vector<POINT>& points, const std::vector<INT>& counts,
+                    TRgbColor color) {
+    const TBrushHandle brush(::CreateSolidBrush(ToColorRef(color)));
+    const TSelection brushIn(dc_, brush.Get());
+    const TSelection penIn(dc_, ::GetStockObject(NULL_PEN));
+    ::SetPolyFillMode(dc_, ALTERNATE);
+    ::PolyPolygon(dc_, points.data(), counts.data(), static_cast<int>(counts.size()));
+  }
 
   TPenHandle Pen(const TCanvasPen& pen, DWORD ends) const {
     const LOGBRUSH brush{BS_SOLID, ToColorRef(pen.Color), 0};
