@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The five windows on the Win32 toolkit, made as the program makes them,
+// The four windows on the Win32 toolkit, made as the program makes them,
 // read back through their windows: menu captions and access keys, border
 // styles, client sizes and the controls' places at 96 dpi. Needs an X display
 // for Wine; skipped without.
@@ -19,10 +19,8 @@
 #include "Image.h"
 #include "KestraneUnit.h"
 #include "ListBox.h"
-#include "MapFormUnit.h"
 #include "Memo.h"
 #include "NativeControl.h"
-#include "PaintBox.h"
 #include "Panel.h"
 #include "ReportFormUnit.h"
 
@@ -65,7 +63,6 @@ class FormsTest : public ::testing::Test {
     application_->CreateForm(ConvertFilesDlg);
     application_->CreateForm(AboutBox);
     application_->CreateForm(ReportForm);
-    application_->CreateForm(MapForm);
   }
   static void TearDownTestSuite() {
     delete application_;
@@ -111,7 +108,6 @@ TEST_F(FormsTest, WindowsHaveTheirBordersAndClientSizes) {
       {"confirmation", ConvertFilesDlg, {317, 277}, true, false, false, false},
       {"About box", AboutBox, {404, 418}, false, false, false, false},
       {"report window", ReportForm, {760, 380}, true, false, false, false},
-      {"map window", MapForm, {720, 640}, true, true, true, true},
   };
   for (const TCase& window : cases) {
     SCOPED_TRACE(window.name);
@@ -141,10 +137,6 @@ TEST_F(FormsTest, ControlsStandWhereDesigned) {
       {"Image1", AboutBox->Image1, {2, 2, 2 + 237, 2 + 172}},
       {"ReportMemo", ReportForm->ReportMemo, {8, 8, 8 + 744, 8 + 328}},
       {"report OKBtn", ReportForm->OKBtn, {342, 346, 342 + 76, 346 + 25}},
-      {"report MapBtn", ReportForm->MapBtn, {8, 346, 8 + 76, 346 + 25}},
-      {"MapPaintBox", MapForm->MapPaintBox, {0, 0, 720, 640 - 41}},
-      {"map SaveBtn", MapForm->SaveBtn, {8, 607, 8 + 96, 607 + 25}},
-      {"map CloseBtn", MapForm->CloseBtn, {636, 607, 636 + 76, 607 + 25}},
   };
   for (const TCase& control : cases) {
     SCOPED_TRACE(control.name);
@@ -182,20 +174,6 @@ TEST_F(FormsTest, ReportListIsReadOnlyAndEnterGoesToItsOkButton) {
   EXPECT_TRUE(list & WS_HSCROLL);
   EXPECT_TRUE(list & WS_VSCROLL);
   EXPECT_TRUE(list & WS_TABSTOP);
-}
-
-// Map... waits for a report with logs to draw; in the map window, Enter
-// and Esc work Close.
-TEST_F(FormsTest, MapButtonsHaveTheirCaptionsAndKeys) {
-  EXPECT_EQ(ReportForm->MapBtn->Caption(), "&Map...");
-  EXPECT_FALSE(::IsWindowEnabled(Window(*ReportForm->MapBtn)));
-  EXPECT_EQ(Style(*ReportForm->MapBtn) & BS_TYPEMASK, BS_PUSHBUTTON);
-  EXPECT_EQ(MapForm->Caption(), "Map of the logs");
-  EXPECT_EQ(MapForm->SaveBtn->Caption(), "&Save Map...");
-  EXPECT_EQ(MapForm->CloseBtn->Caption(), "Close");
-  EXPECT_EQ(Style(*MapForm->CloseBtn) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
-  EXPECT_TRUE(MapForm->CloseBtn->IsCancel());
-  EXPECT_TRUE(Style(*MapForm->SaveBtn) & WS_TABSTOP);
 }
 
 TEST_F(FormsTest, AboutButtonGlyphStandsTwoPixelsFromTheLeftEdge) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The paint surface and the map window on GDI, in the test's own process,
-// read back from the windows' pixels: shapes where the canvas put them,
+// read back from the windows' pixels and handles: the map window's border,
+// size and controls as designed and the report's Map... button, shapes
+// where the canvas put them,
 // texts on their baseline at their anchor, a sizeable form at each size it
 // is given, and the map of real logs at three sizes (the last one
 // maximised), its ODX's dot where the core's shapes put it. Each map is
@@ -210,6 +212,60 @@ class MapTest : public ::testing::Test {
 };
 
 TApplication* MapTest::application_ = nullptr;
+
+RECT PlaceInParent(const TControl& control) {
+  HWND window = control.Native().Window();
+  RECT place;
+  ::GetWindowRect(window, &place);
+  ::MapWindowPoints(HWND_DESKTOP, ::GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+LONG_PTR Style(const TControl& control) {
+  return ::GetWindowLongPtrW(control.Native().Window(), GWL_STYLE);
+}
+
+// Map... waits for a report with logs to draw; the map window has every
+// title-bar button and a sizing frame, and in it Enter and Esc work Close.
+TEST_F(MapTest, MapWindowAndButtonsStandAsDesigned) {
+  const LONG_PTR style = Style(*MapForm);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+  EXPECT_TRUE(style & WS_THICKFRAME);
+  RECT client;
+  ::GetClientRect(MapForm->Native().Window(), &client);
+  EXPECT_EQ(client.right, 720);
+  EXPECT_EQ(client.bottom, 640);
+  EXPECT_EQ(MapForm->Caption(), "Map of the logs");
+  struct TCase {
+    const char* name;
+    const TControl* control;
+    RECT place;  // left, top, right, bottom
+  };
+  const TCase cases[] = {
+      {"report MapBtn", ReportForm->MapBtn, {8, 346, 8 + 76, 346 + 25}},
+      {"MapPaintBox", MapForm->MapPaintBox, {0, 0, 720, 640 - 41}},
+      {"map SaveBtn", MapForm->SaveBtn, {8, 607, 8 + 96, 607 + 25}},
+      {"map CloseBtn", MapForm->CloseBtn, {636, 607, 636 + 76, 607 + 25}},
+  };
+  for (const TCase& control : cases) {
+    SCOPED_TRACE(control.name);
+    const RECT place = PlaceInParent(*control.control);
+    EXPECT_EQ(place.left, control.place.left);
+    EXPECT_EQ(place.top, control.place.top);
+    EXPECT_EQ(place.right, control.place.right);
+    EXPECT_EQ(place.bottom, control.place.bottom);
+  }
+  EXPECT_EQ(ReportForm->MapBtn->Caption(), "&Map...");
+  EXPECT_FALSE(ReportForm->MapBtn->Enabled());
+  EXPECT_EQ(Style(*ReportForm->MapBtn) & BS_TYPEMASK, BS_PUSHBUTTON);
+  EXPECT_EQ(MapForm->SaveBtn->Caption(), "&Save Map...");
+  EXPECT_TRUE(Style(*MapForm->SaveBtn) & WS_TABSTOP);
+  EXPECT_EQ(MapForm->CloseBtn->Caption(), "Close");
+  EXPECT_EQ(Style(*MapForm->CloseBtn) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_TRUE(MapForm->CloseBtn->IsCancel());
+}
 
 TEST_F(MapTest, ShapesLandWhereTheyArePut) {
   TCanvasForm form;
