@@ -15,12 +15,10 @@
 
 #include "About.h"
 #include "Buttons.h"
-#include "ContestLog.h"
 #include "ConvertFileDlgUnit.h"
 #include "DrawQsoMap.h"
-#include "EdiReader.h"
 #include "KestraneUnit.h"
-#include "LenientReader.h"
+#include "MapTestLogs.h"
 #include "MapFormUnit.h"
 #include "PaintBox.h"
 #include "PictureSvg.h"
@@ -32,23 +30,6 @@ using namespace kestrane;
 using namespace kestrane::test;
 
 namespace {
-
-// The map's data of a log, read by the core's readers themselves.
-TMapLog ReadLog(const QString& path, bool lenient) {
-  const TContestLogPtr log = NewContestLog();
-  TCentury century;
-  const TInvalidFileReport report = [](std::string_view) {};
-  const std::string file = ToUtf8(path);
-  if (lenient) {
-    const TWarningReport ignored = [](const TWarning&) {};
-    TFileWarnings warnings(file, ignored);
-    TReadPlace place;
-    ReadEdiFileLeniently(file, *log, century, report, warnings, place);
-  } else {
-    ReadEdiFile(file, *log, century, report);
-  }
-  return MapLogOf(*log);
-}
 
 // The ring around the ODX's dot in picture.
 std::optional<TPictureCircle> OdxRing(const TPicture& picture) {
@@ -182,9 +163,9 @@ void TMapFormTest::init() {
 
 void TMapFormTest::WithMap(const std::function<void(QWidget& window)>& act) {
   TMapLogs logs;
-  for (const QString& name : {"iaru-144.edi", "lenient-xlog.edi"}) {
+  for (const char* name : {"iaru-144.edi", "lenient-xlog.edi"}) {
     logs.Paths.push_back(ToUtf8(Path(name)));
-    logs.Logs.push_back(ReadLog(Path(name), true));
+    logs.Logs.push_back(test::ReadMapLog(ToUtf8(Path(name)), test::TReading::Lenient));
   }
   TWhenModal when([&](QWidget& window) {
     act(window);
@@ -209,8 +190,8 @@ void TMapFormTest::CheckLogsOpensTheMapOfTheLogsLenientReadingTakes() {
   QVERIFY(boxes.Boxes().empty());
   QVERIFY(seen.enabled);
   QVERIFY(seen.map);
-  const TMapLog logs[] = {ReadLog(Path("iaru-144.edi"), false),
-                          ReadLog(Path("lenient-xlog.edi"), true)};
+  const TMapLog logs[] = {test::ReadMapLog(ToUtf8(Path("iaru-144.edi"))),
+                          test::ReadMapLog(ToUtf8(Path("lenient-xlog.edi")), test::TReading::Lenient)};
   const TQsoMap expected = PlanQsoMap(logs);
   QCOMPARE(seen.map->Logs.size(), size_t{2});
   QCOMPARE(seen.map->Logs[0].StationCall, std::string("SM5XYZ"));
@@ -245,7 +226,7 @@ void TMapFormTest::ConvertOpensTheMapOfTheLogsConvertedBeforeTheStop() {
   QCOMPARE(boxes.Boxes().size(), size_t{1});  // the invalid-file box
   QVERIFY(seen.enabled);
   QVERIFY(seen.map);
-  const TMapLog nac = ReadLog(Path("nac-432.edi"), true);
+  const TMapLog nac = test::ReadMapLog(ToUtf8(Path("nac-432.edi")), test::TReading::Lenient);
   QCOMPARE(seen.map->Logs.size(), size_t{1});
   QCOMPARE(seen.map->Logs[0].StationCall, nac.StationCall);
   QCOMPARE(seen.map->Logs[0].QsoCount, static_cast<int>(nac.Qsos.size()));
@@ -366,8 +347,8 @@ void TMapFormTest::SaveMapWritesTheCoresSvg() {
   QCOMPARE(MapForm->SaveDlg->Filter().front().pattern, std::string("*.svg"));
   QVERIFY(MapForm->SaveDlg->Options() & ofOverwritePrompt);
 
-  const TMapLog logs[] = {ReadLog(Path("iaru-144.edi"), false),
-                          ReadLog(Path("lenient-xlog.edi"), true)};
+  const TMapLog logs[] = {test::ReadMapLog(ToUtf8(Path("iaru-144.edi"))),
+                          test::ReadMapLog(ToUtf8(Path("lenient-xlog.edi")), test::TReading::Lenient)};
   WritePictureSvg(DrawQsoMap(PlanQsoMap(logs)), ToUtf8(Path("expected.svg")));
   const QByteArray saved = Contents(Path("saved.svg"));
   QVERIFY(saved.startsWith("<?xml"));

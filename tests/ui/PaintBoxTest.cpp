@@ -7,23 +7,14 @@
 
 #include <QImage>
 #include <QTest>
-#include <functional>
-#include <optional>
 
-#include "Form.h"
-#include "PaintBox.h"
+#include "CanvasForm.h"
 #include "UiTest.h"
 
 using namespace kestrane;
 using namespace kestrane::test;
 
 namespace {
-
-constexpr TRgbColor kWhite{255, 255, 255};
-constexpr TRgbColor kRed{200, 0, 40};
-constexpr TRgbColor kBlue{0, 114, 178};
-constexpr TRgbColor kGreen{0, 158, 115};
-constexpr TRgbColor kInk{20, 24, 28};
 
 bool Near(QRgb pixel, TRgbColor color, int tolerance = 24) {
   return std::abs(qRed(pixel) - color.Red) <= tolerance &&
@@ -49,25 +40,6 @@ TInk InkIn(const QImage& image, const QRect& area) {
       }
   return ink;
 }
-
-// A form holding nothing but a paint box that fills it.
-class TCanvasForm : public TForm {
- public:
-  explicit TCanvasForm(TBorderStyle style = TBorderStyle::bsDialog) {
-    SetBorderStyle(style);
-    SetClientSize(320, 240);
-    Box = new TPaintBox(this);
-    Box->SetBounds(0, 0, 320, 240);
-    Box->SetOnPaint([this](TObject*, TCanvas& canvas) {
-      ++Paints;
-      if (Draw) Draw(canvas);
-    });
-  }
-
-  TPaintBox* Box;
-  std::function<void(TCanvas&)> Draw;
-  int Paints = 0;
-};
 
 QImage Grab(const TPaintBox& box) {
   return Widget(box).grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -26,12 +26,11 @@
 
 #include "Application.h"
 #include "Buttons.h"
-#include "ContestLog.h"
+#include "CanvasForm.h"
 #include "DrawQsoMap.h"
-#include "EdiReader.h"
 #include "Form.h"
-#include "LenientReader.h"
 #include "MapFormUnit.h"
+#include "MapTestLogs.h"
 #include "NativeControl.h"
 #include "PaintBox.h"
 #include "PictureSvg.h"
@@ -42,12 +41,7 @@ namespace kestrane {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr TRgbColor kWhite{255, 255, 255};
-constexpr TRgbColor kRed{200, 0, 40};
-constexpr TRgbColor kBlue{0, 114, 178};
-constexpr TRgbColor kGreen{0, 158, 115};
-constexpr TRgbColor kInk{20, 24, 28};
+using namespace test;
 
 // A window's client area as GDI drew it.
 struct TPixels {
@@ -139,38 +133,6 @@ TMiddle MiddleOf(const TPixels& pixels, TRgbColor colour) {
       }
   if (middle.count > 0) middle = {middle.count, x / middle.count, y / middle.count};
   return middle;
-}
-
-// A form holding nothing but a paint box that fills it.
-class TCanvasForm : public TForm {
- public:
-  explicit TCanvasForm(TBorderStyle style = TBorderStyle::bsDialog) {
-    SetBorderStyle(style);
-    SetClientSize(320, 240);
-    Box = new TPaintBox(this);
-    Box->SetBounds(0, 0, 320, 240);
-    Box->SetOnPaint([this](TObject*, TCanvas& canvas) {
-      if (Draw) Draw(canvas);
-    });
-  }
-
-  TPaintBox* Box;
-  std::function<void(TCanvas&)> Draw;
-};
-
-TMapLog ReadLog(const std::string& path, bool lenient) {
-  const TContestLogPtr log = NewContestLog();
-  TCentury century;
-  const TInvalidFileReport report = [](std::string_view) {};
-  if (lenient) {
-    const TWarningReport ignored = [](const TWarning&) {};
-    TFileWarnings warnings(path, ignored);
-    TReadPlace place;
-    ReadEdiFileLeniently(path, *log, century, report, warnings, place);
-  } else {
-    ReadEdiFile(path, *log, century, report);
-  }
-  return MapLogOf(*log);
 }
 
 // Runs act once the modal loop that show starts is running, then closes
@@ -413,9 +375,9 @@ TEST_F(MapTest, TheMapScalesAndItsOdxLandsWhereTheShapesPutIt) {
   fs::create_directories(renderings);
   std::ofstream manifest(renderings / "renderings.txt");
   TMapLogs logs;
-  logs.Paths = {std::string(KESTRANE_TEST_DATA) + "/iaru-144.edi",
-                std::string(KESTRANE_TEST_DATA) + "/lenient-xlog.edi"};
-  logs.Logs = {ReadLog(logs.Paths[0], false), ReadLog(logs.Paths[1], true)};
+  logs.Paths = {test::DataFile("iaru-144.edi"), test::DataFile("lenient-xlog.edi")};
+  logs.Logs = {test::ReadMapLog(logs.Paths[0]),
+               test::ReadMapLog(logs.Paths[1], test::TReading::Lenient)};
   HWND window = MapForm->Native().Window();
   int checked = 0;
   WhileModal(*MapForm, [&] { MapForm->ShowMap(logs); }, [&] {

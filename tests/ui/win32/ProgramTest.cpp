@@ -20,10 +20,7 @@
 #include <vector>
 
 #include "Author.h"
-#include "ContestLog.h"
-#include "EdiReader.h"
-#include "LenientReader.h"
-#include "MapLog.h"
+#include "MapTestLogs.h"
 #include "QsoMap.h"
 #include "TProgram.h"
 #include "WriteQsoMapSvg.h"
@@ -644,22 +641,9 @@ TEST_F(ProgramTest, CheckLogsOpensTheMapWhichSavesTheCoresSvg) {
   EXPECT_TRUE(::IsWindowVisible(map));
 
   // The logs that lenient reading converts, as the core reads them.
-  std::vector<TMapLog> logs;
-  for (const auto& [name, lenient] : {std::pair{"iaru-144.edi", false},
-                                      std::pair{"lenient-xlog.edi", true}}) {
-    const TContestLogPtr log = NewContestLog();
-    TCentury century;
-    const std::string path = (work_ / name).string();
-    const TInvalidFileReport report = [](std::string_view) {};
-    const TWarningReport ignored = [](const TWarning&) {};
-    TFileWarnings warnings(path, ignored);
-    TReadPlace place;
-    if (lenient)
-      ReadEdiFileLeniently(path, *log, century, report, warnings, place);
-    else
-      ReadEdiFile(path, *log, century, report);
-    logs.push_back(MapLogOf(*log));
-  }
+  const std::vector<TMapLog> logs{ReadMapLog((work_ / "iaru-144.edi").string()),
+                                  ReadMapLog((work_ / "lenient-xlog.edi").string(),
+                                             TReading::Lenient)};
   WriteQsoMapSvg(PlanQsoMap(logs), (work_ / "expected.svg").string());
   const std::string saved = Bytes(work_ / "map.svg");
   EXPECT_NE(saved.find("<circle"), std::string::npos);
