@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "KestraneUnit.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "About.h"
@@ -15,27 +14,16 @@
 #include "Errors.h"
 #include "FileDialogs.h"
 #include "ListBox.h"
+#include "MapLogs.h"
 #include "Menus.h"
 #include "MessageBoxes.h"
 #include "MessageLines.h"
 #include "ReportFormUnit.h"
+#include "Utf8Paths.h"
 
 namespace kestrane {
 
 namespace {
-
-// The dialogs' paths are UTF-8 on every system; a path made from a char8_t
-// string takes them so on Windows too.
-std::filesystem::path PathOf(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Utf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-std::string FolderOf(const std::string& path) { return Utf8(PathOf(path).parent_path()); }
 
 // The log's file name with ".adi" in place of its extension.
 std::string AdifName(const std::string& path) {
@@ -175,6 +163,8 @@ void TKestraneForm::Convert1Click(TObject*) {
   options.Adif3 = true;
   report.Watch(options);
   TInvalidFileBox invalidFileBox(&report);
+  TMapLogs mapLogs;
+  WatchMapLogs(options, mapLogs);
   std::optional<std::string> stop;
   try {
     RunConversion(files, output, options, invalidFileBox);
@@ -187,13 +177,14 @@ void TKestraneForm::Convert1Click(TObject*) {
     stop = Sentence(error.what());
     ShowErrorBox(Application->Title(), *stop);
   }
-  ReportForm->ShowReport("Converted for logging programs", report.Lines(output, stop));
+  ReportForm->ShowReport("Converted for logging programs", report.Lines(output, stop),
+                         std::move(mapLogs));
 }
 
 void TKestraneForm::Check1Click(TObject*) {
   if (!PickLogs()) return;
-  ReportForm->ShowReport("Check of the logs",
-                         CheckReportLines(CheckFiles(OpenDlg->Files())));
+  const std::vector<TCheckedFile> files = CheckFiles(OpenDlg->Files());
+  ReportForm->ShowReport("Check of the logs", CheckReportLines(files), MapLogsOf(files));
 }
 
 void TKestraneForm::Exit1Click(TObject*) { Close(); }

@@ -65,6 +65,7 @@ inline std::vector<TDesignedPlace> DesignedLayout(const TReportForm& report) {
   return {
       {"ReportMemo", report.ReportMemo, nullptr, 8, 8, 744, 328},
       {"OKBtn", report.OKBtn, nullptr, 342, 346, 76, 25},
+      {"MapBtn", report.MapBtn, nullptr, 8, 346, 76, 25},
   };
 }
 

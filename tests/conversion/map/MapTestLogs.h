@@ -4,8 +4,6 @@
 // Real logs read for a map as a program reads them: with the default reader
 // or the lenient one.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
