@@ -48,7 +48,7 @@ constexpr std::pair<TOptionId, TOptionId> kConflicts[] = {
 };
 
 constexpr std::string_view kUsage =
-    "Usage: kestrane-convert -o OUTPUT INPUT...\n"
+    "Usage: kestrane-convert [--lenient] [--adif3] -o OUTPUT INPUT...\n"
     "       kestrane-convert --check [--lenient] INPUT...\n"
     "Converts EDI contest logs (REG1TEST) into one ADIF file, or checks them.\n"
     "\n"

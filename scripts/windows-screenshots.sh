@@ -23,7 +23,7 @@ trap 'rm -f "$log"' EXIT
 (cd "$build" && "$wine" explorer /desktop=Kestrane,1024x768 \
   tests/ui/win32/kestrane-screenshots.exe screenshots) >"$log" 2>&1 || true
 "$wineserver" -w
-expected=11
+expected=14
 made=$(find "$out" -name '*.png' | wc -l)
 if [ "$made" -ne "$expected" ]; then
   cat "$log" >&2

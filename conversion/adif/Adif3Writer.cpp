@@ -230,7 +230,7 @@ TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created,
   out_.WriteLine("<EOH>");
 }
 
-void TAdif3Writer::WriteLog(const TContestLog& log, TFileWarnings& warnings) {
+void TAdif3Writer::WriteLog(const TContestLog& log, TFileDiagnostics& warnings) {
   SetLog(log, warnings);
   if (stationLocated_) WorkOutDistances(log);
   const std::size_t room = kFixedRoom + stationFields_.size();
@@ -250,7 +250,7 @@ void TAdif3Writer::WorkOutDistances(const TContestLog& log) {
     distances_.WholeKm({&log.Qsos[1], static_cast<std::size_t>(log.QsoCount)}, km_);
 }
 
-void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {
+void TAdif3Writer::SetLog(const TContestLog& log, TFileDiagnostics& warnings) {
   const std::string_view band = log.Band.View();
   const bool knownBand = IsAdif3Band(band);
   // "?" stands for a PBand= line left empty: the band is unknown, not wrong.
@@ -327,7 +327,7 @@ inline char* TAdif3Writer::PutPlainRecord(char* out, const TQsoEntry& qso, std::
   return PutText(out, " <EOR>\r\n");
 }
 
-void TAdif3Writer::WriteQso(const TQsoEntry& qso, std::int32_t km, TFileWarnings& warnings) {
+void TAdif3Writer::WriteQso(const TQsoEntry& qso, std::int32_t km, TFileDiagnostics& warnings) {
   // Nearly always a QSO's texts are ASCII already, and its reports hold no
   // blank to trim, which is checked for all at once: they are then written
   // from the QSO itself, taking no more than their capacities. Otherwise
@@ -370,7 +370,7 @@ TAdif3Writer::TQsoTexts TAdif3Writer::AsciiTexts(const TQsoEntry& qso) {
 }
 
 char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, std::int32_t km,
-                              const TQsoTexts* texts, TFileWarnings& warnings) {
+                              const TQsoTexts* texts, TFileDiagnostics& warnings) {
   // The ASCII form of each text: the QSO's own unless texts were made.
   const auto text = [&](TTextIndex k, std::string_view own) {
     if (!texts) return own;
@@ -472,29 +472,32 @@ bool TAdif3Writer::IsDate(const TFixedText<8>& date) {
 }
 
 std::string_view TAdif3Writer::Ascii(std::string_view value, int line,
-                                     TFileWarnings& warnings) {
+                                     TFileDiagnostics& warnings) {
   if (IsPrintableAscii(value)) return value;
   const std::string_view ascii = transliterators_[0].Transliterate(value);
   WarnAscii(warnings, line, ascii);
   return ascii;
 }
 
-void TAdif3Writer::WarnAscii(TFileWarnings& warnings, int line, std::string_view ascii) {
-  warning_.assign("text that is not plain ASCII written as '");
-  warning_.append(ascii);
-  warning_.append("' (letters transliterated; bytes that are not UTF-8 and control characters as '?')");
-  warnings.Add(line, "adif3-ascii", warning_);
+void TAdif3Writer::WarnAscii(TFileDiagnostics& warnings, int line, std::string_view ascii) {
+  warnings.Warn(line, "adif3-ascii", [&](std::string& text) {
+    text.append("text that is not plain ASCII written as '");
+    text.append(ascii);
+    text.append(
+        "' (letters transliterated; bytes that are not UTF-8 and control characters as '?')");
+  });
 }
 
-void TAdif3Writer::Warn(TFileWarnings& warnings, int line, std::string_view kind,
+void TAdif3Writer::Warn(TFileDiagnostics& warnings, int line, std::string_view kind,
                         std::string_view what, std::string_view value,
                         std::string_view text) {
-  warning_.assign(what);
-  warning_.append(" '");
-  warning_.append(value);
-  warning_.append("' ");
-  warning_.append(text);
-  warnings.Add(line, kind, warning_);
+  warnings.Warn(line, kind, [&](std::string& out) {
+    out.append(what);
+    out.append(" '");
+    out.append(value);
+    out.append("' ");
+    out.append(text);
+  });
 }
 
 }  // namespace kestrane

@@ -6,10 +6,10 @@
 
 #include "Adif3Writer.h"
 #include "AdifWriter.h"
-#include "EdiReader.h"
 #include "Errors.h"
 #include "LenientReader.h"
 #include "File.h"
+#include "FileDiagnostics.h"
 #include "RunBuffers.h"
 #include "TextWriter.h"
 
@@ -28,26 +28,21 @@ void CheckOutputIsNoInput(const std::vector<std::string>& inputs,
 }
 
 void ReadInput(const std::string& path, TContestLog& log, TCentury& century,
-               const TInvalidFileReport& report, TFileWarnings& warnings,
-               TReadPlace& place, const TConversionOptions& options,
-               std::span<char> buffer) {
-  place.Path = path;
+               TDiagnosticSink& sink, const TConversionOptions& options,
+               std::span<char> buffer, TBadNumbers badNumbers) {
   if (options.Lenient)
-    ReadEdiFileLeniently(path, log, century, report, warnings, place, buffer);
+    ReadEdiFileLeniently(path, log, century, sink, buffer);
   else
-    ReadEdiFile(path, log, century, report, place, buffer);
+    ReadEdiFile(path, log, century, sink, buffer, badNumbers);
 }
 
-void RunConversion(const std::vector<std::string>& inputs,
-                   const std::string& output, const TConversionOptions& options,
-                   const TInvalidFileReport& report) {
+void RunConversion(const std::vector<std::string>& inputs, const std::string& output,
+                   const TConversionOptions& options, TDiagnosticSink& sink) {
   if (!options.StandardOutput) CheckOutputIsNoInput(inputs, output);
   // About 940 KiB: made once per run and reused for every file.
   const TContestLogPtr log = NewContestLog();
   const TRunBuffers buffers = RunBuffers(log);
   TCentury century;
-  TReadPlace unwatched;
-  TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
   TTextWriter out(options.StandardOutput ? TFile::StandardOutput()
                                          : TFile::CreateForWriting(output),
                   buffers.Output);
@@ -58,13 +53,13 @@ void RunConversion(const std::vector<std::string>& inputs,
   else
     adif.emplace(out);
   for (const std::string& input : inputs) {
-    TFileWarnings warnings(input, options.Warnings);
-    ReadInput(input, *log, century, report, warnings, place, options, buffers.Input);
-    if (adif3)
-      adif3->WriteLog(*log, warnings);
-    else
+    ReadInput(input, *log, century, sink, options, buffers.Input);
+    if (adif3) {
+      TFileDiagnostics diagnostics(sink, input);
+      adif3->WriteLog(*log, diagnostics);
+    } else {
       adif->WriteBlock(*log);
-    warnings.Report();
+    }
     if (options.Converted) options.Converted(input, std::max(log->QsoCount, 0));
   }
   out.Close();

@@ -65,7 +65,7 @@ class WindowsWildcardsTest : public ::testing::Test {
   // as on cmd.exe's command line.
   TProgramResult Convert(const std::string& arguments) {
     return test::RunCommandLine(
-        test::QuotedArgument(test::Wide(KESTRANE_CONVERT)) + L" " + test::Wide(arguments),
+        QuotedArgument(test::Wide(KESTRANE_CONVERT)) + L" " + test::Wide(arguments),
         dir_.Path(""));
   }
 

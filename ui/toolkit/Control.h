@@ -41,6 +41,8 @@ class TControl : public TComponent {
   TAnchors Anchors() const { return anchors_; }
 
   bool Visible() const;
+  // A disabled control is greyed and takes no input and no focus.
+  void SetEnabled(bool enabled);
   bool Enabled() const;
   // Gives the control the keyboard focus, or the focus its form gives when
   // it next becomes active.

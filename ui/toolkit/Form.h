@@ -3,11 +3,11 @@
 
 // TForm: a top-level window as the program's windows are designed: border
 // style and icons, a client area below an optional menu bar, of fixed size
-// or, for a sizeable form, of a first size and a smallest one,
-// font, colour, placement on first show, a show event, and modal showing
-// that ends with a result. The main window and the dialogs all derive from
-// it. Its controls are made with the form as their parent and placed
-// relative to the client area's corner.
+// or, for a sizeable form, of a first size and a smallest one, font,
+// colour, placement on first show, a show and a resize event, and modal
+// showing that ends with a result. The main window and the dialogs all
+// derive from it. Its controls are made with the form as their parent and
+// placed relative to the client area's corner.
 
 #include <functional>
 #include <optional>
@@ -83,6 +83,9 @@ class TForm : public TWinControl {
   void SetTabOrder(const std::vector<TControl*>& controls);
   // Runs each time the form is about to appear, before it is placed.
   void SetOnShow(TNotifyEvent handler) { onShow_ = std::move(handler); }
+  // Runs each time the client area has changed its size, once the anchors
+  // have placed the controls in it.
+  void SetOnResize(TNotifyEvent handler) { onResize_ = std::move(handler); }
   // Lets the user drop files on the form: existing local files only,
   // folders excluded, always copied, never moved. The handler gets their
   // paths (UTF-8) in the order of the drag once the drop has ended, so the
@@ -110,8 +113,10 @@ class TForm : public TWinControl {
   void SetOuterWidth(std::optional<int> width) { outerWidth_ = width; }
 
   // The backend's window calls these as the events happen: the show
-  // handler, and the drop handler with the dropped files.
+  // handler, the resize handler, and the drop handler with the dropped
+  // files.
   void DoShow();
+  void DoResize();
   void DoDropFiles(const std::vector<std::string>& files);
 
  private:
@@ -120,6 +125,7 @@ class TForm : public TWinControl {
   TPosition position_ = TPosition::poDesigned;
   TControl* activeControl_ = nullptr;
   TNotifyEvent onShow_;
+  TNotifyEvent onResize_;
   TDropFilesEvent onDropFiles_;
   std::optional<int> outerWidth_;
   int minClientWidth_ = 0;

@@ -4,17 +4,17 @@
 // Real logs read for a map as a program reads them: with the default reader
 // or the lenient one.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ContestLog.h"
-#include "EdiReader.h"
 #include "LenientReader.h"
 #include "MapLog.h"
+#include "MessageLines.h"
+#include "ReadEdiFile.h"
+#include "StopError.h"
 
 namespace kestrane::test {
 
@@ -28,17 +28,17 @@ enum class TReading { Default, Lenient };
 inline TMapLog ReadMapLog(const std::string& path, TReading reading = TReading::Default) {
   const auto log = std::make_unique<TContestLog>();
   TCentury century;
-  const TInvalidFileReport report = [&path](std::string_view message) {
-    throw std::runtime_error(path + ": " + std::string(message));
-  };
-  if (reading == TReading::Default) {
-    ReadEdiFile(path, *log, century, report);
-  } else {
-    const TWarningReport ignored = [](const TWarning&) {};
-    TFileWarnings warnings(path, ignored);
-    TReadPlace place;
-    ReadEdiFileLeniently(path, *log, century, report, warnings, place);
-  }
+  // Warnings are no concern of the map; an invalid file is.
+  class TInvalidFileFails final : public TDiagnosticSink {
+   public:
+    void Report(const TDiagnostic& diagnostic) override {
+      if (diagnostic.Kind == kLayoutKind) throw std::runtime_error(InvalidFileReport(diagnostic));
+    }
+  } sink;
+  if (reading == TReading::Default)
+    ReadEdiFile(path, *log, century, sink);
+  else
+    ReadEdiFileLeniently(path, *log, century, sink);
   return MapLogOf(*log);
 }
 

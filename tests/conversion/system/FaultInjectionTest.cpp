@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ TEST_P(EveryCallFails, StopsWithItsErrorAndKeepsWhatWasWrittenBefore) {
       EXPECT_EQ(error->Code(), kDeviceFailure.Code);
       EXPECT_STREQ(error->what(), kDeviceFailure.Message);
       // The file whose step failed, as the run was given it.
-      EXPECT_EQ(error->Path(), reference_[ReferenceIndex(step, number)].Path);
+      EXPECT_EQ(error->Diagnostic().Path, reference_[ReferenceIndex(step, number)].Path);
       EXPECT_TRUE(SameText(ReadBytes(output_), ExpectedOutput(step, number)));
       EXPECT_EQ(spy.OpenedPaths(), ExpectedOpened(step, number));
       for (const TSysCall& call : spy.Calls()) {
@@ -138,17 +139,27 @@ TEST_F(FaultInjectionTest, InvalidLogIsClosedBeforeItsReport) {
     const auto descriptors = OpenNow();
     auto spy = std::make_optional<TSysCallSpy>();
     if (closeFails) spy->Fail(TStep::Close, 2, kDeviceFailure.Error);
+    // Looks at the open files when the report comes.
+    class TWatchingSink final : public TDiagnosticSink {
+     public:
+      explicit TWatchingSink(std::function<void()> look) : look_(std::move(look)) {}
+      void Report(const TDiagnostic&) override { look_(); }
+
+     private:
+      std::function<void()> look_;
+    };
     int reports = 0;
     bool inputOpenWhileReported = true;
+    TWatchingSink sink([&] {
+      ++reports;
+      inputOpenWhileReported = false;
+      for (const auto& descriptor : OpenNow())
+        if (descriptor.second == inputs_[1]) inputOpenWhileReported = true;
+    });
     std::optional<TIoError> error;
     bool silent = false;
     try {
-      error = RunFailing([&](std::string_view) {
-        ++reports;
-        inputOpenWhileReported = false;
-        for (const auto& descriptor : OpenNow())
-          if (descriptor.second == inputs_[1]) inputOpenWhileReported = true;
-      });
+      error = RunFailing(sink);
     } catch (const TSilentStop&) {
       silent = true;
     }

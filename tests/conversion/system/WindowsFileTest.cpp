@@ -15,6 +15,7 @@
 #include "File.h"
 #include "TextWriter.h"
 #include "IoErrorFixture.h"
+#include "RunStop.h"
 #include "WindowsSysCalls.h"
 
 namespace kestrane {
@@ -43,15 +44,7 @@ class THeldFile {
 // The conversion's result: the report of an invalid file, the message that
 // stopped it, or "" when it worked.
 std::string Outcome(const std::vector<std::string>& inputs, const std::string& output) {
-  std::string reported;
-  try {
-    RunConversion(inputs, output, [&](std::string_view message) { reported = message; });
-  } catch (const TSilentStop&) {
-    return reported;
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "";
+  return test::RunStop(inputs, output);
 }
 
 TEST_F(IoErrorTest, WindowsFailuresShowTheirCodes) {

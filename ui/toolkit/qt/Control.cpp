@@ -44,23 +44,27 @@ void Anchor(const TControl& control) {
     AnchorControls(*container);
 }
 
-// Anchors the controls of a container as it changes size, whoever resizes
-// it: the user, a layout, or the program.
-class TAnchorFilter : public QObject {
+// Follows a container as it changes size, whoever resizes it: the user, a
+// layout, or the program. Its controls follow their anchors, then a form
+// runs its resize handler, which sees them in their new places.
+class TResizeFilter : public QObject {
  public:
-  TAnchorFilter(const TWinControl& control, QWidget& container)
+  TResizeFilter(TWinControl& control, QWidget& container)
       : QObject(&container), control_(control) {
     container.installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize && watched == parent()) AnchorControls(control_);
+    if (event->type() == QEvent::Resize && watched == parent()) {
+      AnchorControls(control_);
+      if (auto* form = dynamic_cast<TForm*>(&control_)) form->DoResize();
+    }
     return false;
   }
 
  private:
-  const TWinControl& control_;
+  TWinControl& control_;
 };
 
 }  // namespace
@@ -83,8 +87,8 @@ TControl::~TControl() { DestroyComponents(); }
 void TControl::SetNative(std::unique_ptr<TNativeControl> native) {
   native_ = std::move(native);
   if (auto* link = dynamic_cast<TControlLink*>(&native_->Widget())) link->Attach();
-  if (const auto* container = dynamic_cast<const TWinControl*>(this))
-    new TAnchorFilter(*container, native_->Container());
+  if (auto* container = dynamic_cast<TWinControl*>(this))
+    new TResizeFilter(*container, native_->Container());
   NotePlace(*this);
 }
 
@@ -113,6 +117,8 @@ int TControl::Width() const { return native_->Widget().width(); }
 int TControl::Height() const { return native_->Widget().height(); }
 
 bool TControl::Visible() const { return native_->Widget().isVisible(); }
+
+void TControl::SetEnabled(bool enabled) { native_->Widget().setEnabled(enabled); }
 
 bool TControl::Enabled() const { return native_->Widget().isEnabled(); }
 

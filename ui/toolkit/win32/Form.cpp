@@ -204,8 +204,12 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       break;
     }
     case WM_SIZE:
-      // The controls follow their anchors.
-      if (wParam != SIZE_MINIMIZED) Rescale(*form);
+      // The controls follow their anchors, then the resize handler sees
+      // them in their new places.
+      if (wParam != SIZE_MINIMIZED) {
+        Rescale(*form);
+        form->DoResize();
+      }
       return 0;
     case WM_GETMINMAXINFO:
       if (form->BorderStyle() == TBorderStyle::bsSizeable) {
