@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
 #include "Buttons.h"
 #include "Clipboard.h"
 #include "ComboBox.h"
@@ -29,6 +28,7 @@
 #include "ListView.h"
 #include "NativeControl.h"
 #include "Panel.h"
+#include "Win32UiTest.h"
 
 namespace kestrane {
 namespace {
@@ -36,14 +36,6 @@ namespace {
 HWND Window(const TControl& control) { return control.Native().Window(); }
 
 LONG_PTR Style(const TControl& control) { return ::GetWindowLongPtrW(Window(control), GWL_STYLE); }
-
-RECT PlaceInParent(const TControl& control) {
-  RECT place;
-  ::GetWindowRect(Window(control), &place);
-  ::MapWindowPoints(HWND_DESKTOP, ::GetParent(Window(control)),
-                    reinterpret_cast<POINT*>(&place), 2);
-  return place;
-}
 
 // Left, top, width, height, as the control reports them and as its window
 // stands.
@@ -67,7 +59,7 @@ TPlace Reported(const TControl& control) {
 }
 
 TPlace Shown(const TControl& control) {
-  const RECT r = PlaceInParent(control);
+  const RECT r = test::PlaceInParent(control);
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
@@ -202,26 +194,10 @@ class TTimerScript {
   UINT_PTR timer_ = 0;
 };
 
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public test::TWin32UiTest {
  protected:
-  static void SetUpTestSuite() {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return;
-    application_ = new TApplication("kestrane");
-    application_->SetTitle("Kestrane");
-  }
-  static void TearDownTestSuite() {
-    delete application_;
-    application_ = nullptr;
-  }
-  void SetUp() override {
-    if (!application_) GTEST_SKIP() << "no X display: make windows-test starts one";
-  }
-
-  static TApplication* application_;
+  static void SetUpTestSuite() { StartApplication(); }
 };
-
-TApplication* ControlsTest::application_ = nullptr;
 
 // The DPI the run was started for (scripts/windows-dpi-test.sh) is the one
 // the windows have, and so every place below is held at it.
