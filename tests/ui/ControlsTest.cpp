@@ -510,7 +510,8 @@ void TControlsTest::Anchors_data() {
 }
 
 // The form resized by the program and by the user: the control moves and
-// stretches from where it was placed, and reports where it stands.
+// stretches from where it was placed, and reports where it stands, also to
+// the form's resize handler.
 void TControlsTest::Anchors() {
   QFETCH(unsigned, anchors);
   QFETCH(QRect, grown);
@@ -534,16 +535,24 @@ void TControlsTest::Anchors() {
   form.SetClientSize(300, 200);
   QCOMPARE(place(), QRect(40, 50, 100, 60));
 
+  // The resize handler finds the control where its anchors have put it.
+  QRect atResize;
+  form.SetOnResize([&](TObject* sender) {
+    QCOMPARE(sender, &form);
+    atResize = Widget(*control).geometry();
+  });
   QVERIFY(Activate(form));
   QDialog& window = Widget(form);
   window.resize(window.size() + QSize(100, 60));
   QTRY_COMPARE(form.ClientWidth(), 400);
   QCOMPARE(form.ClientHeight(), 260);
   QCOMPARE(place(), grown);
+  QCOMPARE(atResize, grown);
   control->SetBounds(10, 10, 50, 50);
   window.resize(window.size() - QSize(100, 60));
   QTRY_COMPARE(form.ClientWidth(), 300);
   QCOMPARE(place(), placedAgain);
+  QCOMPARE(atResize, placedAgain);
 }
 
 void TControlsTest::AnchorsInsideAPanel() {

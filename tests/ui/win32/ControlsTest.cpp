@@ -557,21 +557,32 @@ TEST_F(ControlsTest, AnchorsFollowTheFormAsItIsResized) {
     list->SetBounds(40, 50, 100, 60);
     list->SetAnchors(anchored.anchors);
     EXPECT_TRUE(Style(form) & WS_THICKFRAME);
+    // The resize handler finds the window where the anchors have put it.
+    std::vector<TPlace> atResize;
+    form.SetOnResize([&](TObject* sender) {
+      EXPECT_EQ(sender, &form);
+      atResize.push_back(Shown(*list));
+    });
     // By the program.
     form.SetClientSize(400, 260);
     EXPECT_EQ(Reported(*list), anchored.grown);
     EXPECT_EQ(Shown(*list), Px(anchored.grown));
+    ASSERT_FALSE(atResize.empty());
+    EXPECT_EQ(atResize.back(), Px(anchored.grown));
     form.SetClientSize(150, 50);
     EXPECT_EQ(Reported(*list), anchored.shrunk);
     form.SetClientSize(300, 200);
     EXPECT_EQ(Shown(*list), Px(TPlace{40, 50, 100, 60}));
     // By the user.
     form.Show();
+    atResize.clear();
     ResizeClient(form, 400, 260);
     EXPECT_EQ(form.ClientWidth(), 400);
     EXPECT_EQ(form.ClientHeight(), 260);
     EXPECT_EQ(Reported(*list), anchored.grown);
     EXPECT_EQ(Shown(*list), Px(anchored.grown));
+    ASSERT_FALSE(atResize.empty());
+    EXPECT_EQ(atResize.back(), Px(anchored.grown));
     form.Hide();
   }
 }
