@@ -145,14 +145,16 @@ windows:
 	cd $(WINDOWS_BUILD) && cpack -C Release
 
 # The tests under Wine, the desktop program's on an X server of their own,
-# the maps GDI drew held against librsvg's, the Windows program held against
-# the Linux one, then the setup installed and uninstalled silently.
+# the maps GDI drew held against librsvg's, the toolkit's controls once more
+# at 144 dpi, the Windows program held against the Linux one, then the setup
+# installed and uninstalled silently.
 WINDOWS_DISPLAY = xvfb-run -a -s "-screen 0 1024x768x24"
 windows-test: windows build
 	$(WINDOWS_ENV) scripts/windows-prefix.sh
 	cd $(WINDOWS_BUILD) && $(WINDOWS_ENV) $(WINDOWS_DISPLAY) \
 	  sh -c 'ctest --output-on-failure -j $$(nproc); status=$$?; wineserver -w; exit $$status'
 	python3 tests/ui/win32/compare_map_renderings.py $(WINDOWS_BUILD)/tests/ui/win32/map-renderings
+	$(WINDOWS_ENV) scripts/windows-dpi-test.sh $(WINDOWS_BUILD)
 	$(WINDOWS_ENV) scripts/compare-windows.sh $(BUILD) $(WINDOWS_BUILD)
 	$(WINDOWS_ENV) scripts/check-windows-setup.sh $(WINDOWS_BUILD)/kestrane-1.0-win64-setup.exe
 

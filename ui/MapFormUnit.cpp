@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "MapFormUnit.h"
 
-#include <algorithm>
-
 #include "Buttons.h"
 #include "DrawQsoMap.h"
 #include "FileDialogs.h"
@@ -12,13 +10,6 @@
 #include "WriteQsoMapSvg.h"
 
 namespace kestrane {
-
-namespace {
-
-// The strip below the map that holds the buttons.
-constexpr int kButtonStrip = 41;
-
-}  // namespace
 
 TMapForm* MapForm = nullptr;
 
@@ -33,16 +24,25 @@ TMapForm::TMapForm() {
   SetFont({"MS Sans Serif", 11});
   SetColor(TColor::clBtnFace);
 
+  // The map takes the whole window but for the strip of buttons below it,
+  // Save Map... at its left, Close at its right; the map is drawn again at
+  // every new size of its box.
   MapPaintBox = new TPaintBox(this);
+  MapPaintBox->SetBounds(0, 0, 720, 599);
+  MapPaintBox->SetAnchors(akLeft | akTop | akRight | akBottom);
   MapPaintBox->SetOnPaint([this](TObject* sender, TCanvas& canvas) {
     MapPaintBoxPaint(sender, canvas);
   });
 
   SaveBtn = new TBitBtn(this);
+  SaveBtn->SetBounds(8, 607, 96, 25);
+  SaveBtn->SetAnchors(akLeft | akBottom);
   SaveBtn->SetCaption("&Save Map...");
   SaveBtn->SetOnClick([this](TObject* sender) { SaveBtnClick(sender); });
 
   CloseBtn = new TBitBtn(this);
+  CloseBtn->SetBounds(636, 607, 76, 25);
+  CloseBtn->SetAnchors(akRight | akBottom);
   CloseBtn->SetCaption("Close");
   // The map only shows: Enter and Esc close it.
   CloseBtn->SetDefault(true);
@@ -57,8 +57,6 @@ TMapForm::TMapForm() {
   SetTabOrder({SaveBtn, CloseBtn});
   SetActiveControl(CloseBtn);
   SetOnShow([this](TObject*) { CloseBtn->SetFocus(); });
-  FormResize(this);
-  SetOnResize([this](TObject* sender) { FormResize(sender); });
 }
 
 void TMapForm::ShowMap(const TMapLogs& logs) {
@@ -79,17 +77,6 @@ void TMapForm::MapPaintBoxPaint(TObject*, TCanvas& canvas) {
 void TMapForm::SaveBtnClick(TObject*) {
   if (!SaveDlg->Execute()) return;
   WriteQsoMapSvg(map_, SaveDlg->FileName());
-}
-
-// The map takes the whole window but for the strip of buttons below it:
-// Save Map... at its left, Close at its right.
-void TMapForm::FormResize(TObject*) {
-  const int width = std::max(ClientWidth(), 1);
-  const int height = std::max(ClientHeight(), kButtonStrip + 1);
-  MapPaintBox->SetBounds(0, 0, width, height - kButtonStrip);
-  const int buttons = height - kButtonStrip + 8;
-  SaveBtn->SetBounds(8, buttons, 96, 25);
-  CloseBtn->SetBounds(width - 84, buttons, 76, 25);
 }
 
 }  // namespace kestrane

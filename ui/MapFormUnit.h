@@ -34,7 +34,6 @@ class TMapForm : public TForm {
 
   void MapPaintBoxPaint(TObject* sender, TCanvas& canvas);
   void SaveBtnClick(TObject* sender);
-  void FormResize(TObject* sender);
 
  private:
   TQsoMap map_;

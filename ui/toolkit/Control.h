@@ -3,10 +3,12 @@
 
 // TControl: something shown inside a window, at a place and size in pixels
 // relative to its parent's client area. TWinControl: a control that holds
-// other controls. A control belongs to its parent, which destroys it.
+// other controls. A control belongs to its parent, which destroys it, and
+// follows its parent's edges as its anchors say (Anchors.h).
 
 #include <memory>
 
+#include "Anchors.h"
 #include "Font.h"
 #include "Object.h"
 
@@ -30,6 +32,13 @@ class TControl : public TComponent {
   int Top() const;
   int Width() const;
   int Height() const;
+  // The bounds set last are where the control stands while its parent has
+  // the size it had then; as the parent's size changes, the anchors move or
+  // stretch the control from there, and Left to Height report where it
+  // stands now. Setting anchors takes the control's place now as the
+  // starting point.
+  void SetAnchors(TAnchors anchors);
+  TAnchors Anchors() const { return anchors_; }
 
   bool Visible() const;
   // A disabled control is greyed and takes no input and no focus.
@@ -52,6 +61,7 @@ class TControl : public TComponent {
  private:
   TWinControl* parent_;
   std::unique_ptr<TNativeControl> native_;
+  TAnchors anchors_ = kDefaultAnchors;
 };
 
 class TWinControl : public TControl {

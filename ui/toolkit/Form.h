@@ -2,11 +2,12 @@
 #pragma once
 
 // TForm: a top-level window as the program's windows are designed: border
-// style and icons, a client area of fixed size below an optional menu bar,
-// or one the user sizes, font, colour, placement on first show, a show
-// event, and modal showing that ends with a result. The main window and the dialogs all derive from
-// it. Its controls are made with the form as their parent and placed
-// relative to the client area's corner.
+// style and icons, a client area below an optional menu bar, of fixed size
+// or, for a sizeable form, of a first size and a smallest one, font,
+// colour, placement on first show, a show and a resize event, and modal
+// showing that ends with a result. The main window and the dialogs all
+// derive from it. Its controls are made with the form as their parent and
+// placed relative to the client area's corner.
 
 #include <functional>
 #include <optional>
@@ -23,8 +24,9 @@ class TMainMenu;
 enum class TBorderStyle {
   bsSingle,  // fixed size, title bar with minimise and maximise buttons
   bsDialog,  // fixed size, title bar with the close button only
-  // sized by the user down to its least client size, and maximised; title
-  // bar with minimise and maximise buttons
+  // Resized by the user and maximised; its title bar shows the buttons of
+  // its border icons. When first shown it is made smaller, down to its
+  // smallest client size, where the screen's work area cannot hold it.
   bsSizeable,
 };
 
@@ -60,12 +62,14 @@ class TForm : public TWinControl {
   TBorderIcons BorderIcons() const { return borderIcons_; }
 
   // The client area excludes the frame and the menu bar. A sizeable form
-  // takes this size, and the user changes it.
+  // reports the size it has now, which the user may have changed.
   void SetClientSize(int width, int height);
   int ClientWidth() const;
   int ClientHeight() const;
-  // The least client size the user can give a sizeable form.
+  // The smallest client area the user can size a sizeable form to.
   void SetMinClientSize(int width, int height);
+  int MinClientWidth() const { return minClientWidth_; }
+  int MinClientHeight() const { return minClientHeight_; }
 
   // The background colour.
   void SetColor(TColor color);
@@ -79,8 +83,8 @@ class TForm : public TWinControl {
   void SetTabOrder(const std::vector<TControl*>& controls);
   // Runs each time the form is about to appear, before it is placed.
   void SetOnShow(TNotifyEvent handler) { onShow_ = std::move(handler); }
-  // Runs each time the client area has changed its size, so that the form
-  // can place its controls in it.
+  // Runs each time the client area has changed its size, once the anchors
+  // have placed the controls in it.
   void SetOnResize(TNotifyEvent handler) { onResize_ = std::move(handler); }
   // Lets the user drop files on the form: existing local files only,
   // folders excluded, always copied, never moved. The handler gets their
@@ -124,6 +128,8 @@ class TForm : public TWinControl {
   TNotifyEvent onResize_;
   TDropFilesEvent onDropFiles_;
   std::optional<int> outerWidth_;
+  int minClientWidth_ = 0;
+  int minClientHeight_ = 0;
 };
 
 }  // namespace kestrane

@@ -2,7 +2,9 @@
 #pragma once
 
 // TLabel: a line or block of static text, shown as it is (no markup); it
-// never takes the focus. An auto-sized label takes the size of its text and
+// never takes the focus. A label with a focus control names that control:
+// its caption's "&" marks an access key ("&&" is a literal "&") that puts
+// the focus on the control. An auto-sized label takes the size of its text and
 // keeps its left and top; with word wrap it first wraps at its current
 // width. A fixed-size label keeps the size it is given and wraps or clips
 // inside it.
@@ -27,6 +29,10 @@ class TLabel : public TControl {
   bool WordWrap() const;
   void SetAutoSize(bool autoSize);
   bool AutoSize() const { return autoSize_; }
+  // Alt and the caption's access key focus control; null: the caption
+  // shows "&" as it stands again.
+  void SetFocusControl(TControl* control);
+  TControl* FocusControl() const { return focusControl_; }
 
   // Fits an auto-sized label to its text; the backend calls it again when
   // the font changes.
@@ -35,6 +41,7 @@ class TLabel : public TControl {
  private:
   TAlignment alignment_ = TAlignment::taLeftJustify;
   bool autoSize_ = true;
+  TControl* focusControl_ = nullptr;
 };
 
 }  // namespace kestrane

@@ -10,7 +10,6 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "DesignedLayout.h"
 #include "KestraneUnit.h"
 #include "NativeControl.h"
+#include "Win32UiTest.h"
 
 namespace kestrane {
 namespace {
@@ -37,40 +37,19 @@ SIZE ClientSize(const TControl& control) {
   return {client.right, client.bottom};
 }
 
-RECT PlaceInParent(const TControl& control) {
-  RECT place;
-  ::GetWindowRect(Window(control), &place);
-  ::MapWindowPoints(HWND_DESKTOP, ::GetParent(Window(control)),
-                    reinterpret_cast<POINT*>(&place), 2);
-  return place;
-}
-
 LONG_PTR Style(const TControl& control) { return ::GetWindowLongPtrW(Window(control), GWL_STYLE); }
 
-class FormsTest : public ::testing::Test {
+class FormsTest : public test::TWin32UiTest {
  protected:
   static void SetUpTestSuite() {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return;
-    application_ = new TApplication("kestrane");
-    application_->SetTitle("Kestrane");
-    application_->CreateForm(KestraneForm);
-    application_->CreateForm(ConvertFilesDlg);
-    application_->CreateForm(AboutBox);
-    application_->CreateForm(ReportForm);
+    StartApplication([](TApplication& application) {
+      application.CreateForm(KestraneForm);
+      application.CreateForm(ConvertFilesDlg);
+      application.CreateForm(AboutBox);
+      application.CreateForm(ReportForm);
+    });
   }
-  static void TearDownTestSuite() {
-    delete application_;
-    application_ = nullptr;
-  }
-  void SetUp() override {
-    if (!application_) GTEST_SKIP() << "no X display: make windows-test starts one";
-  }
-
-  static TApplication* application_;
 };
-
-TApplication* FormsTest::application_ = nullptr;
 
 TEST_F(FormsTest, MainMenuHasTheCaptionsAccessKeysAndShortcut) {
   HMENU bar = ::GetMenu(Window(*KestraneForm));
@@ -138,7 +117,7 @@ TEST_F(FormsTest, ControlsStandWhereDesigned) {
       SCOPED_TRACE(std::string(window.name) + ": " + place.name);
       EXPECT_EQ(::GetParent(Window(*place.control)),
                 Window(place.parent ? *place.parent : *window.form));
-      const RECT shown = PlaceInParent(*place.control);
+      const RECT shown = test::PlaceInParent(*place.control);
       EXPECT_EQ(shown.left, place.left);
       EXPECT_EQ(shown.top, place.top);
       if (place.fitsItsText) {

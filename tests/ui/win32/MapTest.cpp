@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +35,7 @@
 #include "PictureSvg.h"
 #include "PngFile.h"
 #include "ReportFormUnit.h"
+#include "Win32UiTest.h"
 
 namespace kestrane {
 namespace {
@@ -152,36 +152,15 @@ void WhileModal(TForm& form, const std::function<void()>& show, const std::funct
   EXPECT_EQ(pending, nullptr) << "the modal loop never ran";
 }
 
-class MapTest : public ::testing::Test {
+class MapTest : public TWin32UiTest {
  protected:
   static void SetUpTestSuite() {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return;
-    application_ = new TApplication("kestrane");
-    application_->SetTitle("Kestrane");
-    application_->CreateForm(ReportForm);
-    application_->CreateForm(MapForm);
+    StartApplication([](TApplication& application) {
+      application.CreateForm(ReportForm);
+      application.CreateForm(MapForm);
+    });
   }
-  static void TearDownTestSuite() {
-    delete application_;
-    application_ = nullptr;
-  }
-  void SetUp() override {
-    if (!application_) GTEST_SKIP() << "no X display: make windows-test starts one";
-  }
-
-  static TApplication* application_;
 };
-
-TApplication* MapTest::application_ = nullptr;
-
-RECT PlaceInParent(const TControl& control) {
-  HWND window = control.Native().Window();
-  RECT place;
-  ::GetWindowRect(window, &place);
-  ::MapWindowPoints(HWND_DESKTOP, ::GetParent(window), reinterpret_cast<POINT*>(&place), 2);
-  return place;
-}
 
 LONG_PTR Style(const TControl& control) {
   return ::GetWindowLongPtrW(control.Native().Window(), GWL_STYLE);

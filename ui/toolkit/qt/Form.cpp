@@ -21,40 +21,55 @@ namespace kestrane {
 
 namespace {
 
+// The client area, whose first size a sizeable form's window is made for.
+class TClientArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  QSize sizeHint() const override { return designed; }
+
+  QSize designed;
+};
+
 class TFormWindow : public QDialog, public TControlLink {
  public:
   explicit TFormWindow(TForm& form)
-      : QDialog(nullptr), TControlLink(form), form_(form), client_(new QWidget(this)) {
+      : QDialog(nullptr), TControlLink(form), form_(form), client_(new TClientArea(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // A form of fixed size is its menu bar plus its client area.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(client_);
     setAutoFillBackground(true);
-    client_->installEventFilter(this);
+    ApplySize();
   }
 
   QWidget* Client() const { return client_; }
 
-  // Fixes the client area at its size, or lets the user size it from its
-  // least size up, the window then sized to hold it.
-  void ApplySize(bool sizeable) {
-    if (!sizeable) {
+  void SetDesignedSize(QSize size) {
+    client_->designed = size;
+    ApplySize();
+  }
+
+  // Fixed styles: the window is the menu bar plus the client area. A
+  // sizeable one starts at that size and the client area takes what the
+  // user gives it.
+  void ApplySize() {
+    const QSize size = client_->designed;
+    if (form_.BorderStyle() != TBorderStyle::bsSizeable) {
       layout()->setSizeConstraint(QLayout::SetFixedSize);
-      if (size_.isValid()) client_->setFixedSize(size_);
+      if (size.isValid()) client_->setFixedSize(size);
       return;
     }
-    layout()->setSizeConstraint(QLayout::SetMinimumSize);
-    client_->setMinimumSize(least_);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    client_->setMinimumSize(form_.MinClientWidth(), form_.MinClientHeight());
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (!size_.isValid()) return;
-    client_->resize(size_);
-    const QWidget* menu = layout()->menuBar();
-    resize(size_.width(), size_.height() + (menu ? menu->sizeHint().height() : 0));
+    if (!size.isValid()) return;
+    // The layout gives the client area its size once the window is shown;
+    // until then the controls are anchored to the size set here.
+    client_->resize(size.expandedTo(client_->minimumSize()));
+    layout()->invalidate();
+    resize(sizeHint());
   }
-  void SetClientSize(QSize size) { size_ = size; }
-  void SetLeastClientSize(QSize size) { least_ = size; }
 
   // The title bar's close button: ends a modal showing with mrCancel.
   void reject() override { done(mrCancel); }
@@ -69,6 +84,7 @@ class TFormWindow : public QDialog, public TControlLink {
       if (!shownBefore_) {
         shownBefore_ = true;
         if (form_.Position() == TPosition::poScreenCenter) CenterOnScreen(*this);
+        if (form_.BorderStyle() == TBorderStyle::bsSizeable) FitOnScreen(*this);
         if (TControl* active = form_.ActiveControl()) Widget(*active).setFocus();
       }
     }
@@ -90,11 +106,6 @@ class TFormWindow : public QDialog, public TControlLink {
       return;
     }
     QDialog::keyPressEvent(event);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == client_ && event->type() == QEvent::Resize && Attached()) form_.DoResize();
-    return QDialog::eventFilter(watched, event);
   }
 
   void dragEnterEvent(QDragEnterEvent* event) override { AcceptFiles(*event); }
@@ -123,9 +134,7 @@ class TFormWindow : public QDialog, public TControlLink {
   }
 
   TForm& form_;
-  QWidget* client_;
-  QSize size_;   // as the form sets it
-  QSize least_{0, 0};  // of a sizeable form
+  TClientArea* client_;
   bool shownBefore_ = false;
 };
 
@@ -149,7 +158,7 @@ void ApplyBorder(TFormWindow& window, TBorderStyle style, TBorderIcons icons) {
     if (!minMax && (icons & biHelp)) flags |= Qt::WindowContextHelpButtonHint;
   }
   window.setWindowFlags(flags);
-  window.ApplySize(style == TBorderStyle::bsSizeable);
+  window.ApplySize();
 }
 
 }  // namespace
@@ -177,15 +186,15 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
 }
 
 void TForm::SetClientSize(int width, int height) {
-  TFormWindow& window = Window(*this);
-  window.SetClientSize({width, height});
-  window.ApplySize(borderStyle_ == TBorderStyle::bsSizeable);
+  Window(*this).SetDesignedSize({width, height});
+  AnchorControls(*this);
 }
 
 void TForm::SetMinClientSize(int width, int height) {
-  TFormWindow& window = Window(*this);
-  window.SetLeastClientSize({width, height});
-  window.ApplySize(borderStyle_ == TBorderStyle::bsSizeable);
+  minClientWidth_ = width;
+  minClientHeight_ = height;
+  Window(*this).ApplySize();
+  AnchorControls(*this);
 }
 
 int TForm::ClientWidth() const { return Window(*this).Client()->width(); }

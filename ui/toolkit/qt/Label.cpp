@@ -71,6 +71,13 @@ void TLabel::SetAutoSize(bool autoSize) {
   AdjustBounds();
 }
 
+void TLabel::SetFocusControl(TControl* control) {
+  focusControl_ = control;
+  // A buddy makes the label show and grab its access key.
+  Widget(*this).setBuddy(control ? &Widget(*control) : nullptr);
+  AdjustBounds();
+}
+
 void TLabel::AdjustBounds() {
   if (!autoSize_) return;
   QLabel& label = Widget(*this);
@@ -80,7 +87,8 @@ void TLabel::AdjustBounds() {
   const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
   const bool wrap = label.wordWrap();
   const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs |
-                    (wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+                    (wrap ? Qt::TextWordWrap : Qt::TextSingleLine) |
+                    (label.buddy() ? Qt::TextShowMnemonic : 0);
   const QRectF available(0, 0, wrap ? label.width() : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   const QRectF needed = QFontMetricsF(label.font()).boundingRect(available, flags, measured);
   // Rounded up, so that the text wraps at the new width as it did at the

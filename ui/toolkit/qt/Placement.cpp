@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "Application.h"
 #include "NativeControl.h"
@@ -23,6 +24,21 @@ void CenterOnScreen(QWidget& window) {
   const QSize outer = window.frameGeometry().size();
   window.move(area.x() + (area.width() - outer.width()) / 2,
               area.y() + (area.height() - outer.height()) / 2);
+}
+
+void FitOnScreen(QWidget& window) {
+  QScreen* screen = window.screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect work = screen->availableGeometry();
+  // The frame, once known, takes its share of the work area.
+  const QSize frame = window.frameGeometry().size() - window.geometry().size();
+  const QSize room = work.size() - frame;
+  if (window.width() > room.width() || window.height() > room.height())
+    window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
+  const QRect outer = window.frameGeometry();
+  window.move(std::max(work.left(), std::min(outer.left(), work.right() + 1 - outer.width())),
+              std::max(work.top(), std::min(outer.top(), work.bottom() + 1 - outer.height())));
 }
 
 void OwnByMainForm(QWidget& window) {

@@ -123,7 +123,7 @@ void TApplication::Run() {
   mainForm_->Show();
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (RunShortCut(message)) continue;
+    if (RunShortCut(message) || RunLabelAccessKey(message)) continue;
     // Tab, Enter, Esc and access keys move about the active form.
     HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
     if (root && ControlOf(root) && ::IsDialogMessageW(root, &message)) continue;

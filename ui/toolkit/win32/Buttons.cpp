@@ -13,6 +13,15 @@ namespace kestrane {
 
 namespace {
 
+// The dialog manager moves the default look to whichever button has the
+// focus, and back; which button Enter works stays the program's choice.
+class TNativeButton : public TNativeControl {
+ public:
+  using TNativeControl::TNativeControl;
+
+  bool isDefault = false;
+};
+
 TShiftState ShiftState(WPARAM keys) {
   TShiftState shift = 0;
   if (keys & MK_SHIFT) shift |= ssShift;
@@ -64,7 +73,7 @@ void ShowGlyph(TBitBtn& button) {
 TBitBtn::TBitBtn(TWinControl* parent) : TControl(parent) {
   TWindowHandle window = CreateChild(*this, parent, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP);
   ::SetWindowSubclass(window.Get(), ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
-  SetNative(std::make_unique<TNativeControl>(*this, std::move(window)));
+  SetNative(std::make_unique<TNativeButton>(*this, std::move(window)));
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
@@ -98,13 +107,12 @@ std::string TBitBtn::Caption() const {
 }
 
 void TBitBtn::SetDefault(bool isDefault) {
+  static_cast<TNativeButton&>(Native()).isDefault = isDefault;
   ::SendMessageW(Native().Window(), BM_SETSTYLE,
                  isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
-bool TBitBtn::IsDefault() const {
-  return (::GetWindowLongPtrW(Native().Window(), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-}
+bool TBitBtn::IsDefault() const { return static_cast<const TNativeButton&>(Native()).isDefault; }
 
 void TBitBtn::SetOnMouseMove(TMouseMoveEvent handler) { onMouseMove_ = std::move(handler); }
 

@@ -34,6 +34,7 @@ LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       if (!control || dynamic_cast<TWinControl*>(control) == nullptr) return HTTRANSPARENT;
       break;
     case WM_COMMAND:
+    case WM_NOTIFY:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
@@ -51,6 +52,8 @@ TNativeControl::TNativeControl(TControl& control, TWindowHandle window)
     : control_(control), window_(std::move(window)) {
   ::SetWindowLongPtrW(window_.Get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
 }
+
+void TNativeControl::Placed(const RECT&, int) {}
 
 void RegisterWindowClasses() {
   static bool registered = false;
@@ -96,6 +99,14 @@ TControl* ControlOf(HWND window) {
   return reinterpret_cast<TControl*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
+TControl* FindControl(const TControl& root, HWND window) {
+  if (root.Native().Window() == window) return const_cast<TControl*>(&root);
+  for (int i = 0; i < root.ComponentCount(); ++i)
+    if (const auto* child = dynamic_cast<const TControl*>(root.Components(i)))
+      if (TControl* found = FindControl(*child, window)) return found;
+  return nullptr;
+}
+
 TForm* FormOf(const TControl& control) {
   const TControl* top = &control;
   while (top->Parent()) top = top->Parent();
@@ -111,13 +122,66 @@ int Scale(int designed, int dpi) { return ::MulDiv(designed, dpi, USER_DEFAULT_S
 
 int Unscale(int pixels, int dpi) { return ::MulDiv(pixels, USER_DEFAULT_SCREEN_DPI, dpi); }
 
-void PlaceWindow(const TControl& control) {
+namespace {
+
+bool Anchored(const TControl& control) {
+  return control.Parent() && control.Anchors() != kDefaultAnchors;
+}
+
+// How far the parent's client area has grown, in its own pixels, since the
+// control was placed.
+SIZE Growth(const TControl& control, int dpi) {
   const TNativeControl& native = control.Native();
+  RECT client;
+  ::GetClientRect(control.Parent()->Native().Window(), &client);
+  return {client.right - Scale(native.parentSize.cx, dpi),
+          client.bottom - Scale(native.parentSize.cy, dpi)};
+}
+
+TBounds ToBounds(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+// Notes where the control stands now, in the size its parent has now, as the
+// place its anchors start from.
+void NotePlace(TControl& control, const TBounds& place) {
+  TNativeControl& native = control.Native();
+  native.bounds = {place.left, place.top, place.left + place.width, place.top + place.height};
+  if (control.Parent()) native.parentSize = DesignedClientSize(*control.Parent());
+}
+
+}  // namespace
+
+void PlaceWindow(const TControl& control) {
+  TNativeControl& native = control.Native();
   const int dpi = WindowDpi(native.Window());
   const RECT& r = native.bounds;
-  ::SetWindowPos(native.Window(), nullptr, Scale(r.left, dpi), Scale(r.top, dpi),
-                 Scale(r.right - r.left, dpi), Scale(r.bottom - r.top, dpi),
+  // Scaled first, then anchored in the window's own pixels, so that an
+  // anchored edge keeps its distance to the pixel.
+  TBounds place{Scale(r.left, dpi), Scale(r.top, dpi), Scale(r.right - r.left, dpi),
+                Scale(r.bottom - r.top, dpi)};
+  if (Anchored(control)) {
+    const SIZE growth = Growth(control, dpi);
+    place = AnchoredBounds(place, control.Anchors(), growth.cx, growth.cy);
+  }
+  ::SetWindowPos(native.Window(), nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+  native.Placed({place.left, place.top, place.left + place.width, place.top + place.height},
+                dpi);
+}
+
+TBounds CurrentBounds(const TControl& control) {
+  const TNativeControl& native = control.Native();
+  const TBounds designed = ToBounds(native.bounds);
+  if (!Anchored(control)) return designed;
+  const int dpi = WindowDpi(native.Window());
+  const SIZE growth = Growth(control, dpi);
+  return AnchoredBounds(designed, control.Anchors(), Unscale(growth.cx, dpi),
+                        Unscale(growth.cy, dpi));
+}
+
+SIZE DesignedClientSize(const TWinControl& control) {
+  if (const auto* form = dynamic_cast<const TForm*>(&control))
+    return {form->ClientWidth(), form->ClientHeight()};
+  return {control.Width(), control.Height()};
 }
 
 std::optional<TFont> EffectiveFont(const TControl& control) {
@@ -154,21 +218,31 @@ void TControl::SetNative(std::unique_ptr<TNativeControl> native) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  native_->bounds = {left, top, left + width, top + height};
+  NotePlace(*this, {left, top, width, height});
   PlaceWindow(*this);
+  // The controls inside follow their anchors.
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* child = dynamic_cast<TControl*>(Components(i))) Rescale(*child);
 }
 
 void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 
 void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
 
-int TControl::Left() const { return native_->bounds.left; }
+void TControl::SetAnchors(TAnchors anchors) {
+  const TBounds now = CurrentBounds(*this);
+  anchors_ = anchors;
+  NotePlace(*this, now);
+  if (parent_) PlaceWindow(*this);
+}
 
-int TControl::Top() const { return native_->bounds.top; }
+int TControl::Left() const { return CurrentBounds(*this).left; }
 
-int TControl::Width() const { return native_->bounds.right - native_->bounds.left; }
+int TControl::Top() const { return CurrentBounds(*this).top; }
 
-int TControl::Height() const { return native_->bounds.bottom - native_->bounds.top; }
+int TControl::Width() const { return CurrentBounds(*this).width; }
+
+int TControl::Height() const { return CurrentBounds(*this).height; }
 
 bool TControl::Visible() const { return ::IsWindowVisible(native_->Window()); }
 

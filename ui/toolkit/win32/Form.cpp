@@ -3,6 +3,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Application.h"
@@ -58,8 +59,7 @@ TBitBtn* FindButton(const TForm& form, bool (TBitBtn::*test)() const) {
   return nullptr;
 }
 
-// The outer size of the window whose client area, below the menu bar, has
-// the designed size at the window's DPI.
+// The outer size of the window around a client area of the designed size.
 SIZE OuterSize(HWND window, SIZE client) {
   const int dpi = WindowDpi(window);
   RECT outer{0, 0, Scale(client.cx, dpi), Scale(client.cy, dpi)};
@@ -90,6 +90,26 @@ void FitWindow(const TForm& form) {
     ::SetWindowPos(window, nullptr, 0, 0, now.right - now.left, now.bottom - now.top + missing,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+}
+
+// Makes a sizeable form that the work area of its monitor cannot hold
+// smaller, down to its smallest size, and moves it inside.
+void FitOnScreen(const TForm& form) {
+  HWND window = form.Native().Window();
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  const SIZE smallest = OuterSize(window, {form.MinClientWidth(), form.MinClientHeight()});
+  RECT outer;
+  ::GetWindowRect(window, &outer);
+  const LONG width =
+      std::max(smallest.cx, std::min(outer.right - outer.left, work.right - work.left));
+  const LONG height =
+      std::max(smallest.cy, std::min(outer.bottom - outer.top, work.bottom - work.top));
+  const LONG left = std::max(work.left, std::min(outer.left, work.right - width));
+  const LONG top = std::max(work.top, std::min(outer.top, work.bottom - height));
+  ::SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ApplyBorder(TForm& form, TBorderStyle border, TBorderIcons icons) {
@@ -159,8 +179,12 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_COMMAND: {
       const auto id = LOWORD(wParam);
       if (lParam) {
-        auto* button = dynamic_cast<TBitBtn*>(ControlOf(reinterpret_cast<HWND>(lParam)));
-        if (button && HIWORD(wParam) == BN_CLICKED) button->Click();
+        TControl* control = FindControl(*form, reinterpret_cast<HWND>(lParam));
+        if (auto* button = dynamic_cast<TBitBtn*>(control)) {
+          if (HIWORD(wParam) == BN_CLICKED) button->Click();
+        } else if (control && control->Native().command) {
+          control->Native().command(HIWORD(wParam));
+        }
         return 0;
       }
       // Enter and Esc, as the dialog manager reports them.
@@ -173,6 +197,35 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       if (TMenuItem* item = MenuItemOf(id)) item->Click();
       return 0;
     }
+    case WM_NOTIFY: {
+      auto& header = *reinterpret_cast<NMHDR*>(lParam);
+      TControl* control = FindControl(*form, header.hwndFrom);
+      if (control && control->Native().notify) return control->Native().notify(header);
+      break;
+    }
+    case WM_SIZE:
+      // The controls follow their anchors, then the resize handler sees
+      // them in their new places.
+      if (wParam != SIZE_MINIMIZED) {
+        Rescale(*form);
+        form->DoResize();
+      }
+      return 0;
+    case WM_GETMINMAXINFO:
+      if (form->BorderStyle() == TBorderStyle::bsSizeable) {
+        auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
+        const SIZE smallest =
+            OuterSize(window, {form->MinClientWidth(), form->MinClientHeight()});
+        limits.ptMinTrackSize.x = std::max(limits.ptMinTrackSize.x, smallest.cx);
+        limits.ptMinTrackSize.y = std::max(limits.ptMinTrackSize.y, smallest.cy);
+        // The designed size may be more than the screen holds until the
+        // first showing fits it there; Windows would cut it at once, and
+        // the anchors would start from the cut size.
+        const SIZE designed = OuterSize(window, NativeForm(*form).clientSize);
+        limits.ptMaxTrackSize.x = std::max(limits.ptMaxTrackSize.x, designed.cx);
+        limits.ptMaxTrackSize.y = std::max(limits.ptMaxTrackSize.y, designed.cy);
+      }
+      return 0;
     case DM_GETDEFID:
       if (TBitBtn* button = FindButton(*form, &TBitBtn::IsDefault))
         return MAKELRESULT(::GetDlgCtrlID(button->Native().Window()), DC_HASDEFID);
@@ -197,23 +250,12 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_DROPFILES:
       DropFiles(*form, reinterpret_cast<HDROP>(wParam));
       return 0;
-    case WM_SIZE:
-      if (wParam != SIZE_MINIMIZED) form->DoResize();
-      return 0;
-    case WM_GETMINMAXINFO:
-      if (form->BorderStyle() == TBorderStyle::bsSizeable) {
-        const SIZE least = OuterSize(window, NativeForm(*form).leastClientSize);
-        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        limits->ptMinTrackSize = {least.cx, least.cy};
-        return 0;
-      }
-      break;
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       ::SetWindowPos(window, nullptr, suggested->left, suggested->top,
                      suggested->right - suggested->left, suggested->bottom - suggested->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-      // A sizeable form keeps the size the user gave it, as Windows scales it.
+      // A sizeable form keeps the size the user gave it, scaled.
       if (form->BorderStyle() != TBorderStyle::bsSizeable) FitWindow(*form);
       Rescale(*form);
       ApplyFonts(*form);
@@ -263,29 +305,29 @@ void TForm::SetClientSize(int width, int height) {
 
 namespace {
 
-// The client area as it is now, in designed pixels.
-SIZE CurrentClientSize(const TForm& form) {
+// The designed size while the window has it, scaled; otherwise the size the
+// user gave it, unscaled.
+SIZE ClientSizeNow(const TForm& form) {
   HWND window = form.Native().Window();
+  const int dpi = WindowDpi(window);
+  const SIZE designed = NativeForm(form).clientSize;
   RECT client;
   ::GetClientRect(window, &client);
-  const int dpi = WindowDpi(window);
-  return {Unscale(client.right, dpi), Unscale(client.bottom, dpi)};
+  const auto now = [dpi](int designed, int pixels) {
+    return Scale(designed, dpi) == pixels ? designed : Unscale(pixels, dpi);
+  };
+  return {now(designed.cx, client.right), now(designed.cy, client.bottom)};
 }
 
 }  // namespace
 
-int TForm::ClientWidth() const {
-  if (borderStyle_ == TBorderStyle::bsSizeable) return CurrentClientSize(*this).cx;
-  return NativeForm(*this).clientSize.cx;
-}
+int TForm::ClientWidth() const { return ClientSizeNow(*this).cx; }
 
-int TForm::ClientHeight() const {
-  if (borderStyle_ == TBorderStyle::bsSizeable) return CurrentClientSize(*this).cy;
-  return NativeForm(*this).clientSize.cy;
-}
+int TForm::ClientHeight() const { return ClientSizeNow(*this).cy; }
 
 void TForm::SetMinClientSize(int width, int height) {
-  NativeForm(*this).leastClientSize = {width, height};
+  minClientWidth_ = width;
+  minClientHeight_ = height;
 }
 
 void TForm::SetColor(TColor color) {
@@ -324,6 +366,7 @@ void TForm::Show() {
   if (!native.shownBefore) {
     native.shownBefore = true;
     if (position_ == TPosition::poScreenCenter) CenterOnScreen(window);
+    if (borderStyle_ == TBorderStyle::bsSizeable) FitOnScreen(*this);
   }
   ::ShowWindow(window, SW_SHOW);
   ::SetForegroundWindow(window);
@@ -352,7 +395,9 @@ TModalResult TForm::ShowModal() {
   Show();
   MSG message;
   while (!native.modalEnd && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (RunShortCut(message) || ::IsDialogMessageW(window, &message)) continue;
+    if (RunShortCut(message) || RunLabelAccessKey(message) ||
+        ::IsDialogMessageW(window, &message))
+      continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }

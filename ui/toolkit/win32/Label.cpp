@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "AccessKeys.h"
+#include "Edit.h"
+#include "Form.h"
 #include "Label.h"
 #include "NativeControl.h"
+#include "Platform.h"
 #include "Win32Api.h"
+#include "Win32Form.h"
 
 namespace kestrane {
 
@@ -16,13 +21,44 @@ DWORD AlignmentStyle(TAlignment alignment) {
   return SS_LEFT;
 }
 
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
+// The label of root's, its panels' included, that names a control the user
+// can reach with key; null for none.
+TLabel* LabelFor(const TComponent& root, char32_t key) {
+  for (int i = 0; i < root.ComponentCount(); ++i) {
+    TComponent* child = root.Components(i);
+    if (auto* label = dynamic_cast<TLabel*>(child)) {
+      TControl* target = label->FocusControl();
+      if (target && AccessKey(label->Caption()) == key && target->Visible() && target->Enabled())
+        return label;
+    }
+    if (dynamic_cast<TWinControl*>(child))
+      if (TLabel* label = LabelFor(*child, key)) return label;
+  }
+  return nullptr;
+}
+
+bool IsForm(HWND window) {
+  wchar_t name[32];
+  const int length = ::GetClassNameW(window, name, 32);
+  return std::wstring_view(name, length > 0 ? static_cast<size_t>(length) : 0) == kFormClass;
 }
 
 }  // namespace
+
+bool RunLabelAccessKey(const MSG& message) {
+  // The dialog manager would look for the key among the statics, and move
+  // the focus with messages that only dialogs take.
+  if (message.message != WM_SYSCHAR) return false;
+  HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
+  auto* form = root && IsForm(root) ? dynamic_cast<TForm*>(ControlOf(root)) : nullptr;
+  if (!form || !::IsWindowEnabled(root)) return false;
+  TLabel* label = LabelFor(*form, UpperCase(static_cast<char32_t>(message.wParam)));
+  if (!label) return false;
+  TControl* target = label->FocusControl();
+  target->SetFocus();
+  if (auto* edit = dynamic_cast<TEdit*>(target)) edit->SelectAll();
+  return true;
+}
 
 TLabel::TLabel(TWinControl* parent) : TControl(parent) {
   // Texts are shown as they are: "&" is no access key.
@@ -64,6 +100,17 @@ void TLabel::SetAutoSize(bool autoSize) {
   AdjustBounds();
 }
 
+void TLabel::SetFocusControl(TControl* control) {
+  focusControl_ = control;
+  HWND window = Native().Window();
+  LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
+  style = control ? style & ~static_cast<LONG_PTR>(SS_NOPREFIX)
+                  : style | static_cast<LONG_PTR>(SS_NOPREFIX);
+  ::SetWindowLongPtrW(window, GWL_STYLE, style);
+  ::InvalidateRect(window, nullptr, TRUE);
+  AdjustBounds();
+}
+
 void TLabel::AdjustBounds() {
   if (!autoSize_) return;
   HWND window = Native().Window();
@@ -77,7 +124,8 @@ void TLabel::AdjustBounds() {
                               : ::GetStockObject(DEFAULT_GUI_FONT));
   RECT needed{0, 0, WordWrap() ? Scale(Width(), dpi) : 0, 0};
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (WordWrap() ? DT_WORDBREAK : 0));
+              DT_CALCRECT | (focusControl_ ? 0 : DT_NOPREFIX) | DT_EXPANDTABS |
+                  (WordWrap() ? DT_WORDBREAK : 0));
   ::SelectObject(dc, old);
   ::ReleaseDC(window, dc);
   const bool keepWidth = WordWrap() && WindowText(window).empty();

@@ -11,12 +11,6 @@ namespace kestrane {
 
 namespace {
 
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 // The edit control keeps its lines apart with CR LF.
 std::vector<std::string> SplitLines(std::wstring_view text) {
   std::vector<std::string> lines;

@@ -32,4 +32,7 @@ std::string ToUtf8(std::wstring_view wide);
 // bytes show as letters rather than as U+FFFD.
 std::wstring MessageToWide(std::string_view text);
 
+// The text of a window or control.
+std::wstring WindowText(HWND window);
+
 }  // namespace kestrane

@@ -21,7 +21,6 @@ class TNativeForm : public TNativeControl {
   TMainMenu* menu = nullptr;
   TColor color = TColor::clBtnFace;
   SIZE clientSize{};  // designed
-  SIZE leastClientSize{};  // of a sizeable form
   bool shownBefore = false;
   bool modal = false;
   std::optional<TModalResult> modalEnd;
@@ -50,5 +49,9 @@ HWND OwnerWindow();
 // A key press that works a menu item of the window's form, whose shortcut it
 // is; true when it did.
 bool RunShortCut(const MSG& message);
+
+// Alt and the access key of a label with a focus control, pressed in a form:
+// puts the focus on that control; true when it did.
+bool RunLabelAccessKey(const MSG& message);
 
 }  // namespace kestrane
