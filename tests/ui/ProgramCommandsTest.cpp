@@ -72,8 +72,7 @@ void TProgramCommandsTest::ConvertThenCheck() {
   QVERIFY2(main, "the main window did not come up");
 
   // The open dialog starts in the home folder: the user walks to the logs.
-  QVERIFY(Type(display, *main, {"alt+f", "l"}));
-  std::optional<QString> open = ShownWindow(display, "^Open$");
+  std::optional<QString> open = TypeUntilShown(display, *main, {"alt+f", "l"}, "^Open$");
   QVERIFY2(open, "the open dialog did not come up");
   QVERIFY(Type(display, *open, {"ctrl+a"}));
   QVERIFY(TypeText(display, *open, logs.path()));
@@ -106,8 +105,7 @@ void TProgramCommandsTest::ConvertThenCheck() {
   // Check Logs...: the open dialog is where the logs were picked; nothing
   // is written.
   const QStringList before = logs.entryList(QDir::Files, QDir::Name);
-  QVERIFY(Type(display, *main, {"alt+f", "c"}));
-  open = ShownWindow(display, "^Open$");
+  open = TypeUntilShown(display, *main, {"alt+f", "c"}, "^Open$");
   QVERIFY2(open, "the open dialog did not come up again");
   QVERIFY(Type(display, *open, {"ctrl+a"}));
   QVERIFY(TypeText(display, *open, "\"xlog.edi\" \"iaru-144.edi\""));

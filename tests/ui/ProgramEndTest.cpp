@@ -104,8 +104,7 @@ void TProgramEndTest::LeavesNothing() {
   QVERIFY2(main, qPrintable("the main window did not come up; the program said: " + said()));
   // File > Open... and Esc: Qt's file dialog is what would keep settings,
   // when it is put away.
-  QVERIFY(Type(display, *main, {"alt+f", "o"}));
-  const std::optional<QString> dialog = ShownWindow(display, "^Open$");
+  const std::optional<QString> dialog = TypeUntilShown(display, *main, {"alt+f", "o"}, "^Open$");
   QVERIFY2(dialog, "the open dialog did not come up");
   QVERIFY(Type(display, *dialog, {"Escape"}));
   QTRY_VERIFY_WITH_TIMEOUT(!IsShown(display, "^Open$"), kEndMs);

@@ -5,12 +5,14 @@
 // drives it: xdotool waits for its windows and types into them.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 #include <optional>
 
@@ -119,6 +121,27 @@ inline bool Type(const QString& display, const QString& window, const QStringLis
   return XDoTool(display,
                  QStringList{"windowfocus", "--sync", window, "key", "--delay", "100"} + keys)
       .has_value();
+}
+
+// Types keys into window until a window titled title is shown, and returns
+// its id. A window that has just been mapped may lose keys that come before
+// it takes input, more often on a loaded machine: a try that brought nothing
+// within a few seconds is put back with Escapes and made again.
+inline std::optional<QString> TypeUntilShown(const QString& display, const QString& window,
+                                             const QStringList& keys, const QString& title) {
+  constexpr int kTries = 3;
+  constexpr int kTryMs = 5000;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    if (!Type(display, window, keys)) return std::nullopt;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kTryMs) {
+      if (IsShown(display, title)) return ShownWindow(display, title);
+      QTest::qWait(100);
+    }
+    Type(display, window, {"Escape", "Escape"});
+  }
+  return std::nullopt;
 }
 
 // Focuses window and types text into it, character by character.
