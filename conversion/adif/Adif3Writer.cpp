@@ -10,6 +10,7 @@
 
 #include "Adif3Enumerations.h"
 #include "AdifDateTime.h"
+#include "AdifFreeText.h"
 #include "AdifShortField.h"
 #include "ByteWords.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 // The free text before the header's first field; it must not begin with '<'.
 constexpr std::string_view kHeaderText = "ADIF 3.1.4 written by Kestrane 1.0 from EDI contest logs";
+static_assert(IsFreeText(kHeaderText));
 
 constexpr std::string_view kNotALocator =
     "is not a Maidenhead locator of 4, 6 or 8 characters; GRIDSQUARE and DISTANCE left out";
