@@ -2,6 +2,7 @@
 #include "ConversionProperties.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "Adif3File.h"
@@ -341,6 +342,24 @@ void FuzzLenient(const TInput& input) {
   CheckAgainstAlone(input, lenient, blocks, true);
 }
 
+// The QSOs of which the ADIF 3 writer said it wrote no record, as it warns
+// of them: one warning per file, which counts the lines after the first.
+std::size_t RecordsLeftOut(const std::vector<TWarning>& warnings) {
+  constexpr std::string_view kLeftOut = "QSO line without a value ADIF can take; no record written";
+  constexpr std::string_view kMore = " (and ";
+  std::size_t count = 0;
+  for (const TWarning& warning : warnings) {
+    const std::string_view text = warning.Text;
+    if (!text.starts_with(kLeftOut)) continue;
+    count += 1;
+    if (text.size() > kLeftOut.size()) {
+      Check(text.substr(kLeftOut.size()).starts_with(kMore), "an odd warning", text);
+      count += std::strtoul(text.data() + kLeftOut.size() + kMore.size(), nullptr, 10);
+    }
+  }
+  return count;
+}
+
 // --adif3, with --lenient or without, its reads cut, ends as the ADIF 1.00
 // run of the same reader over the same files, after records of the same
 // QSOs, in a well-formed file; it warns only of the files it read, first as
@@ -355,7 +374,7 @@ void FuzzAdif3(const TInput& input, bool lenient) {
   Check(adif3.Kind == adif1.Kind && adif3.Message == adif1.Message,
         "the ADIF 3 run ends another way", adif3.Message);
   CheckEnd(adif3, blocks.size(), input.Paths, input, lenient);
-  CheckAdif3File(adif3.Output, CountRecords(blocks));
+  CheckAdif3File(adif3.Output, CountRecords(blocks) - RecordsLeftOut(adif3.Warnings));
   CheckWarnings(adif3, FilesRead(adif1, blocks.size()), input, adif1.Warnings);
 }
 

@@ -444,6 +444,12 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, std::int32_t km,
     Warn(warnings, line, "adif3-points", "QSO points", qso.Points.View(),
          "are not an integer; APP_KESTRANE_QSO_PTS left out");
 
+  // A record of the log's fields alone would tell nothing of a QSO, and a
+  // bare <EOR> is dropped by readers: the line gives a warning instead.
+  if (static_cast<std::size_t>(out - start) == bandField_.Size + stationFieldsSize_) {
+    warnings.Add(line, "adif3-record", "QSO line without a value ADIF can take; no record written");
+    return start;
+  }
   out = PutText(out, " <EOR>\r\n");
   if (*start == ' ') {
     std::memmove(start, start + 1, static_cast<std::size_t>(out - start - 1));

@@ -549,6 +549,23 @@ TEST_F(KestraneConvertTest, LenientReadingWritesAdif3Too) {
   EXPECT_EQ(withoutTimestamp(test::ReadBytes(output_)), expected);
 }
 
+// A QSO line of which lenient reading keeps no value ADIF can take gives a
+// warning and no record: no bare <EOR>, nor a record of the log's fields.
+TEST_F(KestraneConvertTest, LenientAdif3WritesNoRecordForAQsoLineWithNothingInIt) {
+  const std::string log = Write("nothing.edi", test::EdiLines({test::QsoLine(1), "x", test::QsoLine(3)}));
+  const TCommandResult result = Convert({"--lenient", "--adif3", "-o", output_, log});
+  EXPECT_EQ(result.Status, 0);
+  EXPECT_NE(result.Err.find(log + ":41: warning: QSO line without a value ADIF can take; "
+                                  "no record written\n"),
+            std::string::npos)
+      << result.Err;
+  const std::string text = test::ReadBytes(output_);
+  const std::string records = text.substr(text.find("<EOH>\r\n") + 7);
+  EXPECT_TRUE(records.starts_with("<CALL:5>CALL1 ")) << records;
+  EXPECT_EQ(records.find("\r\n"), records.find("\r\n<CALL:5>CALL3 ")) << records;
+  EXPECT_EQ(std::count(records.begin(), records.end(), '\n'), 2) << records;
+}
+
 TEST_F(KestraneConvertTest, LenientGivesTheDefaultBytesForValidLogs) {
   const std::vector<std::string> names = {"iaru-144", "nac-432", "mac-23cm"};
   std::vector<std::string> arguments = {"-o", output_, "--lenient"};
