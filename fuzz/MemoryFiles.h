@@ -48,6 +48,10 @@ class TMemoryFiles {
   // Memory has no disk space to reserve: a file system without fallocate.
   static int Fallocate(int fd, int mode, off_t offset, off_t length);
   static int Truncate(int fd, off_t length);
+  static int Fstat(int fd, struct stat* info);
+  static int Sync(int fd);
+  static int Rename(const char* from, const char* to, bool replace);
+  static int Unlink(const char* path);
   static TOpenFile* Find(int fd);
 
   static TMemoryFiles* active_;

@@ -10,6 +10,7 @@
 #include "Errors.h"
 #include "LenientReader.h"
 #include "File.h"
+#include "OutputFile.h"
 #include "RunBuffers.h"
 #include "TextWriter.h"
 
@@ -48,15 +49,19 @@ void RunConversion(const std::vector<std::string>& inputs,
   TCentury century;
   TReadPlace unwatched;
   TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
-  TTextWriter out(options.StandardOutput ? TFile::StandardOutput()
-                                         : TFile::CreateForWriting(output),
-                  buffers.Output);
+  std::optional<TOutputFile> file;
+  if (options.StandardOutput)
+    file.emplace(TFile::StandardOutput(), buffers.Output);
+  else
+    file.emplace(output, buffers.Output);
+  TTextWriter& out = file->Text();
   std::optional<TAdifWriter> adif;
   std::optional<TAdif3Writer> adif3;
   if (options.Adif3)
     adif3.emplace(out, options.Created, buffers.Adif3);
   else
     adif.emplace(out);
+  file->MarkWhole();
   for (const std::string& input : inputs) {
     TFileWarnings warnings(input, options.Warnings);
     ReadInput(input, *log, century, report, warnings, place, options, buffers.Input);
@@ -64,10 +69,11 @@ void RunConversion(const std::vector<std::string>& inputs,
       adif3->WriteLog(*log, warnings);
     else
       adif->WriteBlock(*log);
+    file->MarkWhole();
     warnings.Report();
     if (options.Converted) options.Converted(input, std::max(log->QsoCount, 0));
   }
-  out.Close();
+  file->Finish();
 }
 
 }  // namespace kestrane

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "File.h"
+#include "ClosedPipe.h"
+#include "UnfinishedFile.h"
 #include "WindowsSysCalls.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <memory>
 
 namespace kestrane {
@@ -34,8 +38,10 @@ constexpr std::size_t kMostPerCall = std::size_t{1} << 30;
 }  // namespace
 
 TSysCalls& SysCalls() {
-  static TSysCalls calls{::CreateFileW, ::ReadFile, ::WriteFile, ::CloseHandle,
-                         ::GetFileInformationByHandle};
+  static TSysCalls calls{::CreateFileW, ::ReadFile,         ::WriteFile,
+                         ::CloseHandle, ::GetFileInformationByHandle,
+                         ::SetFilePointerEx, ::SetEndOfFile, ::FlushFileBuffers,
+                         ::MoveFileExW, ::DeleteFileW};
   return calls;
 }
 
@@ -62,7 +68,9 @@ std::wstring WindowsPath(const std::string& path) {
 struct TFile::TOpenFile {
   HANDLE handle;
   std::string path;
-  bool owned = true;  // standard output stays the process's
+  bool owned = true;         // standard output stays the process's
+  bool replaceable = false;  // opened to be replaced, which no one holds against
+  std::uint64_t written = 0;
 };
 
 void TFile::TCloseQuietly::operator()(TOpenFile* file) const noexcept {
@@ -91,6 +99,44 @@ TFile TFile::CreateForWriting(const std::string& path) {
   return TFile(new TOpenFile{handle, path});
 }
 
+// Opened as a new output would be, and with the right to delete the file,
+// which its replacement needs: a program that holds the file without
+// sharing it is met now, before any input is read, with the sharing
+// violation a new output would meet. Where another program lets the file
+// be written but not replaced, or the file may be written but not deleted,
+// it is written in place, as it would have been.
+std::optional<TFile> TFile::OpenExistingForWriting(const std::string& path) {
+  HANDLE handle =
+      OpenPath(path, GENERIC_WRITE | DELETE, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  const bool replaceable = handle != INVALID_HANDLE_VALUE;
+  if (!replaceable) {
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION)
+      handle = OpenPath(path, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    else
+      ::SetLastError(error);
+  }
+  if (handle == INVALID_HANDLE_VALUE) {
+    if (::GetLastError() == ERROR_FILE_NOT_FOUND) return std::nullopt;
+    throw LastIoError(path);
+  }
+  return TFile(new TOpenFile{handle, path, true, replaceable});
+}
+
+// The new file may be read and, by the handler of the console's events,
+// deleted while it is written; it takes the folder's permissions, as a new
+// output does, whatever the model.
+std::optional<TFile> TFile::CreateNew(const std::string& path, const std::string& shown,
+                                      const TFile*, bool& denied) {
+  const HANDLE handle = OpenPath(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                 CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+  if (handle != INVALID_HANDLE_VALUE) return TFile(new TOpenFile{handle, shown, true, true});
+  const DWORD error = ::GetLastError();
+  denied = error == ERROR_ACCESS_DENIED;
+  if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS || denied) return std::nullopt;
+  throw IoErrorWithCode(static_cast<int>(error), shown);
+}
+
 // The handle is written through WriteFile, so the bytes go out as they are,
 // with no translation of line ends, whether to a console, a pipe or a file.
 TFile TFile::StandardOutput() {
@@ -111,10 +157,15 @@ void TFile::WriteAll(const char* data, std::size_t size) {
   while (size > 0) {
     DWORD put = 0;
     if (!SysCalls().Write(open_->handle, data,
-                          static_cast<DWORD>(std::min(size, kMostPerCall)), &put, nullptr))
-      throw LastIoError(open_->path);
+                          static_cast<DWORD>(std::min(size, kMostPerCall)), &put, nullptr)) {
+      const DWORD error = ::GetLastError();
+      if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE)
+        throw TClosedPipe(IoErrorWithCode(static_cast<int>(error), open_->path));
+      throw IoErrorWithCode(static_cast<int>(error), open_->path);
+    }
     data += put;
     size -= put;
+    open_->written += put;
   }
 }
 
@@ -123,6 +174,76 @@ void TFile::Close() {
   // CloseHandle releases the handle even when it reports a failure.
   const std::unique_ptr<TOpenFile> file(open_.release());
   if (file->owned && !SysCalls().Close(file->handle)) throw LastIoError(file->path);
+}
+
+std::uint64_t TFile::Written() const { return open_->written; }
+
+bool TFile::IsOnDisk() const { return ::GetFileType(open_->handle) == FILE_TYPE_DISK; }
+
+bool TFile::IsReplaceable() const { return open_->replaceable && IsOnDisk(); }
+
+void TFile::CutBack(std::uint64_t size) {
+  LARGE_INTEGER distance{};
+  distance.QuadPart = static_cast<LONGLONG>(size);
+  if (!SysCalls().SetPointer(open_->handle, distance, nullptr, FILE_BEGIN) ||
+      !SysCalls().SetEnd(open_->handle))
+    throw LastIoError(open_->path);
+  open_->written = size;
+}
+
+void TFile::Sync() {
+  if (!SysCalls().Flush(open_->handle)) throw LastIoError(open_->path);
+}
+
+// Windows' links are rare, and a file put in the place of one replaces it.
+std::string LinkTarget(const std::string& path) { return path; }
+
+// "C:name" names a file in the drive's current folder.
+std::string PathBeside(const std::string& path, const std::string& name) {
+  const auto separator = path.find_last_of("\\/:");
+  return separator == std::string::npos ? name : path.substr(0, separator + 1) + name;
+}
+
+// Written through: the move is on the disk, after the file's bytes, when it
+// returns.
+bool MoveFile(const std::string& from, const std::string& to, bool replace,
+              const std::string& shown) {
+  const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+  if (SysCalls().Move(WindowsPath(from).c_str(), WindowsPath(to).c_str(), flags)) return true;
+  const DWORD error = ::GetLastError();
+  if (!replace && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) return false;
+  throw IoErrorWithCode(static_cast<int>(error), shown);
+}
+
+void RemoveFile(const std::string& path) noexcept {
+  try {
+    SysCalls().Delete(WindowsPath(path).c_str());
+  } catch (...) {
+    // Out of memory for the path: the file stays.
+  }
+}
+
+namespace {
+
+// The unfinished file's path as Windows takes it, which whoever takes it
+// out of here owns: the handler of a console event, which runs on a thread
+// of its own, never gives it back, as the program ends.
+std::atomic<wchar_t*> unfinished{nullptr};
+static_assert(std::atomic<wchar_t*>::is_always_lock_free);
+
+}  // namespace
+
+void KeepUnfinished(const std::string& path) {
+  const std::wstring wide = WindowsPath(path);
+  wchar_t* copy = new wchar_t[wide.size() + 1];
+  std::memcpy(copy, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+  delete[] unfinished.exchange(copy);
+}
+
+void ForgetUnfinished() noexcept { delete[] unfinished.exchange(nullptr); }
+
+void RemoveUnfinished() noexcept {
+  if (wchar_t* path = unfinished.exchange(nullptr)) ::DeleteFileW(path);
 }
 
 // The file is opened with no access, which neither a lock nor another
