@@ -4,7 +4,8 @@
 // and the instructions it runs per QSO.
 //
 // The floor is kestrane-floor: one process that reads the same input bytes
-// and writes a new file of the output's size with plain buffered I/O. Each
+// and writes a new file of the output's size with plain buffered I/O, puts
+// it on the disk and moves it over the output, as the converter does. Each
 // mode has its own floor, as each writes an output of its own size. For
 // reference, cat does the same as two processes (the inputs to /dev/null, a
 // file of the output's size to a new file); for a file it uses

@@ -7,16 +7,21 @@
 #include <string_view>
 #include <vector>
 
+#include "ClosedPipe.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "Conversion.h"
 #include "Errors.h"
 #include "FileCheck.h"
 #include "MessageLines.h"
+#include "Signals.h"
 
 namespace {
 
 using namespace kestrane;
+
+// The exit status of a run whose output was a pipe that its reader closed.
+constexpr int kReaderClosed = 3;
 
 void PrintWarning(const TWarning& warning) { Print(stderr, WarningLine(warning) + '\n'); }
 
@@ -36,6 +41,10 @@ int Convert(const TCommandLine& line) {
                   [](std::string_view message) { Print(stderr, std::string(message) + '\n'); });
   } catch (const TSilentStop&) {
     return 1;
+  } catch (const TClosedPipe&) {
+    // The reader of the output (standard output, a named pipe) has had what
+    // it wanted, as head has: nothing to say.
+    return kReaderClosed;
   } catch (const std::exception& error) {
     Print(stderr, StopLine(error, place) + '\n');
     return 1;
@@ -71,6 +80,7 @@ int Check(const TCommandLine& line) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  HandleEndingSignals();
   std::vector<std::string> arguments = ProgramArguments(argc, argv);
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());

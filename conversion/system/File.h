@@ -112,8 +112,8 @@ std::string PathBeside(const std::string& path, const std::string& name);
 // Puts the file at from in the place of to, in one step: a reader of to
 // finds the one file or the other, never a part. When replace is false, a
 // file already at to stays and false is returned. Failures name shown.
-bool MoveFile(const std::string& from, const std::string& to, bool replace,
-              const std::string& shown);
+bool MoveIntoPlace(const std::string& from, const std::string& to, bool replace,
+                   const std::string& shown);
 
 // Removes the file at path, where it can.
 void RemoveFile(const std::string& path) noexcept;

@@ -126,7 +126,7 @@ void TOutputFile::PutInPlace(std::uint64_t size, bool replace) {
     file.Sync();
     file.Close();
     // Nothing converted, and an output that appeared meanwhile: it stays.
-    if (!MoveFile(temporary_, target_, replace, shown_)) RemoveFile(temporary_);
+    if (!MoveIntoPlace(temporary_, target_, replace, shown_)) RemoveFile(temporary_);
   } catch (...) {
     Drop();
     throw;

@@ -29,7 +29,9 @@ namespace kestrane {
 // existing file in a folder that takes no new file, or one that another
 // program on Windows holds against its replacement (written from its start,
 // cut to its end when the run ends, and cut back to its last whole part
-// when it stops, if it changed at all).
+// when it stops, if it changed at all). On Windows, an output that another
+// program opens while the run goes on, and keeps open, gets the new file's
+// bytes copied into it (MoveIntoPlace).
 class TOutputFile {
  public:
   // The output at path, which is looked at before anything is written:

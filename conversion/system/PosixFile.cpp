@@ -228,8 +228,8 @@ std::string PathBeside(const std::string& path, const std::string& name) {
   return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
 }
 
-bool MoveFile(const std::string& from, const std::string& to, bool replace,
-              const std::string& shown) {
+bool MoveIntoPlace(const std::string& from, const std::string& to, bool replace,
+                   const std::string& shown) {
   if (SysCalls().Rename(from.c_str(), to.c_str(), replace) == 0) return true;
   if (!replace && errno == EEXIST) return false;
   throw IoErrorFromErrno(errno, shown);

@@ -99,15 +99,18 @@ TFile TFile::CreateForWriting(const std::string& path) {
   return TFile(new TOpenFile{handle, path});
 }
 
-// Opened as a new output would be, and with the right to delete the file,
-// which its replacement needs: a program that holds the file without
-// sharing it is met now, before any input is read, with the sharing
-// violation a new output would meet. Where another program lets the file
-// be written but not replaced, or the file may be written but not deleted,
-// it is written in place, as it would have been.
+// Opened for writing, as a new output would be, and with the right to
+// delete the file, which its replacement needs: a program that holds the
+// file without letting it be written is met now, before any input is read,
+// with the sharing violation a new output would meet. The look shares
+// everything, so that it holds nothing against another run that looks at
+// the same time. Where another program lets the file be written but not
+// replaced, or the file may be written but not deleted, it is written in
+// place, as it would have been.
 std::optional<TFile> TFile::OpenExistingForWriting(const std::string& path) {
-  HANDLE handle =
-      OpenPath(path, GENERIC_WRITE | DELETE, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  HANDLE handle = OpenPath(path, GENERIC_WRITE | DELETE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL);
   const bool replaceable = handle != INVALID_HANDLE_VALUE;
   if (!replaceable) {
     const DWORD error = ::GetLastError();
@@ -205,14 +208,33 @@ std::string PathBeside(const std::string& path, const std::string& name) {
 }
 
 // Written through: the move is on the disk, after the file's bytes, when it
-// returns.
-bool MoveFile(const std::string& from, const std::string& to, bool replace,
-              const std::string& shown) {
+// returns. Windows replaces no file that is open, even one shared for
+// deleting: a virus scanner that looks at the new file, or a program that
+// has just opened the output, holds it for a moment, and the move is tried
+// again for half a second. A program that keeps the output open to read it
+// (a logging program watching it, say) holds it for good: the new file's
+// bytes are then copied into it, as a run wrote them before, where that
+// program lets it be written, and the run fails as before where it does not.
+bool MoveIntoPlace(const std::string& from, const std::string& to, bool replace,
+                   const std::string& shown) {
+  constexpr int kAttempts = 10;
+  constexpr DWORD kPauseMs = 50;
   const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
-  if (SysCalls().Move(WindowsPath(from).c_str(), WindowsPath(to).c_str(), flags)) return true;
-  const DWORD error = ::GetLastError();
-  if (!replace && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) return false;
-  throw IoErrorWithCode(static_cast<int>(error), shown);
+  const std::wstring source = WindowsPath(from);
+  const std::wstring target = WindowsPath(to);
+  for (int attempt = 1;; ++attempt) {
+    if (SysCalls().Move(source.c_str(), target.c_str(), flags)) return true;
+    const DWORD error = ::GetLastError();
+    if (!replace && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) return false;
+    const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!held) throw IoErrorWithCode(static_cast<int>(error), shown);
+    if (attempt == kAttempts) break;
+    ::Sleep(kPauseMs);
+  }
+  if (!replace || !::CopyFileW(source.c_str(), target.c_str(), FALSE))
+    throw LastIoError(shown);
+  SysCalls().Delete(source.c_str());
+  return true;
 }
 
 void RemoveFile(const std::string& path) noexcept {
