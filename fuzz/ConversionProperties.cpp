@@ -67,6 +67,10 @@ TOutcome Ended(const TInput& input, bool cut, TRun run) {
     ++reports;
     outcome.Message = message;
   };
+  // No output before the run: one that stops at its first log leaves an
+  // empty one (the ADIF 3 header alone) rather than what was there.
+  input.Store.Remove(input.Output);
+  const std::size_t files = input.Store.FileCount();
   input.Store.LimitReads(cut ? input.ReadLimit : 0);
   try {
     run(report, outcome);
@@ -84,6 +88,7 @@ TOutcome Ended(const TInput& input, bool cut, TRun run) {
   Check(reports == (outcome.Kind == TOutcome::kInvalidFile ? 1 : 0),
         "an invalid file without its one report, or a report without a stop");
   Check(input.Store.OpenFileMark() == input.OpenFiles, "a file was left open");
+  Check(input.Store.FileCount() == files + 1, "a run left no output, or a file of its own");
   outcome.Output = input.Store.Bytes(input.Output);
   return outcome;
 }

@@ -27,6 +27,8 @@ class TMemoryFiles {
   TMemoryFiles& operator=(const TMemoryFiles&) = delete;
 
   void Put(const std::string& path, std::string_view bytes);
+  void Remove(const std::string& path) { files_.erase(path); }
+  std::size_t Count() const { return files_.size(); }
   // The file's bytes; empty when there is no such file.
   const std::string& Bytes(const std::string& path) const;
   // Reads return at most this many bytes (0: as many as asked for), so that
