@@ -441,7 +441,8 @@ int main(int argc, char* argv[]) {
     std::printf("Machine: %s, nproc %ld, %s %s\n", CpuModel().c_str(),
                 sysconf(_SC_NPROCESSORS_ONLN), system.sysname, system.release);
     std::printf("Medians of %d rounds in turns. floor, MODE: one process reading the\n"
-                "inputs and writing a new file of MODE's output size, 64 KiB at a time;\n"
+                "inputs and writing a new file of MODE's output size, 64 KiB at a time,\n"
+                "synced to the disk and moved over the output, as the converter does;\n"
                 "a mode's ratios are to its own floor. cat, cat: cat of the inputs to\n"
                 "/dev/null plus cat of a file of the default output's size to a new file.\n"
                 "instr/QSO: the user-space instructions of one whole run, process start\n"
