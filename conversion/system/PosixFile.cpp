@@ -3,6 +3,7 @@
 #include "ClosedPipe.h"
 #include "PosixSysCalls.h"
 #include "UnfinishedFile.h"
+#include "UnfinishedSlot.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -11,9 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
 namespace kestrane {
@@ -239,23 +238,16 @@ void RemoveFile(const std::string& path) noexcept { SysCalls().Unlink(path.c_str
 
 namespace {
 
-// The unfinished file's path, which whoever takes it out of here owns: a
-// signal handler that takes it never gives it back, as the program ends.
-std::atomic<char*> unfinished{nullptr};
-static_assert(std::atomic<char*>::is_always_lock_free);
+TUnfinishedSlot<char> unfinished;
 
 }  // namespace
 
-void KeepUnfinished(const std::string& path) {
-  char* copy = new char[path.size() + 1];
-  std::memcpy(copy, path.c_str(), path.size() + 1);
-  delete[] unfinished.exchange(copy);
-}
+void KeepUnfinished(const std::string& path) { unfinished.Keep(path); }
 
-void ForgetUnfinished() noexcept { delete[] unfinished.exchange(nullptr); }
+void ForgetUnfinished() noexcept { unfinished.Forget(); }
 
 void RemoveUnfinished() noexcept {
-  if (char* path = unfinished.exchange(nullptr)) ::unlink(path);
+  unfinished.Remove([](const char* path) { ::unlink(path); });
 }
 
 std::optional<TFileIdentity> FileIdentity(const std::string& path) {

@@ -2,11 +2,10 @@
 #include "File.h"
 #include "ClosedPipe.h"
 #include "UnfinishedFile.h"
+#include "UnfinishedSlot.h"
 #include "WindowsSysCalls.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstring>
 #include <memory>
 
 namespace kestrane {
@@ -247,25 +246,17 @@ void RemoveFile(const std::string& path) noexcept {
 
 namespace {
 
-// The unfinished file's path as Windows takes it, which whoever takes it
-// out of here owns: the handler of a console event, which runs on a thread
-// of its own, never gives it back, as the program ends.
-std::atomic<wchar_t*> unfinished{nullptr};
-static_assert(std::atomic<wchar_t*>::is_always_lock_free);
+TUnfinishedSlot<wchar_t> unfinished;
 
 }  // namespace
 
-void KeepUnfinished(const std::string& path) {
-  const std::wstring wide = WindowsPath(path);
-  wchar_t* copy = new wchar_t[wide.size() + 1];
-  std::memcpy(copy, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-  delete[] unfinished.exchange(copy);
-}
+void KeepUnfinished(const std::string& path) { unfinished.Keep(WindowsPath(path)); }
 
-void ForgetUnfinished() noexcept { delete[] unfinished.exchange(nullptr); }
+void ForgetUnfinished() noexcept { unfinished.Forget(); }
 
+// The handler of a console event runs on a thread of its own.
 void RemoveUnfinished() noexcept {
-  if (wchar_t* path = unfinished.exchange(nullptr)) ::DeleteFileW(path);
+  unfinished.Remove([](const wchar_t* path) { ::DeleteFileW(path); });
 }
 
 // The file is opened with no access, which neither a lock nor another

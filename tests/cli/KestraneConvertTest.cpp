@@ -390,7 +390,10 @@ TEST_F(KestraneConvertTest, AFailedWriteStopsTheRunBeforeTheNextInputIsShown) {
         ConvertInShell("trap '' XFSZ; ulimit -f " + std::to_string(limit / 512) + ";", arguments);
     EXPECT_EQ(result.Status, 1) << test.Last;
     EXPECT_EQ(result.Err, output_ + ": I/O error 27.\n") << test.Last;
-    EXPECT_TRUE(test::ReadBytes(output_) == whole.substr(0, header + 2 * log)) << test.Last;
+    // The header's time stamp may be another second's.
+    const std::string left = test::ReadBytes(output_);
+    EXPECT_EQ(left.size(), header + 2 * log) << test.Last;
+    EXPECT_TRUE(left.substr(header) == whole.substr(header, 2 * log)) << test.Last;
     EXPECT_TRUE(test::LeftOutputFiles(dir_.Path("")).empty());
   }
 }
