@@ -29,9 +29,12 @@ FUZZ_CORPUS ?= $(FUZZ_BUILD)/fuzz/corpus
 FUZZ_SECONDS ?= 60
 FUZZ_FILE_SECONDS ?= $(FUZZ_SECONDS)
 PACKAGE_BUILD ?= build-package
-# Windows: cross-built with mingw-w64, run under Wine in a prefix of its own.
+# Windows: cross-built with mingw-w64, run under Wine in a prefix of its own,
+# whose menu builder is off: it would put the setup's shortcuts and icons
+# under the host's ~/.local/share.
 WINDOWS_BUILD ?= build-windows
-WINDOWS_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine WINEDEBUG=-all
+WINDOWS_ENV = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine WINEDEBUG=-all \
+  WINEDLLOVERRIDES=winemenubuilder.exe=d
 PACKAGE = $(PACKAGE_BUILD)/kestrane_1.0_$(shell dpkg --print-architecture).deb
 # Any sanitizer report fails the test that caused it.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
@@ -84,19 +87,31 @@ sanitize: deps
 
 # libFuzzer comes with clang. The fast build (UndefinedBehaviorSanitizer only,
 # comparisons not traced) runs the in-memory target for volume; the inputs it
-# finds are replayed under AddressSanitizer, which then fuzzes the real-file
-# target, its comparisons traced to steer the mutations.
-FUZZ_CONFIGURE = CC=clang CXX=clang++ cmake -S . -G Ninja -DKESTRANE_FUZZ=ON \
+# finds are replayed under AddressSanitizer, then merged with the kept corpus
+# into the few that keep its coverage. From those, the build with
+# AddressSanitizer fuzzes the real-file target, its comparisons traced to
+# steer the mutations; its finds join the next run's merge. Each target starts
+# from at most so many inputs a second of its run (fuzz/run.sh); each step
+# prints its wall time.
+FUZZ_CONFIGURE = env CC=clang CXX=clang++ cmake -S . -G Ninja -DKESTRANE_FUZZ=ON \
   -DKESTRANE_BUILD_TESTS=OFF -DKESTRANE_BUILD_UI=OFF -DKESTRANE_BUILD_DOCS=OFF
+FUZZ_WORK = $(patsubst %/,%,$(dir $(FUZZ_CORPUS)))
+
 fuzz: deps
-	$(FUZZ_CONFIGURE) -B $(FUZZ_BUILD)
-	$(FUZZ_CONFIGURE) -B $(FUZZ_FAST_BUILD) -DKESTRANE_SANITIZERS=undefined \
-	  -DKESTRANE_FUZZ_TRACE_CMP=OFF
-	cmake --build $(FUZZ_BUILD) --target conversion_fuzzer memory_fuzzer
-	cmake --build $(FUZZ_FAST_BUILD) --target memory_fuzzer
-	$(SANITIZER_ENV) fuzz/run.sh $(FUZZ_FAST_BUILD)/fuzz/memory_fuzzer $(FUZZ_SECONDS) $(FUZZ_CORPUS)
-	$(SANITIZER_ENV) fuzz/replay.sh $(FUZZ_BUILD)/fuzz/memory_fuzzer $(FUZZ_CORPUS)
-	$(SANITIZER_ENV) fuzz/run.sh $(FUZZ_BUILD)/fuzz/conversion_fuzzer $(FUZZ_FILE_SECONDS) $(FUZZ_CORPUS)
+	fuzz/step.sh "configure $(FUZZ_BUILD)" $(FUZZ_CONFIGURE) -B $(FUZZ_BUILD)
+	fuzz/step.sh "configure $(FUZZ_FAST_BUILD)" $(FUZZ_CONFIGURE) -B $(FUZZ_FAST_BUILD) \
+	  -DKESTRANE_SANITIZERS=undefined -DKESTRANE_FUZZ_TRACE_CMP=OFF
+	fuzz/step.sh "build $(FUZZ_BUILD)" cmake --build $(FUZZ_BUILD) \
+	  --target conversion_fuzzer memory_fuzzer
+	fuzz/step.sh "build $(FUZZ_FAST_BUILD)" cmake --build $(FUZZ_FAST_BUILD) --target memory_fuzzer
+	$(SANITIZER_ENV) fuzz/step.sh "fuzz in memory" fuzz/run.sh $(FUZZ_FAST_BUILD)/fuzz/memory_fuzzer \
+	  $(FUZZ_SECONDS) $(FUZZ_WORK)/memory-finds $(FUZZ_CORPUS) 500
+	$(SANITIZER_ENV) fuzz/step.sh "replay under AddressSanitizer" fuzz/replay.sh \
+	  $(FUZZ_BUILD)/fuzz/memory_fuzzer $(FUZZ_WORK)/memory-finds
+	$(SANITIZER_ENV) fuzz/step.sh "merge" fuzz/merge.sh $(FUZZ_FAST_BUILD)/fuzz/memory_fuzzer \
+	  $(FUZZ_CORPUS) $(FUZZ_WORK)/memory-finds $(FUZZ_WORK)/file-finds
+	$(SANITIZER_ENV) fuzz/step.sh "fuzz on real files" fuzz/run.sh \
+	  $(FUZZ_BUILD)/fuzz/conversion_fuzzer $(FUZZ_FILE_SECONDS) $(FUZZ_WORK)/file-finds $(FUZZ_CORPUS) 25
 
 # Built as Debian builds its packages: no tests, the compiler and linker
 # flags of dpkg-buildflags with every hardening feature on, and every library
@@ -130,13 +145,14 @@ windows:
 	cd $(WINDOWS_BUILD) && cpack -C Release
 
 # The tests under Wine, the desktop program's on an X server of their own,
-# the Windows program held against the Linux one, then the setup installed
-# and uninstalled silently.
+# the maps GDI drew held against librsvg's, the Windows program held against
+# the Linux one, then the setup installed and uninstalled silently.
 WINDOWS_DISPLAY = xvfb-run -a -s "-screen 0 1024x768x24"
 windows-test: windows build
 	$(WINDOWS_ENV) scripts/windows-prefix.sh
 	cd $(WINDOWS_BUILD) && $(WINDOWS_ENV) $(WINDOWS_DISPLAY) \
 	  sh -c 'ctest --output-on-failure -j $$(nproc); status=$$?; wineserver -w; exit $$status'
+	python3 tests/ui/win32/compare_map_renderings.py $(WINDOWS_BUILD)/tests/ui/win32/map-renderings
 	$(WINDOWS_ENV) scripts/compare-windows.sh $(BUILD) $(WINDOWS_BUILD)
 	$(WINDOWS_ENV) scripts/check-windows-setup.sh $(WINDOWS_BUILD)/kestrane-1.0-win64-setup.exe
 

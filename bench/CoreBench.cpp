@@ -26,10 +26,12 @@
 #include "ConversionOptions.h"
 #include "CountingAllocator.h"
 #include "EdiGenerator.h"
-#include "EdiReader.h"
+#include "FileDiagnostics.h"
 #include "LenientReader.h"
+#include "ReadEdiFile.h"
 #include "ScratchFolder.h"
 #include "TextWriter.h"
+#include "WarningGroups.h"
 
 namespace {
 
@@ -67,17 +69,43 @@ const std::string& OutputPath() {
   return path;
 }
 
-void RejectInvalid(std::string_view message) {
-  throw std::runtime_error("generated log rejected: " + std::string(message));
+// Where the benchmarks' diagnostics go: a generated log is never invalid,
+// and the warnings are grouped as the front ends group them, one line per
+// kind and file, which needs only the first text of a kind.
+class TBenchSink final : public kestrane::TDiagnosticSink {
+ public:
+  void Report(const kestrane::TDiagnostic& diagnostic) override {
+    if (diagnostic.Severity == kestrane::TSeverity::kError)
+      throw std::runtime_error("generated log rejected: " + diagnostic.Text);
+    groups_.Add(diagnostic);
+    ++Warnings;
+  }
+  bool ReportWithoutText(const kestrane::TDiagnostic& diagnostic) override {
+    if (diagnostic.Severity == kestrane::TSeverity::kError || !groups_.CountRepeat(diagnostic))
+      return false;
+    ++Warnings;
+    return true;
+  }
+  // The lines of the file done, as a front end shows them.
+  std::vector<std::string> EndFile() { return groups_.TakeLines(); }
+  int Warnings = 0;
+
+ private:
+  kestrane::TWarningGroups groups_;
+};
+
+TBenchSink& RejectInvalid() {
+  static TBenchSink sink;
+  return sink;
 }
 
 // The run as kestrane-convert makes it: with options, or without them as the
 // desktop program does.
 void Run(const std::vector<std::string>& inputs, const kestrane::TConversionOptions* options) {
   if (options != nullptr)
-    kestrane::RunConversion(inputs, OutputPath(), *options, RejectInvalid);
+    kestrane::RunConversion(inputs, OutputPath(), *options, RejectInvalid());
   else
-    kestrane::RunConversion(inputs, OutputPath(), RejectInvalid);
+    kestrane::RunConversion(inputs, OutputPath(), RejectInvalid());
 }
 
 // Allocations are counted on runs of their own, outside the timed loops,
@@ -121,13 +149,13 @@ void BM_ReadEdiFile(benchmark::State& state) {
   const kestrane::TContestLogPtr log = kestrane::NewContestLog();
   kestrane::TCentury century;
 
-  kestrane::ReadEdiFile(set.Paths[0], *log, century, RejectInvalid);
+  kestrane::ReadEdiFile(set.Paths[0], *log, century, RejectInvalid());
   const std::uint64_t before = AllocationCount();
-  kestrane::ReadEdiFile(set.Paths[0], *log, century, RejectInvalid);
+  kestrane::ReadEdiFile(set.Paths[0], *log, century, RejectInvalid());
   state.counters["allocs/file"] = static_cast<double>(AllocationCount() - before);
 
   for (auto _ : state) {
-    kestrane::ReadEdiFile(set.Paths[0], *log, century, RejectInvalid);
+    kestrane::ReadEdiFile(set.Paths[0], *log, century, RejectInvalid());
     benchmark::DoNotOptimize(log->QsoCount);
   }
   state.SetItemsProcessed(state.iterations() * qsos);
@@ -177,16 +205,16 @@ void BM_ReadEdiFileLeniently(benchmark::State& state) {
   const std::string& path = state.range(1) == 0 ? Logs(1, qsos).Paths[0] : DepartingLog(qsos);
   const kestrane::TContestLogPtr log = kestrane::NewContestLog();
   kestrane::TCentury century;
-  int warnings = 0;
-  const kestrane::TWarningReport report = [&](const kestrane::TWarning&) { ++warnings; };
+  TBenchSink sink;
   const auto read = [&] {
-    kestrane::TFileWarnings fileWarnings(path, report);
-    kestrane::TReadPlace place;
-    kestrane::ReadEdiFileLeniently(path, *log, century, RejectInvalid, fileWarnings, place);
+    sink.Warnings = 0;
+    kestrane::ReadEdiFileLeniently(path, *log, century, sink);
+    benchmark::DoNotOptimize(sink.EndFile());
   };
 
   read();
-  if (state.range(1) != 0 && warnings == 0) state.SkipWithError("no warning from the departing log");
+  if (state.range(1) != 0 && sink.Warnings == 0)
+    state.SkipWithError("no warning from the departing log");
   const std::uint64_t before = AllocationCount();
   read();
   state.counters["allocs/file"] = static_cast<double>(AllocationCount() - before);
@@ -210,7 +238,7 @@ void BM_WriteBlock(benchmark::State& state) {
   const int qsos = static_cast<int>(state.range(0));
   const kestrane::TContestLogPtr log = kestrane::NewContestLog();
   kestrane::TCentury century;
-  kestrane::ReadEdiFile(Logs(1, qsos).Paths[0], *log, century, RejectInvalid);
+  kestrane::ReadEdiFile(Logs(1, qsos).Paths[0], *log, century, RejectInvalid());
   kestrane::TTextWriter out("/dev/null");
   kestrane::TAdifWriter adif(out);
   const std::uint64_t before = AllocationCount();
@@ -223,7 +251,7 @@ void BM_WriteBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteBlock)->ArgName("QSOs")->Arg(9999)->Unit(benchmark::kMillisecond);
 
-// The ADIF 3 writer alone, to /dev/null; its warnings are dropped. The log
+// The ADIF 3 writer alone, to /dev/null; its warnings are counted. The log
 // is read by the default reader or, with lenient, the lenient one, which
 // marks the QSOs of clean lines plain.
 void BM_WriteLogAdif3(benchmark::State& state) {
@@ -231,17 +259,14 @@ void BM_WriteLogAdif3(benchmark::State& state) {
   const std::string& path = Logs(1, qsos).Paths[0];
   const kestrane::TContestLogPtr log = kestrane::NewContestLog();
   kestrane::TCentury century;
-  const kestrane::TWarningReport dropped;
-  if (state.range(1) == 0) {
-    kestrane::ReadEdiFile(path, *log, century, RejectInvalid);
-  } else {
-    kestrane::TFileWarnings readWarnings(path, dropped);
-    kestrane::TReadPlace place;
-    kestrane::ReadEdiFileLeniently(path, *log, century, RejectInvalid, readWarnings, place);
-  }
+  if (state.range(1) == 0)
+    kestrane::ReadEdiFile(path, *log, century, RejectInvalid());
+  else
+    kestrane::ReadEdiFileLeniently(path, *log, century, RejectInvalid());
   kestrane::TTextWriter out("/dev/null");
   kestrane::TAdif3Writer adif(out, {});
-  kestrane::TFileWarnings warnings("bench.edi", dropped);
+  TBenchSink sink;
+  kestrane::TFileDiagnostics warnings(sink, "bench.edi");
   adif.WriteLog(*log, warnings);
   const std::uint64_t before = AllocationCount();
   adif.WriteLog(*log, warnings);

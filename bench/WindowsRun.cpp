@@ -14,6 +14,8 @@
 #include <cwchar>
 #include <string>
 
+#include "QuotedArgument.h"
+
 namespace {
 
 constexpr const wchar_t* kUsage =
@@ -24,26 +26,6 @@ constexpr const wchar_t* kUsage =
     L"           a new file\n"
     L"  -e FILE  the children's standard error, kept from the last run\n"
     L"Exits with 1 when a run fails or cannot start, 2 on wrong usage.\n";
-
-// The argument quoted so that CommandLineToArgvW and the C runtimes give it
-// back unchanged: backslashes doubled only before a quote.
-std::wstring Quoted(const std::wstring& argument) {
-  if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos)
-    return argument;
-  std::wstring quoted = L"\"";
-  std::size_t backslashes = 0;
-  for (const wchar_t c : argument) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(2 * backslashes, L'\\');
-  return quoted + L'"';
-}
 
 // FILETIME counts 100 ns.
 double Milliseconds(const FILETIME& time) {
@@ -94,7 +76,7 @@ int main() {
   }
   std::wstring commandLine;
   for (int argument = index; argument < argc; ++argument)
-    commandLine += (commandLine.empty() ? L"" : L" ") + Quoted(argv[argument]);
+    commandLine += (commandLine.empty() ? L"" : L" ") + kestrane::QuotedArgument(argv[argument]);
 
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);

@@ -48,7 +48,7 @@ constexpr std::pair<TOptionId, TOptionId> kConflicts[] = {
 };
 
 constexpr std::string_view kUsage =
-    "Usage: kestrane-convert -o OUTPUT INPUT...\n"
+    "Usage: kestrane-convert [--lenient] [--adif3] -o OUTPUT INPUT...\n"
     "       kestrane-convert --check [--lenient] INPUT...\n"
     "Converts EDI contest logs (REG1TEST) into one ADIF file, or checks them.\n"
     "\n"
@@ -153,6 +153,23 @@ TCommandLine ParseCommandLine(int argc, char* argv[]) {
     throw TUsageError("no output file given (-o FILE)");
   if (line.Inputs.empty()) throw TUsageError("no input file given");
   return line;
+}
+
+// getopt_long moves the inputs, in their order, to the end of the argv it
+// reads; a copy's pointers then tell where each stood.
+std::vector<int> InputPlaces(int argc, char* argv[]) {
+  std::vector<char*> permuted(argv, argv + argc);
+  permuted.push_back(nullptr);
+  TCommandLine line;
+  try {
+    line = ParseCommandLine(argc, permuted.data());
+  } catch (const TUsageError&) {
+    return {};
+  }
+  std::vector<int> places;
+  for (auto input = permuted.end() - 1 - std::ssize(line.Inputs); input != permuted.end() - 1; ++input)
+    places.push_back(static_cast<int>(std::find(argv, argv + argc, *input) - argv));
+  return places;
 }
 
 std::string_view UsageText() { return kUsage; }

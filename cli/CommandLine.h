@@ -31,6 +31,10 @@ class TUsageError : public std::runtime_error {
 // before whatever follows them is looked at. Throws TUsageError.
 TCommandLine ParseCommandLine(int argc, char* argv[]);
 
+// Where argv holds the inputs, by their index in it: none when the command
+// line is wrong or asks for --help or --version. Leaves argv as it is.
+std::vector<int> InputPlaces(int argc, char* argv[]);
+
 // The full usage, as --help prints it.
 std::string_view UsageText();
 

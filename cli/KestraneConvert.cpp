@@ -10,6 +10,7 @@
 #include "ClosedPipe.h"
 #include "CommandLine.h"
 #include "Console.h"
+#include "ConsoleDiagnostics.h"
 #include "Conversion.h"
 #include "Errors.h"
 #include "FileCheck.h"
@@ -23,30 +24,40 @@ using namespace kestrane;
 // The exit status of a run whose output was a pipe that its reader closed.
 constexpr int kReaderClosed = 3;
 
-void PrintWarning(const TWarning& warning) { Print(stderr, WarningLine(warning) + '\n'); }
+// The line of an error that carries no diagnostic (out of memory): its
+// message alone.
+TDiagnostic Unforeseen(const std::exception& error) {
+  TDiagnostic diagnostic;
+  diagnostic.Severity = TSeverity::kError;
+  diagnostic.Text = error.what();
+  return diagnostic;
+}
 
-// Prints the one line of the error that stopped a run, naming its file and,
-// for a number that does not convert, its line.
+// Converts; prints the warnings of each log once it is done, and the error
+// that stops the run in one line after them, naming its file and, for a
+// number that does not convert, its line.
 int Convert(const TCommandLine& line) {
-  TReadPlace place;
+  TConsoleDiagnostics console(TConsoleDiagnostics::TMode::kRun);
   TConversionOptions options;
-  options.Warnings = PrintWarning;
   options.Adif3 = line.Adif3;
   options.Lenient = line.Lenient;
-  options.Place = &place;
+  options.Converted = [&](const std::string&, int) { console.EndFile(); };
   // A file named "-" is written as ./- .
   options.StandardOutput = line.Output == "-";
   try {
-    RunConversion(line.Inputs, line.Output, options,
-                  [](std::string_view message) { Print(stderr, std::string(message) + '\n'); });
+    RunConversion(line.Inputs, line.Output, options, console);
   } catch (const TSilentStop&) {
     return 1;
   } catch (const TClosedPipe&) {
     // The reader of the output (standard output, a named pipe) has had what
-    // it wanted, as head has: nothing to say.
+    // it wanted, as head has: no line of an error, only the warnings held.
+    console.EndFile();
     return kReaderClosed;
+  } catch (const TStopError& stop) {
+    console.Stop(stop.Diagnostic());
+    return 1;
   } catch (const std::exception& error) {
-    Print(stderr, StopLine(error, place) + '\n');
+    console.Stop(Unforeseen(error));
     return 1;
   }
   return 0;
@@ -54,27 +65,22 @@ int Convert(const TCommandLine& line) {
 
 // Checks every input, prints every error, then one summary line.
 int Check(const TCommandLine& line) {
+  TConsoleDiagnostics console(TConsoleDiagnostics::TMode::kCheck);
   TConversionOptions options;
-  options.Warnings = PrintWarning;
   options.Lenient = line.Lenient;
-  int converting = 0;
-  int qsos = 0;
+  TCheckTally tally;
   try {
     const TContestLogPtr log = NewContestLog();
     for (const std::string& input : line.Inputs) {
-      const TFileCheck check = CheckFile(input, *log, options, [](const TCheckError& error) {
-        Print(stderr, CheckErrorLine(error) + '\n');
-      });
-      converting += check.Converts ? 1 : 0;
-      qsos += check.QsoCount;
+      tally.Add(CheckFile(input, *log, options, console));
+      console.EndFile();
     }
   } catch (const std::exception& error) {
-    Print(stderr, ErrorBoxText(error.what()) + '\n');
+    console.Stop(Unforeseen(error));
     return 1;
   }
-  const int files = static_cast<int>(line.Inputs.size());
-  Print(stdout, CheckSummary(files, converting, qsos) + '\n');
-  return converting == files ? 0 : 1;
+  Print(stdout, CheckSummary(tally) + '\n');
+  return tally.AllConvert() ? 0 : 1;
 }
 
 }  // namespace

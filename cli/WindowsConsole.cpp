@@ -2,30 +2,23 @@
 #include "Console.h"
 #include "WindowsApi.h"
 
-#include <shellapi.h>
+#include <utility>
 
-#include <memory>
+#include "WindowsWildcards.h"
 
 namespace kestrane {
 
-namespace {
-
-struct TLocalFree {
-  void operator()(wchar_t** arguments) const { ::LocalFree(arguments); }
-};
-
-}  // namespace
-
 // The arguments as Windows keeps them, in UTF-16: main's own are in the
-// code page, which cannot spell every file name.
+// code page, which cannot spell every file name. Windows' shells leave
+// wildcards to the program.
 std::vector<std::string> ProgramArguments(int, char*[]) {
-  int count = 0;
-  const std::unique_ptr<wchar_t*, TLocalFree> arguments(
-      ::CommandLineToArgvW(::GetCommandLineW(), &count));
   std::vector<std::string> utf8;
-  for (int index = 0; arguments && index < count; ++index)
-    utf8.push_back(Utf8(arguments.get()[index]));
-  return utf8;
+  std::vector<bool> quoted;
+  for (const TCommandLineArgument& argument : SplitCommandLine(::GetCommandLineW())) {
+    utf8.push_back(Utf8(argument.Text));
+    quoted.push_back(argument.Quoted);
+  }
+  return ExpandWildcards(std::move(utf8), quoted);
 }
 
 // A console shows UTF-16 characters (WriteConsoleW); anywhere else the bytes

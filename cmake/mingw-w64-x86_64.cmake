@@ -22,11 +22,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Wine runs what the build makes for its tests, quietly.
+# Wine runs what the build makes for its tests, quietly, and without its menu
+# builder, which writes into the host's ~/.local/share.
 find_program(KESTRANE_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
 if(NOT KESTRANE_WINE)
   find_program(KESTRANE_WINE NAMES wine64 wine)
 endif()
 if(KESTRANE_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEDEBUG=-all ${KESTRANE_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEDEBUG=-all
+    WINEDLLOVERRIDES=winemenubuilder.exe=d ${KESTRANE_WINE})
 endif()

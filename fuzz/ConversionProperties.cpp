@@ -2,7 +2,6 @@
 #include "ConversionProperties.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "Adif3File.h"
@@ -12,6 +11,7 @@
 #include "Errors.h"
 #include "FileCheck.h"
 #include "FuzzCheck.h"
+#include "MessageLines.h"
 
 namespace kestrane::fuzz {
 
@@ -25,11 +25,32 @@ struct TOutcome {
   enum TKind { kDone, kInvalidFile, kConvertError } Kind = kDone;
   // The invalid-file report, or the conversion error's message.
   std::string Message;
-  // Runs through the options: the file and line of a conversion error.
+  // The file and line of a conversion error.
   std::string StopPath;
   int Line = 0;
   std::string Output;
-  std::vector<TWarning> Warnings;
+  // Every warning, in the order reported.
+  std::vector<TDiagnostic> Warnings;
+};
+
+// Keeps what a run reports: its warnings, and its invalid-file reports.
+class TOutcomeSink final : public TDiagnosticSink {
+ public:
+  explicit TOutcomeSink(TOutcome& outcome) : outcome_(outcome) {}
+  void Report(const TDiagnostic& diagnostic) override {
+    if (diagnostic.Severity == TSeverity::kWarning) {
+      outcome_.Warnings.push_back(diagnostic);
+      return;
+    }
+    Check(diagnostic.Kind == kLayoutKind, "a run reports an error that is no invalid file",
+          diagnostic.Text);
+    ++Reports;
+    outcome_.Message = InvalidFileReport(diagnostic);
+  }
+  int Reports = 0;
+
+ private:
+  TOutcome& outcome_;
 };
 
 // The files of one fuzz input and what every run over them must leave as
@@ -57,35 +78,36 @@ std::vector<std::string_view> SplitFiles(std::string_view data) {
   }
 }
 
-// Calls run(report, outcome), one of the converter's entries, and records
-// how it ended. Anything but a designed end fails.
+// Calls run(sink), one of the converter's entries, and records how it
+// ended. Anything but a designed end fails.
 template <class TRun>
 TOutcome Ended(const TInput& input, bool cut, TRun run) {
   TOutcome outcome;
-  int reports = 0;
-  const TInvalidFileReport report = [&](std::string_view message) {
-    ++reports;
-    outcome.Message = message;
-  };
+  TOutcomeSink sink(outcome);
   // No output before the run: one that stops at its first log leaves an
   // empty one (the ADIF 3 header alone) rather than what was there.
   input.Store.Remove(input.Output);
   const std::size_t files = input.Store.FileCount();
   input.Store.LimitReads(cut ? input.ReadLimit : 0);
   try {
-    run(report, outcome);
-  } catch (const TSilentStop&) {
+    run(sink);
+  } catch (const TSilentStop& stop) {
     outcome.Kind = TOutcome::kInvalidFile;
+    Check(InvalidFileReport(stop.Diagnostic()) == outcome.Message,
+          "the silent stop carries another diagnostic than its report", outcome.Message);
   } catch (const TConvertError& error) {
     outcome.Kind = TOutcome::kConvertError;
-    outcome.Message = error.what();
+    outcome.Message = error.Diagnostic().Text;
+    outcome.StopPath = error.Diagnostic().Path;
+    outcome.Line = error.Diagnostic().Line;
+    Check(outcome.Line > 0, "a conversion error without its line");
   } catch (const TIoError& error) {
     Fail("an I/O error on files that are all there", error.what());
   } catch (const TRunError& error) {
     Fail("a run refused", error.what());
   }
   input.Store.LimitReads(0);
-  Check(reports == (outcome.Kind == TOutcome::kInvalidFile ? 1 : 0),
+  Check(sink.Reports == (outcome.Kind == TOutcome::kInvalidFile ? 1 : 0),
         "an invalid file without its one report, or a report without a stop");
   Check(input.Store.OpenFileMark() == input.OpenFiles, "a file was left open");
   Check(input.Store.FileCount() == files + 1, "a run left no output, or a file of its own");
@@ -95,8 +117,8 @@ TOutcome Ended(const TInput& input, bool cut, TRun run) {
 
 // The desktop program's run over every file.
 TOutcome RunDesign(const TInput& input, bool cut) {
-  return Ended(input, cut, [&](const TInvalidFileReport& report, TOutcome&) {
-    RunConversion(input.Paths, input.Output, report);
+  return Ended(input, cut, [&](TDiagnosticSink& sink) {
+    RunConversion(input.Paths, input.Output, sink);
   });
 }
 
@@ -109,22 +131,13 @@ struct TOptions {
 // kestrane-convert's run over paths with its options.
 TOutcome RunWithOptions(const TInput& input, const std::vector<std::string>& paths,
                         TOptions asked, bool cut) {
-  TReadPlace place;
-  TOutcome outcome = Ended(input, cut, [&](const TInvalidFileReport& report, TOutcome& ended) {
+  return Ended(input, cut, [&](TDiagnosticSink& sink) {
     TConversionOptions options;
     options.Lenient = asked.Lenient;
     options.Adif3 = asked.Adif3;
     options.Created = {};
-    options.Place = &place;
-    options.Warnings = [&](const TWarning& warning) { ended.Warnings.push_back(warning); };
-    RunConversion(paths, input.Output, options, report);
+    RunConversion(paths, input.Output, options, sink);
   });
-  if (outcome.Kind == TOutcome::kConvertError) {
-    outcome.StopPath = place.Path;
-    outcome.Line = place.Line;
-    Check(outcome.Line > 0, "a conversion error without its line");
-  }
-  return outcome;
 }
 
 // The line and key that a report "Error: file PATH is not an vaild edi file
@@ -162,7 +175,7 @@ constexpr std::string_view kTooManyKey = "[QSORecords;N] with N at most 9999";
 // first written files, ended as designed; a lenient reading stops only at an
 // invalid file.
 void CheckEnd(const TOutcome& outcome, std::size_t written, const std::vector<std::string>& paths,
-              const TInput& input, bool lenient) {
+              bool lenient) {
   if (outcome.Kind == TOutcome::kDone) {
     Check(written == paths.size(), "a run that ended normally missed files");
     return;
@@ -176,14 +189,10 @@ void CheckEnd(const TOutcome& outcome, std::size_t written, const std::vector<st
     return;
   }
   Check(!lenient, "lenient reading stopped on a number", outcome.Message);
-  // The message is a C string: a NUL byte in the rejected text ends it.
-  const auto file = std::find(input.Paths.begin(), input.Paths.end(), path) - input.Paths.begin();
   Check(outcome.Message.starts_with("'") &&
-            (outcome.Message.ends_with("' is not a valid integer value") ||
-             input.Files[static_cast<std::size_t>(file)].find('\0') != std::string_view::npos),
+            outcome.Message.ends_with("' is not a valid integer value"),
         "bad conversion error", outcome.Message);
-  Check(outcome.Line == 0 || outcome.StopPath == path, "the place names another file",
-        outcome.StopPath);
+  Check(outcome.StopPath == path, "the conversion error names another file", outcome.StopPath);
 }
 
 // The files a run over every file read, up to the one that stopped it.
@@ -192,28 +201,31 @@ std::size_t FilesRead(const TOutcome& outcome, std::size_t written) {
 }
 
 // The warnings of the file at path, in the order given.
-std::vector<TWarning> WarningsOf(const std::vector<TWarning>& warnings, const std::string& path) {
-  std::vector<TWarning> own;
+std::vector<TDiagnostic> WarningsOf(const std::vector<TDiagnostic>& warnings,
+                                    const std::string& path) {
+  std::vector<TDiagnostic> own;
   std::copy_if(warnings.begin(), warnings.end(), std::back_inserter(own),
-               [&](const TWarning& warning) { return warning.Path == path; });
+               [&](const TDiagnostic& warning) { return warning.Path == path; });
   return own;
 }
 
-bool SameWarning(const TWarning& a, const TWarning& b) {
-  return a.Path == b.Path && a.Line == b.Line && a.Text == b.Text;
+bool SameWarning(const TDiagnostic& a, const TDiagnostic& b) {
+  return a.Path == b.Path && a.Line == b.Line && a.Severity == b.Severity && a.Kind == b.Kind &&
+         a.Text == b.Text;
 }
 
 // Checks that a run over every file warned only of the files it read, and
 // that first gives, for each file, the first of its warnings.
 void CheckWarnings(const TOutcome& outcome, std::size_t read, const TInput& input,
-                   const std::vector<TWarning>& first = {}) {
+                   const std::vector<TDiagnostic>& first = {}) {
   const auto readEnd = input.Paths.begin() + static_cast<std::ptrdiff_t>(read);
-  for (const TWarning& warning : outcome.Warnings)
-    Check(std::find(input.Paths.begin(), readEnd, warning.Path) != readEnd && warning.Line >= 0,
-          "a warning for a file not read", warning.Path);
+  for (const TDiagnostic& warning : outcome.Warnings)
+    Check(std::find(input.Paths.begin(), readEnd, warning.Path) != readEnd && warning.Line >= 0 &&
+              !warning.Kind.empty() && !warning.Text.empty(),
+          "a warning for a file not read, or without its kind or text", warning.Path);
   for (const std::string& path : input.Paths) {
-    const std::vector<TWarning> all = WarningsOf(outcome.Warnings, path);
-    const std::vector<TWarning> head = WarningsOf(first, path);
+    const std::vector<TDiagnostic> all = WarningsOf(outcome.Warnings, path);
+    const std::vector<TDiagnostic> head = WarningsOf(first, path);
     Check(head.size() <= all.size() &&
               std::equal(head.begin(), head.end(), all.begin(), SameWarning),
           "a run gives another file's warnings", path);
@@ -225,7 +237,7 @@ std::vector<TOutcome> RunAlone(const TInput& input, bool lenient) {
   std::vector<TOutcome> alone;
   for (const std::string& path : input.Paths) {
     alone.push_back(RunWithOptions(input, {path}, {.Lenient = lenient}, false));
-    CheckEnd(alone.back(), ReadAdifBlocks(alone.back().Output).size(), {path}, input, lenient);
+    CheckEnd(alone.back(), ReadAdifBlocks(alone.back().Output).size(), {path}, lenient);
     Check(lenient || alone.back().Warnings.empty(), "a warning of the design's reader", path);
   }
   return alone;
@@ -250,7 +262,7 @@ void CheckAgainstAlone(const TInput& input, const TOutcome& run,
       Check(alone[k].Kind == run.Kind && alone[k].Message == run.Message,
             "the failing file fails differently alone", alone[k].Message);
     }
-    const std::vector<TWarning> own = WarningsOf(run.Warnings, path);
+    const std::vector<TDiagnostic> own = WarningsOf(run.Warnings, path);
     Check(std::equal(own.begin(), own.end(), alone[k].Warnings.begin(), alone[k].Warnings.end(),
                      SameWarning),
           "a file warns otherwise alone", path);
@@ -264,24 +276,29 @@ void CheckFileChecks(const TInput& input, bool lenient) {
   const std::vector<TOutcome> alone = RunAlone(input, lenient);
   // One record serves every check, as in kestrane-convert.
   static const TContestLogPtr log = NewContestLog();
-  std::vector<TWarning> warnings;
+  // Keeps a check's warnings and errors apart.
+  class TCheckSink final : public TDiagnosticSink {
+   public:
+    void Report(const TDiagnostic& diagnostic) override {
+      (diagnostic.Severity == TSeverity::kWarning ? Warnings : Errors).push_back(diagnostic);
+    }
+    std::vector<TDiagnostic> Warnings, Errors;
+  };
   TConversionOptions options;
   options.Lenient = lenient;
-  options.Warnings = [&](const TWarning& warning) { warnings.push_back(warning); };
   for (std::size_t k = 0; k < input.Paths.size(); ++k) {
     const std::string& path = input.Paths[k];
-    std::vector<TCheckError> errors;
-    warnings.clear();
+    TCheckSink sink;
     input.Store.LimitReads(input.ReadLimit);
-    const TFileCheck check =
-        CheckFile(path, *log, options, [&](const TCheckError& error) { errors.push_back(error); });
+    const TFileCheck check = CheckFile(path, *log, options, sink);
     input.Store.LimitReads(0);
     Check(input.Store.OpenFileMark() == input.OpenFiles, "--check left a file open");
+    const std::vector<TDiagnostic>& errors = sink.Errors;
 
     const TOutcome& single = alone[k];
     Check(check.Converts == (single.Kind == TOutcome::kDone),
           "--check and converting the file alone disagree", path);
-    Check(std::equal(warnings.begin(), warnings.end(), single.Warnings.begin(),
+    Check(std::equal(sink.Warnings.begin(), sink.Warnings.end(), single.Warnings.begin(),
                      single.Warnings.end(), SameWarning),
           "--check warns otherwise than converting the file alone", path);
     if (check.Converts) {
@@ -292,26 +309,26 @@ void CheckFileChecks(const TInput& input, bool lenient) {
     }
     Check(check.QsoCount == 0, "--check counts QSOs of a file that does not convert");
     Check(!errors.empty(), "--check reports nothing for a file that does not convert", path);
-    for (const TCheckError& error : errors)
+    for (const TDiagnostic& error : errors)
       Check(error.Path == path && error.Line > 0, "--check names another file or no line",
             error.Path);
     if (single.Kind == TOutcome::kInvalidFile) {
-      const TReportedLine reported = ReadInvalidFileReport(single.Message, path);
-      Check(errors.size() == 1 && errors[0].Line == reported.Line &&
-                errors[0].Text ==
-                    "not a valid EDI file: this line must be '" + std::string(reported.Key) + "'",
+      Check(errors.size() == 1 && InvalidFileReport(errors[0]) == single.Message &&
+                errors[0].Text == "not a valid EDI file: this line must be '" +
+                                      errors[0].Expected + "'",
             "--check reports an invalid file otherwise", errors[0].Text);
       continue;
     }
     // The first number that stops the conversion, then every other QSO line
     // with one, and the end of the file should it come before the last QSO.
-    Check(errors[0].Text == ErrorBoxText(single.Message) && errors[0].Line == single.Line,
+    Check(errors[0].Text == single.Message && errors[0].Line == single.Line &&
+              errors[0].Kind == kNumberKind,
           "--check reports another error than converting", errors[0].Text);
     for (std::size_t e = 1; e < errors.size(); ++e) {
       Check(errors[e].Line > errors[e - 1].Line, "--check's errors out of order");
-      Check(errors[e].Text.starts_with("'") ||
-                (e + 1 == errors.size() &&
-                 errors[e].Text == "not a valid EDI file: this line must be 'a QSO line'"),
+      Check(errors[e].Kind == kNumberKind ||
+                (e + 1 == errors.size() && errors[e].Kind == kLayoutKind &&
+                 errors[e].Expected == "a QSO line"),
             "--check reports an error that is no bad number", errors[e].Text);
     }
   }
@@ -321,7 +338,7 @@ void CheckFileChecks(const TInput& input, bool lenient) {
 void FuzzDefault(const TInput& input) {
   const TOutcome design = RunDesign(input, true);
   const std::vector<TAdifBlock> blocks = ReadAdifBlocks(design.Output);
-  CheckEnd(design, blocks.size(), input.Paths, input, false);
+  CheckEnd(design, blocks.size(), input.Paths, false);
   CheckAgainstAlone(input, design, blocks, false);
 }
 
@@ -332,10 +349,10 @@ void FuzzDefault(const TInput& input) {
 void FuzzLenient(const TInput& input) {
   const TOutcome design = RunDesign(input, false);
   const std::vector<TAdifBlock> strict = ReadAdifBlocks(design.Output);
-  CheckEnd(design, strict.size(), input.Paths, input, false);
+  CheckEnd(design, strict.size(), input.Paths, false);
   const TOutcome lenient = RunWithOptions(input, input.Paths, {.Lenient = true}, true);
   const std::vector<TAdifBlock> blocks = ReadAdifBlocks(lenient.Output);
-  CheckEnd(lenient, blocks.size(), input.Paths, input, true);
+  CheckEnd(lenient, blocks.size(), input.Paths, true);
   CheckWarnings(lenient, FilesRead(lenient, blocks.size()), input);
   if (blocks.size() < strict.size())
     Check(ReadInvalidFileReport(lenient.Message, input.Paths[blocks.size()]).Key == kTooManyKey,
@@ -347,22 +364,12 @@ void FuzzLenient(const TInput& input) {
   CheckAgainstAlone(input, lenient, blocks, true);
 }
 
-// The QSOs of which the ADIF 3 writer said it wrote no record, as it warns
-// of them: one warning per file, which counts the lines after the first.
-std::size_t RecordsLeftOut(const std::vector<TWarning>& warnings) {
-  constexpr std::string_view kLeftOut = "QSO line without a value ADIF can take; no record written";
-  constexpr std::string_view kMore = " (and ";
-  std::size_t count = 0;
-  for (const TWarning& warning : warnings) {
-    const std::string_view text = warning.Text;
-    if (!text.starts_with(kLeftOut)) continue;
-    count += 1;
-    if (text.size() > kLeftOut.size()) {
-      Check(text.substr(kLeftOut.size()).starts_with(kMore), "an odd warning", text);
-      count += std::strtoul(text.data() + kLeftOut.size() + kMore.size(), nullptr, 10);
-    }
-  }
-  return count;
+// The QSOs of which the ADIF 3 writer said it wrote no record: one warning
+// each.
+std::size_t RecordsLeftOut(const std::vector<TDiagnostic>& warnings) {
+  return static_cast<std::size_t>(
+      std::count_if(warnings.begin(), warnings.end(),
+                    [](const TDiagnostic& warning) { return warning.Kind == "adif3-record"; }));
 }
 
 // --adif3, with --lenient or without, its reads cut, ends as the ADIF 1.00
@@ -373,12 +380,12 @@ void FuzzAdif3(const TInput& input, bool lenient) {
   const TOutcome adif1 = lenient ? RunWithOptions(input, input.Paths, {.Lenient = true}, false)
                                  : RunDesign(input, false);
   const std::vector<TAdifBlock> blocks = ReadAdifBlocks(adif1.Output);
-  CheckEnd(adif1, blocks.size(), input.Paths, input, lenient);
+  CheckEnd(adif1, blocks.size(), input.Paths, lenient);
   const TOutcome adif3 =
       RunWithOptions(input, input.Paths, {.Lenient = lenient, .Adif3 = true}, true);
   Check(adif3.Kind == adif1.Kind && adif3.Message == adif1.Message,
         "the ADIF 3 run ends another way", adif3.Message);
-  CheckEnd(adif3, blocks.size(), input.Paths, input, lenient);
+  CheckEnd(adif3, blocks.size(), input.Paths, lenient);
   CheckAdif3File(adif3.Output, CountRecords(blocks) - RecordsLeftOut(adif3.Warnings));
   CheckWarnings(adif3, FilesRead(adif1, blocks.size()), input, adif1.Warnings);
 }

@@ -11,6 +11,9 @@ cd "$(dirname "$0")/.."
 linux=$(realpath "$1/cli/kestrane-convert")
 windows=$(realpath "$2/cli/kestrane-convert.exe")
 export WINEDEBUG=-all
+# Wine's menu builder would write the shortcuts of what runs here into the
+# host's ~/.local/share.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -49,6 +52,14 @@ echo "compare-windows: $compared runs compared"
 "$linux" -o "$work/linux.adi" examples/*.edi
 "$wine" "$windows" -o "$work/windows.adi" examples/*.edi
 cmp -s "$work/linux.adi" "$work/windows.adi" || fail "examples into one file: the files differ"
+
+# The same logs named by a pattern in a folder as Windows names it, which the
+# Windows program expands itself: what the shell's expansion gives the Linux one.
+pattern="$("$wine" winepath -w "$PWD/examples" | tr -d '\r')\\*.edi"
+"$wine" "$windows" -o "$work/pattern.adi" "$pattern"
+cmp -s "$work/linux.adi" "$work/pattern.adi" || fail "$pattern: the file differs"
+checked=$("$wine" "$windows" --check "$pattern")
+[ "$checked" = "$("$linux" --check examples/*.edi)" ] || fail "--check $pattern: $checked"
 
 # Names beyond ASCII, converted and named in errors as they are spelled.
 for name in "Łódź 2m.edi" "Ödeshög.edi" "Москва 70cm.edi"; do

@@ -5,8 +5,8 @@
 # Then installs the npm package the tests read ADIF back with. With
 # --windows, also what the Windows build needs: mingw-w64, GoogleTest's
 # sources, Wine and its fonts to run the tests and the desktop program,
-# xvfb-run and the xauth it needs for the desktop program's X server, and
-# NSIS for the installer.
+# xvfb-run and the xauth it needs for the desktop program's X server, NSIS
+# for the installer, and Python-Markdown for the installer's HTML documents.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,9 +20,11 @@ packages=(
   clang libclang-rt-14-dev
   scdoc
   dpkg-dev file lintian appstream man-db
+  # Tests hold courses and maps against Python and librsvg's renderer.
+  python3 librsvg2-bin
 )
 if [ "${1:-}" = "--windows" ]; then
-  packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis zip xvfb xauth python3)
+  packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis zip xvfb xauth python3 python3-markdown)
 fi
 # Node.js may come from elsewhere with its own npm; Debian's only when none is there.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then

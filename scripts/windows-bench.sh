@@ -31,8 +31,9 @@ wine=${WINE:-/usr/lib/wine/wine64}
 wineserver=${WINESERVER:-$(dirname "$wine")/wineserver64}
 export WINEPREFIX=${WINEPREFIX:-$build/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
-# A new prefix is made without asking to install Mono and Gecko.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree=;mshtml=}
+# A new prefix is made without asking to install Mono and Gecko, and with no
+# menu builder, which would write into the host's ~/.local/share.
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
 convert=${WINDOWS_BENCH_CONVERT:-$build/cli/kestrane-convert.exe}
 floor=$build/bench/kestrane-floor.exe

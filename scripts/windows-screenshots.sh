@@ -8,6 +8,9 @@ set -euo pipefail
 build=$(realpath "$1")
 : "${DISPLAY:?an X display is needed: make windows-screenshots starts one}"
 export WINEDEBUG=-all
+# Wine's menu builder would write the shortcuts of what runs here into the
+# host's ~/.local/share.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 out="$build/screenshots"
@@ -20,7 +23,7 @@ trap 'rm -f "$log"' EXIT
 (cd "$build" && "$wine" explorer /desktop=Kestrane,1024x768 \
   tests/ui/win32/kestrane-screenshots.exe screenshots) >"$log" 2>&1 || true
 "$wineserver" -w
-expected=11
+expected=14
 made=$(find "$out" -name '*.png' | wc -l)
 if [ "$made" -ne "$expected" ]; then
   cat "$log" >&2

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "KestraneUnit.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "About.h"
@@ -15,32 +14,40 @@
 #include "Errors.h"
 #include "FileDialogs.h"
 #include "ListBox.h"
+#include "MapLogs.h"
 #include "Menus.h"
 #include "MessageBoxes.h"
 #include "MessageLines.h"
 #include "ReportFormUnit.h"
+#include "Utf8Paths.h"
 
 namespace kestrane {
 
 namespace {
 
-// The dialogs' paths are UTF-8 on every system; a path made from a char8_t
-// string takes them so on Windows too.
-std::filesystem::path PathOf(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Utf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-std::string FolderOf(const std::string& path) { return Utf8(PathOf(path).parent_path()); }
-
 // The log's file name with ".adi" in place of its extension.
 std::string AdifName(const std::string& path) {
   return Utf8(PathOf(path).filename().replace_extension(".adi"));
 }
+
+// What the desktop shows of a run's diagnostics while it runs: the
+// invalid-file report, in its box. Every diagnostic goes on to then, where
+// given.
+class TInvalidFileBox final : public TDiagnosticSink {
+ public:
+  explicit TInvalidFileBox(TDiagnosticSink* then = nullptr) : then_(then) {}
+  void Report(const TDiagnostic& diagnostic) override {
+    if (then_ != nullptr) then_->Report(diagnostic);
+    if (diagnostic.Kind == kLayoutKind) ShowInvalidFileBox(InvalidFileReport(diagnostic));
+  }
+  bool ReportWithoutText(const TDiagnostic& diagnostic) override {
+    if (diagnostic.Kind == kLayoutKind) return false;
+    return then_ == nullptr || then_->ReportWithoutText(diagnostic);
+  }
+
+ private:
+  TDiagnosticSink* then_;
+};
 
 }  // namespace
 
@@ -133,12 +140,13 @@ void TKestraneForm::ConvertFiles(const std::vector<std::string>& files) {
   if (ConvertFilesDlg->ShowModal() != mrOk) return;
   SaveDlg->SetInitialDir(FolderOf(files.front()));
   if (!SaveDlg->Execute()) return;
-  RunConversion(files, SaveDlg->FileName(), ShowInvalidFileBox);
+  TInvalidFileBox invalidFileBox;
+  RunConversion(files, SaveDlg->FileName(), invalidFileBox);
 }
 
 // Reads as kestrane-convert --lenient --adif3 reads and writes what it
-// writes. The error that stops the run is shown here, where the place it
-// names is known, and the report follows it with what was done before.
+// writes. The error that stops the run is shown here with the file and line
+// it names, and the report follows it with what was done before.
 void TKestraneForm::Convert1Click(TObject*) {
   if (!PickLogs()) return;
   const std::vector<std::string> files = OpenDlg->Files();
@@ -150,28 +158,33 @@ void TKestraneForm::Convert1Click(TObject*) {
 
   const std::string output = Adif3SaveDlg->FileName();
   TConversionReport report;
-  TReadPlace place;
   TConversionOptions options;
   options.Lenient = true;
   options.Adif3 = true;
-  options.Place = &place;
   report.Watch(options);
+  TInvalidFileBox invalidFileBox(&report);
+  TMapLogs mapLogs;
+  WatchMapLogs(options, mapLogs);
   std::optional<std::string> stop;
   try {
-    RunConversion(files, output, options, ShowInvalidFileBox);
-  } catch (const TSilentStop&) {
-    stop = InvalidFileLine(place);
+    RunConversion(files, output, options, invalidFileBox);
+  } catch (const TSilentStop& shown) {
+    stop = StopLine(shown.Diagnostic());
+  } catch (const TStopError& error) {
+    stop = StopLine(error.Diagnostic());
+    ShowErrorBox(Application->Title(), *stop);
   } catch (const std::exception& error) {
-    stop = StopLine(error, place);
+    stop = Sentence(error.what());
     ShowErrorBox(Application->Title(), *stop);
   }
-  ReportForm->ShowReport("Converted for logging programs", report.Lines(output, stop));
+  ReportForm->ShowReport("Converted for logging programs", report.Lines(output, stop),
+                         std::move(mapLogs));
 }
 
 void TKestraneForm::Check1Click(TObject*) {
   if (!PickLogs()) return;
-  ReportForm->ShowReport("Check of the logs",
-                         CheckReportLines(CheckFiles(OpenDlg->Files())));
+  const std::vector<TCheckedFile> files = CheckFiles(OpenDlg->Files());
+  ReportForm->ShowReport("Check of the logs", CheckReportLines(files), MapLogsOf(files));
 }
 
 void TKestraneForm::Exit1Click(TObject*) { Close(); }

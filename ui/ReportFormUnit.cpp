@@ -2,6 +2,7 @@
 #include "ReportFormUnit.h"
 
 #include "Buttons.h"
+#include "MapFormUnit.h"
 #include "Memo.h"
 
 namespace kestrane {
@@ -27,16 +28,27 @@ TReportForm::TReportForm() {
   // The report only informs: Esc closes it as OK does.
   OKBtn->SetCancel(true);
 
-  SetTabOrder({OKBtn, ReportMemo});
+  MapBtn = new TBitBtn(this);
+  MapBtn->SetBounds(8, 346, 76, 25);
+  MapBtn->SetCaption("&Map...");
+  MapBtn->SetOnClick([this](TObject* sender) { MapBtnClick(sender); });
+  MapBtn->SetEnabled(false);
+
+  SetTabOrder({OKBtn, ReportMemo, MapBtn});
   SetActiveControl(OKBtn);
   // Every report starts at its button, wherever the last one was left.
   SetOnShow([this](TObject*) { OKBtn->SetFocus(); });
 }
 
-void TReportForm::ShowReport(const std::string& caption, const std::vector<std::string>& lines) {
+void TReportForm::ShowReport(const std::string& caption, const std::vector<std::string>& lines,
+                             TMapLogs logs) {
   SetCaption(caption);
   ReportMemo->SetLines(lines);
+  logs_ = std::move(logs);
+  MapBtn->SetEnabled(logs_.HasQsos());
   ShowModal();
 }
+
+void TReportForm::MapBtnClick(TObject*) { MapForm->ShowMap(logs_); }
 
 }  // namespace kestrane

@@ -4,12 +4,13 @@
 // The report window: what a command found, one line after another, in a
 // list that can be scrolled, selected and copied, and an OK button that
 // Enter and Esc work too. Convert for Logging Programs... and Check Logs...
-// both show it.
+// both show it, and Map... opens the map of the logs they read.
 
 #include <string>
 #include <vector>
 
 #include "Form.h"
+#include "MapLogs.h"
 
 namespace kestrane {
 
@@ -22,9 +23,17 @@ class TReportForm : public TForm {
 
   TMemo* ReportMemo;
   TBitBtn* OKBtn;
+  TBitBtn* MapBtn;
 
   // Shows lines under caption, modally, until the user closes the window.
-  void ShowReport(const std::string& caption, const std::vector<std::string>& lines);
+  // Map... is there for logs with QSOs to draw.
+  void ShowReport(const std::string& caption, const std::vector<std::string>& lines,
+                  TMapLogs logs = {});
+
+  void MapBtnClick(TObject* sender);
+
+ private:
+  TMapLogs logs_;
 };
 
 extern TReportForm* ReportForm;

@@ -7,6 +7,7 @@
 #include "ConvertFileDlgUnit.h"
 #include "ErrorBoxes.h"
 #include "KestraneUnit.h"
+#include "MapFormUnit.h"
 #include "ReportFormUnit.h"
 
 int main(int, char* argv[]) {
@@ -18,6 +19,7 @@ int main(int, char* argv[]) {
   application.CreateForm(ConvertFilesDlg);
   application.CreateForm(AboutBox);
   application.CreateForm(ReportForm);
+  application.CreateForm(MapForm);
   application.Run();
   return 0;
 }

@@ -26,6 +26,7 @@ constexpr std::string_view kNotALocator =
     "is not a Maidenhead locator of 4, 6 or 8 characters; GRIDSQUARE and DISTANCE left out";
 constexpr std::string_view kNotMyLocator =
     "is not a Maidenhead locator of 4, 6 or 8 characters; MY_GRIDSQUARE and DISTANCE left out";
+constexpr std::string_view kNoRecord = "QSO line without a value ADIF can take; no record written";
 
 // Room for everything in a record but its ASCII texts and the log's fields:
 // sixteen fields of at most 23 characters before the length, 20 digits, '>'
@@ -232,7 +233,7 @@ TAdif3Writer::TAdif3Writer(TTextWriter& out, std::chrono::sys_seconds created,
   out_.WriteLine("<EOH>");
 }
 
-void TAdif3Writer::WriteLog(const TContestLog& log, TFileWarnings& warnings) {
+void TAdif3Writer::WriteLog(const TContestLog& log, TFileDiagnostics& warnings) {
   SetLog(log, warnings);
   if (stationLocated_) WorkOutDistances(log);
   const std::size_t room = kFixedRoom + stationFields_.size();
@@ -252,7 +253,7 @@ void TAdif3Writer::WorkOutDistances(const TContestLog& log) {
     distances_.WholeKm({&log.Qsos[1], static_cast<std::size_t>(log.QsoCount)}, km_);
 }
 
-void TAdif3Writer::SetLog(const TContestLog& log, TFileWarnings& warnings) {
+void TAdif3Writer::SetLog(const TContestLog& log, TFileDiagnostics& warnings) {
   const std::string_view band = log.Band.View();
   const bool knownBand = IsAdif3Band(band);
   // "?" stands for a PBand= line left empty: the band is unknown, not wrong.
@@ -329,7 +330,7 @@ inline char* TAdif3Writer::PutPlainRecord(char* out, const TQsoEntry& qso, std::
   return PutText(out, " <EOR>\r\n");
 }
 
-void TAdif3Writer::WriteQso(const TQsoEntry& qso, std::int32_t km, TFileWarnings& warnings) {
+void TAdif3Writer::WriteQso(const TQsoEntry& qso, std::int32_t km, TFileDiagnostics& warnings) {
   // Nearly always a QSO's texts are ASCII already, and its reports hold no
   // blank to trim, which is checked for all at once: they are then written
   // from the QSO itself, taking no more than their capacities. Otherwise
@@ -372,7 +373,7 @@ TAdif3Writer::TQsoTexts TAdif3Writer::AsciiTexts(const TQsoEntry& qso) {
 }
 
 char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, std::int32_t km,
-                              const TQsoTexts* texts, TFileWarnings& warnings) {
+                              const TQsoTexts* texts, TFileDiagnostics& warnings) {
   // The ASCII form of each text: the QSO's own unless texts were made.
   const auto text = [&](TTextIndex k, std::string_view own) {
     if (!texts) return own;
@@ -447,7 +448,7 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, std::int32_t km,
   // A record of the log's fields alone would tell nothing of a QSO, and a
   // bare <EOR> is dropped by readers: the line gives a warning instead.
   if (static_cast<std::size_t>(out - start) == bandField_.Size + stationFieldsSize_) {
-    warnings.Add(line, "adif3-record", "QSO line without a value ADIF can take; no record written");
+    warnings.Warn(line, "adif3-record", [](std::string& text) { text.append(kNoRecord); });
     return start;
   }
   out = PutText(out, " <EOR>\r\n");
@@ -480,29 +481,32 @@ bool TAdif3Writer::IsDate(const TFixedText<8>& date) {
 }
 
 std::string_view TAdif3Writer::Ascii(std::string_view value, int line,
-                                     TFileWarnings& warnings) {
+                                     TFileDiagnostics& warnings) {
   if (IsPrintableAscii(value)) return value;
   const std::string_view ascii = transliterators_[0].Transliterate(value);
   WarnAscii(warnings, line, ascii);
   return ascii;
 }
 
-void TAdif3Writer::WarnAscii(TFileWarnings& warnings, int line, std::string_view ascii) {
-  warning_.assign("text that is not plain ASCII written as '");
-  warning_.append(ascii);
-  warning_.append("' (letters transliterated; bytes that are not UTF-8 and control characters as '?')");
-  warnings.Add(line, "adif3-ascii", warning_);
+void TAdif3Writer::WarnAscii(TFileDiagnostics& warnings, int line, std::string_view ascii) {
+  warnings.Warn(line, "adif3-ascii", [&](std::string& text) {
+    text.append("text that is not plain ASCII written as '");
+    text.append(ascii);
+    text.append(
+        "' (letters transliterated; bytes that are not UTF-8 and control characters as '?')");
+  });
 }
 
-void TAdif3Writer::Warn(TFileWarnings& warnings, int line, std::string_view kind,
+void TAdif3Writer::Warn(TFileDiagnostics& warnings, int line, std::string_view kind,
                         std::string_view what, std::string_view value,
                         std::string_view text) {
-  warning_.assign(what);
-  warning_.append(" '");
-  warning_.append(value);
-  warning_.append("' ");
-  warning_.append(text);
-  warnings.Add(line, kind, warning_);
+  warnings.Warn(line, kind, [&](std::string& out) {
+    out.append(what);
+    out.append(" '");
+    out.append(value);
+    out.append("' ");
+    out.append(text);
+  });
 }
 
 }  // namespace kestrane

@@ -12,10 +12,10 @@
 
 #include "AsciiTransliterator.h"
 #include "ContestLog.h"
+#include "FileDiagnostics.h"
 #include "Maidenhead.h"
 #include "StationDistances.h"
 #include "TextWriter.h"
-#include "Warnings.h"
 
 namespace kestrane {
 
@@ -40,7 +40,7 @@ class TAdif3Writer {
   // Writes the records of QSOs 1 to QsoCount of log. What is left out or
   // changed is reported to warnings with the QSO's line, or line 0 for the
   // log's own values.
-  void WriteLog(const TContestLog& log, TFileWarnings& warnings);
+  void WriteLog(const TContestLog& log, TFileDiagnostics& warnings);
 
  private:
   // The texts of a QSO that ADIF needs in printable ASCII, made so before
@@ -53,7 +53,7 @@ class TAdif3Writer {
     std::size_t Size = 0;                    // of all values together
   };
 
-  void SetLog(const TContestLog& log, TFileWarnings& warnings);
+  void SetLog(const TContestLog& log, TFileDiagnostics& warnings);
   // The distance of each QSO of log in km, or -1 where its locator is none,
   // into km_: all of a log's together, before its records, so that no
   // record waits for its distance.
@@ -69,7 +69,7 @@ class TAdif3Writer {
   // The record of any QSO, whose distance is km (as WorkOutDistances gives
   // it) where the station is located.
   [[gnu::noinline]] void WriteQso(const TQsoEntry& qso, std::int32_t km,
-                                  TFileWarnings& warnings);
+                                  TFileDiagnostics& warnings);
   TQsoTexts AsciiTexts(const TQsoEntry& qso);
   // Puts qso's record, its CR LF included, at out and returns its end, or
   // puts nothing and warns when the record would hold none of qso's own
@@ -77,7 +77,7 @@ class TAdif3Writer {
   // are then ASCII with no blank around the reports. out has room for
   // kFixedRoom characters, the log's fields and the texts.
   char* PutRecord(char* out, const TQsoEntry& qso, std::int32_t km, const TQsoTexts* texts,
-                  TFileWarnings& warnings);
+                  TFileDiagnostics& warnings);
   // A field of a band or mode, whose value has at most 7 characters: " <"
   // and a name of at most 4, ':', one digit, '>' and the value.
   struct TShortField {
@@ -94,10 +94,10 @@ class TAdif3Writer {
   bool IsDate(const TFixedText<8>& date);
 
   // The value in printable ASCII, warning at the first change in a file.
-  std::string_view Ascii(std::string_view value, int line, TFileWarnings& warnings);
-  void WarnAscii(TFileWarnings& warnings, int line, std::string_view ascii);
+  std::string_view Ascii(std::string_view value, int line, TFileDiagnostics& warnings);
+  void WarnAscii(TFileDiagnostics& warnings, int line, std::string_view ascii);
   // Adds text of kind kind to warnings: "'value' " then text.
-  void Warn(TFileWarnings& warnings, int line, std::string_view kind,
+  void Warn(TFileDiagnostics& warnings, int line, std::string_view kind,
             std::string_view what, std::string_view value, std::string_view text);
 
   TTextWriter& out_;
@@ -132,8 +132,6 @@ class TAdif3Writer {
   // A record that does not fit into the rest of the output buffer is put
   // together here; kept for every record, so that a QSO costs no allocation.
   std::vector<char> record_;
-  // Reused for every warning.
-  std::string warning_;
 };
 
 }  // namespace kestrane

@@ -1,35 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "EdiInput.h"
 
-#include "Errors.h"
+#include <algorithm>
 
 namespace kestrane {
 
-namespace {
-
-// Set before the file is opened, so that a failure to open it leaves no line
-// of an earlier file in place.
-TReadPlace& AtStart(TReadPlace& place) {
-  place.Line = 0;
-  place.Expected.clear();
-  return place;
+void ReportInvalidFile(const std::string& path, int lineNumber, std::string_view expectedKey,
+                       TDiagnosticSink& sink) {
+  TDiagnostic diagnostic;
+  diagnostic.Path = path;
+  diagnostic.Line = lineNumber;
+  diagnostic.Severity = TSeverity::kError;
+  diagnostic.Kind = kLayoutKind;
+  diagnostic.Text = "not a valid EDI file: this line must be '" + std::string(expectedKey) + "'";
+  diagnostic.Expected = expectedKey;
+  sink.Report(diagnostic);
+  throw TSilentStop(std::move(diagnostic));
 }
-
-}  // namespace
-
-void ReportInvalidFile(const std::string& path, int lineNumber,
-                       std::string_view expectedKey, const TInvalidFileReport& report,
-                       TReadPlace& place) {
-  place.Line = lineNumber;
-  place.Expected.assign(expectedKey);
-  report("Error: file " + path + " is not an vaild edi file (line" +
-         std::to_string(lineNumber) + " must be '" + std::string(expectedKey) + "')");
-  throw TSilentStop();
-}
-
-TEdiInput::TEdiInput(const std::string& path, const TInvalidFileReport& report,
-                     TReadPlace& place, std::span<char> buffer)
-    : path_(path), report_(report), place_(AtStart(place)), reader_(path, buffer) {}
 
 std::pair<std::string_view, std::string_view> TEdiInput::ReadKeyLine() {
   ReadLine();
@@ -40,7 +27,15 @@ std::pair<std::string_view, std::string_view> TEdiInput::ReadKeyLine() {
 
 void TEdiInput::EdiError(int lineNumber, std::string_view expectedKey) {
   reader_.Close();
-  ReportInvalidFile(path_, lineNumber, expectedKey, report_, place_);
+  ReportInvalidFile(path_, lineNumber, expectedKey, sink_);
+}
+
+void TEdiInput::StopAtNumber(const TConvertError& error) const {
+  throw error.Located(path_, lineNumber_);
+}
+
+void TEdiInput::ReportNumber(const TConvertError& error) const {
+  sink_.Report(error.Located(path_, lineNumber_).Diagnostic());
 }
 
 }  // namespace kestrane

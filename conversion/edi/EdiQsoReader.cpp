@@ -15,7 +15,10 @@ void AssignQsoDate(TFixedText<8>& date, const TCentury& century, const TLineView
   date.Append(field);
 }
 
-void ReadQsoFields(const TLineView& padded, const TCentury& century, TQsoEntry& qso) {
+// Out of line: inlined into the loop of the QSO lines, which has only one
+// caller, it took some ten instructions more a line.
+[[gnu::noinline]] void ReadQsoFields(const TLineView& padded, const TCentury& century,
+                                     TQsoEntry& qso) {
   TLineView line = padded;
   TLineView field;
   NextField(line, field);
@@ -53,31 +56,53 @@ void ReadClosingLine(TEdiInput& input, TContestLog& log) {
   AssignClosingComment(log.Comment, input.Line());
 }
 
-}  // namespace
-
+// Passes over the remark lines to the count line and returns its count.
 std::int32_t ReadCountLine(TEdiInput& input) {
   do {
     if (!input.ReadLine()) input.EdiError(input.LineNumber(), kCountExpected);
   } while (!input.Line().starts_with(kCountPrefix));
 
-  const std::int32_t count = ParseInteger(CountText(input.Line()));
+  std::int32_t count = 0;
+  try {
+    count = ParseInteger(CountText(input.Line()));
+  } catch (const TConvertError& error) {
+    input.StopAtNumber(error);
+  }
   if (count > kMaxQsos) input.EdiError(input.LineNumber(), kCountTooLarge);
   return count;
 }
 
+// Reads the next line as a QSO line into qso, converting its numbers; the
+// end of the input breaks the layout.
 void ReadQsoLine(TEdiInput& input, const TCentury& century, TQsoEntry& qso) {
   if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
   ReadQsoFields(input.PaddedLine(), century, qso);
   qso.LineNumber = input.LineNumber();
 }
 
-void ReadQsoSection(TEdiInput& input, TContestLog& log, const TCentury& century) {
+// QSO lines 1 to log.QsoCount. A bad number stops the reading at its line,
+// or, reading on, is reported there.
+void ReadQsoLines(TEdiInput& input, TContestLog& log, const TCentury& century,
+                  TBadNumbers badNumbers) {
+  for (int number = 1; number <= log.QsoCount; ++number) {
+    try {
+      ReadQsoLine(input, century, log.Qsos[number]);
+    } catch (const TConvertError& error) {
+      if (badNumbers == TBadNumbers::kStop) input.StopAtNumber(error);
+      input.ReportNumber(error);
+    }
+  }
+}
+
+}  // namespace
+
+void ReadQsoSection(TEdiInput& input, TContestLog& log, const TCentury& century,
+                    TBadNumbers badNumbers) {
   input.ReadLine();
   if (input.Line() != kRemarksLine) input.EdiError(input.LineNumber(), kRemarksLine);
 
   log.QsoCount = ReadCountLine(input);
-  for (int number = 1; number <= log.QsoCount; ++number)
-    ReadQsoLine(input, century, log.Qsos[number]);
+  ReadQsoLines(input, log, century, badNumbers);
 
   ReadClosingLine(input, log);
   input.Close();

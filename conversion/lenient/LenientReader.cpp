@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "AmateurBand.h"
+#include "BandName.h"
 #include "EdiFields.h"
 #include "EdiInput.h"
 #include "EdiLayout.h"
-#include "EdiReader.h"
 #include "LenientCleanQsoLine.h"
 #include "LenientFields.h"
 #include "LenientLineReader.h"
@@ -83,10 +83,9 @@ std::string Quantity(std::int32_t number) {
 class TLenientReader {
  public:
   TLenientReader(const std::string& path, TContestLog& log, TCentury& century,
-                 const TInvalidFileReport& report, TFileWarnings& warnings,
-                 TReadPlace& place, std::span<char> buffer)
-      : path_(path), log_(log), century_(century), report_(report), place_(place),
-        warnings_(warnings), lines_(path, buffer) {}
+                 TDiagnosticSink& sink, std::span<char> buffer)
+      : path_(path), log_(log), century_(century), diagnostics_(sink, path),
+        warnings_(diagnostics_), lines_(path, buffer) {}
 
   void Read() {
     ReadHeader();
@@ -119,8 +118,7 @@ class TLenientReader {
   const std::string& path_;
   TContestLog& log_;
   TCentury& century_;
-  const TInvalidFileReport& report_;
-  TReadPlace& place_;
+  TFileDiagnostics diagnostics_;
   TLenientWarnings warnings_;
   TLenientLineReader lines_;
   TLenientLine line_;
@@ -163,8 +161,7 @@ void TLenientReader::WarnLineEnd() {
 
 void TLenientReader::InvalidFile(int lineNumber, std::string_view expected) {
   lines_.Close();
-  warnings_.Report();
-  ReportInvalidFile(path_, lineNumber, expected, report_, place_);
+  ReportInvalidFile(path_, lineNumber, expected, diagnostics_.Sink());
 }
 
 // From the first line to the count line: the first non-blank line must
@@ -446,11 +443,8 @@ void TLenientReader::ReadQsos() {
 }  // namespace
 
 void ReadEdiFileLeniently(const std::string& path, TContestLog& log, TCentury& century,
-                          const TInvalidFileReport& report, TFileWarnings& warnings,
-                          TReadPlace& place, std::span<char> buffer) {
-  place.Line = 0;
-  place.Expected.clear();
-  TLenientReader(path, log, century, report, warnings, place, buffer).Read();
+                          TDiagnosticSink& sink, std::span<char> buffer) {
+  TLenientReader(path, log, century, sink, buffer).Read();
 }
 
 }  // namespace kestrane

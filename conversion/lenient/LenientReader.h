@@ -5,9 +5,7 @@
 #include <string>
 
 #include "ContestLog.h"
-#include "InvalidFileReport.h"
-#include "ReadPlace.h"
-#include "Warnings.h"
+#include "Diagnostic.h"
 
 namespace kestrane {
 
@@ -24,17 +22,15 @@ namespace kestrane {
 //
 // A log that ReadEdiFile reads gives the same record and no warning, unless
 // ReadEdiFile would misread it; what lenient reading reads otherwise is
-// reported to warnings, one warning per line and kind (LenientWarnings.h).
+// reported to sink as it is found, one warning per line and kind
+// (LenientWarnings.h).
 //
 // A file without a first "[" line or without a count line, or with more
-// than 9999 QSO lines, is reported like ReadEdiFile reports an invalid file
-// (after the warnings so far) and stops the run with TSilentStop; place then
-// names the line and what it must be. A failing file step throws TIoError;
-// the file is closed either way. No number stops lenient reading, so place
-// is set only for an invalid file. The file is read into buffer as
-// ReadEdiFile reads it.
+// than 9999 QSO lines, is reported like ReadEdiFile reports an invalid file,
+// after the warnings so far, and stops the run with TSilentStop. A failing
+// file step throws TIoError; the file is closed either way. No number stops
+// lenient reading. The file is read into buffer as ReadEdiFile reads it.
 void ReadEdiFileLeniently(const std::string& path, TContestLog& log, TCentury& century,
-                          const TInvalidFileReport& report, TFileWarnings& warnings,
-                          TReadPlace& place, std::span<char> buffer = {});
+                          TDiagnosticSink& sink, std::span<char> buffer = {});
 
 }  // namespace kestrane

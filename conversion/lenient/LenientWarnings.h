@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "Warnings.h"
+#include "FileDiagnostics.h"
 
 namespace kestrane {
 
@@ -57,38 +57,26 @@ inline constexpr std::array<std::string_view, 30> kLenientWarningKinds{
     "cut-sent-serial",   "cut-received-report", "cut-received-serial",
     "cut-exchange",      "cut-locator",         "cut-points"};
 
-// Passes lenient warnings on to a file's warnings. The text of a warning is
-// made only for the first of its kind, the one that is shown, so a log with
-// a thousand odd lines costs no allocation per line; and a kind counts once
-// per line.
+// Reports lenient warnings of one file. A kind counts once per line: the
+// first warning of a kind on a line stands for that line. The text of a
+// warning is made only where the sink needs it (TFileDiagnostics).
 class TLenientWarnings {
  public:
-  explicit TLenientWarnings(TFileWarnings& warnings) : warnings_(warnings) {}
+  explicit TLenientWarnings(TFileDiagnostics& diagnostics) : diagnostics_(diagnostics) {}
 
   // Adds a warning of kind at line; text() gives its text.
   template <typename TText>
   void Add(TLenientWarning kind, int line, TText&& text) {
     const auto index = static_cast<std::size_t>(kind);
-    if (seen_[index] && lastLine_[index] == line) return;
-    lastLine_[index] = line;
-    if (seen_[index]) {
-      warnings_.Add(line, kLenientWarningKinds[index], {});
-      return;
-    }
-    seen_[index] = true;
-    warnings_.Add(line, kLenientWarningKinds[index], text());
-  }
-
-  // Reports the warnings held so far, before an error that stops the run.
-  void Report() {
-    warnings_.Report();
-    seen_ = {};
+    if (lines_[index] == line + 1) return;
+    lines_[index] = line + 1;
+    diagnostics_.Warn(line, kLenientWarningKinds[index], text);
   }
 
  private:
-  TFileWarnings& warnings_;
-  std::array<bool, kLenientWarningKinds.size()> seen_{};
-  std::array<int, kLenientWarningKinds.size()> lastLine_{};
+  TFileDiagnostics& diagnostics_;
+  // The line of the last warning of each kind, plus 1; 0 before any.
+  std::array<int, kLenientWarningKinds.size()> lines_{};
 };
 
 }  // namespace kestrane

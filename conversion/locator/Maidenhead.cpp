@@ -103,14 +103,14 @@ std::optional<TGeoPoint> LocatorCentre(std::string_view locator) {
   return SquaresCentre(*squares);
 }
 
-double GreatCircleKm(TGeoPoint a, TGeoPoint b) {
+double GreatCircleKm(TGeoPoint a, TGeoPoint b, double radiusKm) {
   // The haversine form stays accurate for short distances.
   const double dLat = Radians(b.Latitude - a.Latitude);
   const double dLon = Radians(b.Longitude - a.Longitude);
   const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
                    std::cos(Radians(a.Latitude)) * std::cos(Radians(b.Latitude)) *
                        std::sin(dLon / 2) * std::sin(dLon / 2);
-  return 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(h)));
+  return 2 * radiusKm * std::asin(std::min(1.0, std::sqrt(h)));
 }
 
 }  // namespace kestrane

@@ -110,9 +110,9 @@ std::optional<TGeoPoint> LocatorCentre(std::string_view locator);
 // The earth's mean radius.
 constexpr double kEarthRadiusKm = 6371.0;
 
-// The great-circle distance in km between a and b on a sphere of the earth's
-// mean radius.
-double GreatCircleKm(TGeoPoint a, TGeoPoint b);
+// The great-circle distance in km between a and b on a sphere of radiusKm,
+// the earth's mean radius unless another is asked for.
+double GreatCircleKm(TGeoPoint a, TGeoPoint b, double radiusKm = kEarthRadiusKm);
 
 // km rounded to a whole number as std::llround rounds it, halves away from
 // zero, for km from 0 to 2^52; with less work than the library's call.

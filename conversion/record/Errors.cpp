@@ -3,12 +3,14 @@
 
 namespace kestrane {
 
-std::string ErrorBoxText(const std::string& message) {
+std::string Sentence(std::string_view message) {
+  std::string sentence(message);
   if (!message.empty() &&
-      static_cast<unsigned char>(message.back()) >
-          static_cast<unsigned char>('.'))
-    return message + '.';
-  return message;
+      static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+    sentence += '.';
+  return sentence;
 }
+
+std::string ErrorBoxText(const std::string& message) { return Sentence(message); }
 
 }  // namespace kestrane

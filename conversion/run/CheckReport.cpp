@@ -7,6 +7,22 @@
 
 namespace kestrane {
 
+namespace {
+
+// Keeps the errors of a check; its warnings are not shown.
+class TErrors final : public TDiagnosticSink {
+ public:
+  void Report(const TDiagnostic& diagnostic) override {
+    if (diagnostic.Severity == TSeverity::kError) Errors.push_back(diagnostic);
+  }
+  bool ReportWithoutText(const TDiagnostic& diagnostic) override {
+    return diagnostic.Severity == TSeverity::kWarning;
+  }
+  std::vector<TDiagnostic> Errors;
+};
+
+}  // namespace
+
 std::vector<TCheckedFile> CheckFiles(const std::vector<std::string>& inputs) {
   const TContestLogPtr log = NewContestLog();
   TConversionOptions strict;
@@ -14,40 +30,31 @@ std::vector<TCheckedFile> CheckFiles(const std::vector<std::string>& inputs) {
   lenient.Lenient = true;
   std::vector<TCheckedFile> files;
   for (const std::string& input : inputs) {
-    TCheckedFile file{input, false, 0, false, {}};
-    const TFileCheck check = CheckFile(input, *log, strict, [&](const TCheckError& error) {
-      file.Problems.push_back({error, false});
-    });
-    file.Converts = check.Converts;
-    file.QsoCount = check.QsoCount;
-    std::vector<TCheckError> lenientErrors;
+    TErrors strictErrors;
+    TCheckedFile file{input, CheckFile(input, *log, strict, strictErrors), false, {}};
+    TErrors lenientErrors;
     file.ConvertsLeniently =
-        file.Converts ||
-        CheckFile(input, *log, lenient, [&](const TCheckError& error) {
-          lenientErrors.push_back(error);
-        }).Converts;
+        file.Check.Converts || CheckFile(input, *log, lenient, lenientErrors).Converts;
     // A problem of the file as a whole (line 0) stops every reading.
-    for (TCheckedProblem& problem : file.Problems)
-      problem.LenientReadsPast =
-          problem.Error.Line > 0 &&
-          std::all_of(lenientErrors.begin(), lenientErrors.end(),
-                      [&](const TCheckError& error) { return error.Line > problem.Error.Line; });
+    for (const TDiagnostic& error : strictErrors.Errors)
+      file.Problems.push_back(
+          {error, error.Line > 0 && std::all_of(lenientErrors.Errors.begin(),
+                                                lenientErrors.Errors.end(),
+                                                [&](const TDiagnostic& other) {
+                                                  return other.Line > error.Line;
+                                                })});
     files.push_back(std::move(file));
   }
   return files;
 }
 
 std::vector<std::string> CheckReportLines(const std::vector<TCheckedFile>& files) {
-  int converting = 0;
-  int qsos = 0;
+  TCheckTally tally;
+  for (const TCheckedFile& file : files) tally.Add(file.Check);
+  std::vector<std::string> lines{CheckSummary(tally)};
   for (const TCheckedFile& file : files) {
-    converting += file.Converts ? 1 : 0;
-    qsos += file.QsoCount;
-  }
-  std::vector<std::string> lines{CheckSummary(static_cast<int>(files.size()), converting, qsos)};
-  for (const TCheckedFile& file : files) {
-    if (file.Converts)
-      lines.push_back(file.Path + ": converts, " + Counted(file.QsoCount, "QSO", "QSOs"));
+    if (file.Check.Converts)
+      lines.push_back(file.Path + ": converts, " + Counted(file.Check.QsoCount, "QSO", "QSOs"));
     else
       lines.push_back(file.Path + ": does not convert; " +
                       (file.ConvertsLeniently ? "lenient reading converts it"

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Diagnostic.h"
 #include "FileCheck.h"
 
 namespace kestrane {
 
 struct TCheckedProblem {
-  TCheckError Error;
+  TDiagnostic Error;
   // Lenient reading of the file gets past this line: it converts the file,
   // or what stops it lies on a later line.
   bool LenientReadsPast = false;
@@ -22,14 +23,14 @@ struct TCheckedProblem {
 
 struct TCheckedFile {
   std::string Path;
-  bool Converts = false;
-  int QsoCount = 0;  // of a file that converts
+  TFileCheck Check;  // in the default reading
   bool ConvertsLeniently = false;
   std::vector<TCheckedProblem> Problems;  // as CheckFile finds them, in order
 };
 
-// Checks each file at inputs, in order, in the default reading and in
-// lenient reading. Throws what CheckFile throws.
+// Checks each file at inputs, in order, in the default reading and, where
+// that does not convert it, in lenient reading: each file is read at most
+// twice. Throws what CheckFile throws.
 std::vector<TCheckedFile> CheckFiles(const std::vector<std::string>& inputs);
 
 // The check's report: CheckSummary's line, then for each file its verdict

@@ -6,10 +6,10 @@
 
 #include "Adif3Writer.h"
 #include "AdifWriter.h"
-#include "EdiReader.h"
 #include "Errors.h"
 #include "LenientReader.h"
 #include "File.h"
+#include "FileDiagnostics.h"
 #include "OutputFile.h"
 #include "RunBuffers.h"
 #include "TextWriter.h"
@@ -29,26 +29,21 @@ void CheckOutputIsNoInput(const std::vector<std::string>& inputs,
 }
 
 void ReadInput(const std::string& path, TContestLog& log, TCentury& century,
-               const TInvalidFileReport& report, TFileWarnings& warnings,
-               TReadPlace& place, const TConversionOptions& options,
-               std::span<char> buffer) {
-  place.Path = path;
+               TDiagnosticSink& sink, const TConversionOptions& options,
+               std::span<char> buffer, TBadNumbers badNumbers) {
   if (options.Lenient)
-    ReadEdiFileLeniently(path, log, century, report, warnings, place, buffer);
+    ReadEdiFileLeniently(path, log, century, sink, buffer);
   else
-    ReadEdiFile(path, log, century, report, place, buffer);
+    ReadEdiFile(path, log, century, sink, buffer, badNumbers);
 }
 
-void RunConversion(const std::vector<std::string>& inputs,
-                   const std::string& output, const TConversionOptions& options,
-                   const TInvalidFileReport& report) {
+void RunConversion(const std::vector<std::string>& inputs, const std::string& output,
+                   const TConversionOptions& options, TDiagnosticSink& sink) {
   if (!options.StandardOutput) CheckOutputIsNoInput(inputs, output);
   // About 940 KiB: made once per run and reused for every file.
   const TContestLogPtr log = NewContestLog();
   const TRunBuffers buffers = RunBuffers(log);
   TCentury century;
-  TReadPlace unwatched;
-  TReadPlace& place = options.Place != nullptr ? *options.Place : unwatched;
   std::optional<TOutputFile> file;
   if (options.StandardOutput)
     file.emplace(TFile::StandardOutput(), buffers.Output);
@@ -63,14 +58,14 @@ void RunConversion(const std::vector<std::string>& inputs,
     adif.emplace(out);
   file->MarkWhole();
   for (const std::string& input : inputs) {
-    TFileWarnings warnings(input, options.Warnings);
-    ReadInput(input, *log, century, report, warnings, place, options, buffers.Input);
-    if (adif3)
-      adif3->WriteLog(*log, warnings);
-    else
+    ReadInput(input, *log, century, sink, options, buffers.Input);
+    if (adif3) {
+      TFileDiagnostics diagnostics(sink, input);
+      adif3->WriteLog(*log, diagnostics);
+    } else {
       adif->WriteBlock(*log);
+    }
     file->MarkWhole();
-    warnings.Report();
     if (options.Converted) options.Converted(input, std::max(log->QsoCount, 0));
   }
   file->Finish();

@@ -11,14 +11,20 @@
 #include <vector>
 
 #include "ConversionOptions.h"
+#include "Diagnostic.h"
+#include "WarningGroups.h"
 
 namespace kestrane {
 
-class TConversionReport {
+// The run's sink: it keeps the warnings. The error that stops a run comes
+// to Lines.
+class TConversionReport final : public TDiagnosticSink {
  public:
-  // Points options' Warnings and Converted at this report, which must
-  // outlive the run.
+  // Points options' Converted at this report, which must outlive the run.
   void Watch(TConversionOptions& options);
+
+  void Report(const TDiagnostic& diagnostic) override;
+  bool ReportWithoutText(const TDiagnostic& diagnostic) override;
 
   // The report's lines: a summary naming output, one line per log
   // converted, then the warnings in the order the run gave them. stop,
@@ -26,7 +32,8 @@ class TConversionReport {
   // says so, and the line ends the report.
   std::vector<std::string> Lines(const std::string& output,
                                  const std::optional<std::string>& stop = std::nullopt) const;
-  const std::vector<std::string>& Warnings() const { return warnings_; }
+  // The warnings' lines, those of a file that stopped the run included.
+  std::vector<std::string> Warnings() const;
 
  private:
   struct TLog {
@@ -34,7 +41,8 @@ class TConversionReport {
     int Qsos;
   };
   std::vector<TLog> logs_;
-  std::vector<std::string> warnings_;
+  std::vector<std::string> warnings_;  // of the logs converted
+  TWarningGroups current_;             // of the log being converted
 };
 
 }  // namespace kestrane

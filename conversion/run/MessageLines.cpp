@@ -14,36 +14,33 @@ std::string MessageOrigin(const std::string& path, int line) {
   return line > 0 ? path + ':' + std::to_string(line) + ": " : path + ": ";
 }
 
-std::string WarningLine(const TWarning& warning) {
-  return MessageOrigin(warning.Path, warning.Line) + "warning: " + warning.Text;
+std::string WarningText(const TDiagnostic& warning, int more) {
+  if (more == 0) return warning.Text;
+  return warning.Text + " (and " + Counted(more, "more line", "more lines") + " like it)";
 }
 
-std::string CheckErrorLine(const TCheckError& error) {
-  return MessageOrigin(error.Path, error.Line) + "error: " + error.Text;
+std::string WarningLine(const TDiagnostic& warning, int more) {
+  return MessageOrigin(warning.Path, warning.Line) + "warning: " + WarningText(warning, more);
 }
 
-std::string StopLine(const std::exception& error, const TReadPlace& place) {
-  if (dynamic_cast<const TConvertError*>(&error))
-    return MessageOrigin(place.Path, place.Line) + ErrorBoxText(error.what());
-  if (const auto* io = dynamic_cast<const TIoError*>(&error))
-    return MessageOrigin(io->Path(), 0) + ErrorBoxText(error.what());
-  return ErrorBoxText(error.what());
+std::string CheckErrorLine(const TDiagnostic& error) {
+  return MessageOrigin(error.Path, error.Line) + "error: " + Sentence(error.Text);
 }
 
-std::string InvalidFileText(const std::string& expected) {
-  return expected.empty() ? "not a valid EDI file"
-                          : "not a valid EDI file: this line must be '" + expected + "'";
+std::string StopLine(const TDiagnostic& stop) {
+  return MessageOrigin(stop.Path, stop.Line) + Sentence(stop.Text);
 }
 
-std::string InvalidFileLine(const TReadPlace& place) {
-  return MessageOrigin(place.Path, place.Line) + InvalidFileText(place.Expected);
+std::string InvalidFileReport(const TDiagnostic& layout) {
+  return "Error: file " + layout.Path + " is not an vaild edi file (line" +
+         std::to_string(layout.Line) + " must be '" + layout.Expected + "')";
 }
 
-std::string CheckSummary(int files, int converting, int qsos) {
-  return Counted(files, "file", "files") + " checked: " +
-         Counted(converting, "converts", "convert") + ", " +
-         Counted(files - converting, "does not", "do not") + "; " +
-         Counted(qsos, "QSO", "QSOs") + ".";
+std::string CheckSummary(const TCheckTally& tally) {
+  return Counted(tally.Files, "file", "files") + " checked: " +
+         Counted(tally.Converting, "converts", "convert") + ", " +
+         Counted(tally.Files - tally.Converting, "does not", "do not") + "; " +
+         Counted(tally.Qsos, "QSO", "QSOs") + ".";
 }
 
 }  // namespace kestrane

@@ -4,14 +4,13 @@
 // The lines in which the front ends tell the user what a run or a check
 // found, worded alike in the command-line converter and the desktop
 // program: "PATH:LINE: warning: TEXT", "PATH:LINE: error: TEXT", the line of
-// the error that stopped a run, and the check's summary.
+// the error that stopped a run, the invalid-file report and the check's
+// summary.
 
-#include <exception>
 #include <string>
 
+#include "Diagnostic.h"
 #include "FileCheck.h"
-#include "ReadPlace.h"
-#include "Warnings.h"
 
 namespace kestrane {
 
@@ -19,31 +18,29 @@ namespace kestrane {
 // path is empty.
 std::string MessageOrigin(const std::string& path, int line);
 
-// "PATH:LINE: warning: TEXT".
-std::string WarningLine(const TWarning& warning);
+// A warning's text, and " (and N more lines like it)" for a warning that
+// stands for more lines of its kind.
+std::string WarningText(const TDiagnostic& warning, int more = 0);
 
-// "PATH:LINE: error: TEXT".
-std::string CheckErrorLine(const TCheckError& error);
+// "PATH:LINE: warning: " and WarningText.
+std::string WarningLine(const TDiagnostic& warning, int more = 0);
 
-// The line naming the error that stopped a run (any but the silent stop,
-// which has been shown already): a number that does not convert with the
-// file and line of place, where the run stood; an I/O error with its file;
-// any other with its message alone. The message as the error box shows it.
-std::string StopLine(const std::exception& error, const TReadPlace& place);
+// "PATH:LINE: error: TEXT", the text as a sentence: a finding of a check.
+std::string CheckErrorLine(const TDiagnostic& error);
 
-// What an invalid file is told apart by, once its report has been shown:
-// "not a valid EDI file: this line must be 'KEY'", or without the line's
-// key when the reader named none.
-std::string InvalidFileText(const std::string& expected);
+// The line of the error that stopped a run: its origin where the diagnostic
+// names one, then its text as a sentence, as the error box shows a message.
+std::string StopLine(const TDiagnostic& stop);
 
-// "PATH:LINE: " and InvalidFileText for the place where a run stopped at an
-// invalid file.
-std::string InvalidFileLine(const TReadPlace& place);
+// The invalid-file report of a line that breaks the layout:
+//   Error: file PATH is not an vaild edi file (lineN must be 'KEY')
+// with the diagnostic's Path, Line and Expected.
+std::string InvalidFileReport(const TDiagnostic& layout);
 
 // "1 QSO", "2 QSOs": count and the word for one or for many.
 std::string Counted(int count, const char* one, const char* many);
 
 // "N files checked: C convert, D do not; Q QSOs."
-std::string CheckSummary(int files, int converting, int qsos);
+std::string CheckSummary(const TCheckTally& tally);
 
 }  // namespace kestrane

@@ -81,9 +81,15 @@ void TFile::TCloseQuietly::operator()(TOpenFile* file) const noexcept {
 // writing is refused (a sharing violation) rather than read half-written,
 // and the run's own output, open for writing, can never be read back as an
 // input. Nothing here asks for more than read access to an input.
+// A name with a wildcard in it, such as a pattern of kestrane-convert's that
+// matched no file, is one that no file can have: not found, as
+// FindFirstFileExW says of it, rather than an invalid name.
 TFile TFile::OpenForReading(const std::string& path) {
   const HANDLE handle = OpenPath(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN);
+  if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_INVALID_NAME &&
+      path.find_first_of("*?") != std::string::npos)
+    throw IoErrorWithCode(ERROR_FILE_NOT_FOUND, path);
   if (handle == INVALID_HANDLE_VALUE) throw LastIoError(path);
   return TFile(new TOpenFile{handle, path});
 }

@@ -244,7 +244,8 @@ TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
   const TCommandResult help = Convert({"--help"});
   EXPECT_EQ(help.Status, 0);
   EXPECT_EQ(help.Err, "");
-  EXPECT_TRUE(help.Out.starts_with("Usage: kestrane-convert -o OUTPUT INPUT...\n"));
+  EXPECT_TRUE(
+      help.Out.starts_with("Usage: kestrane-convert [--lenient] [--adif3] -o OUTPUT INPUT...\n"));
   EXPECT_NE(help.Out.find("--check"), std::string::npos);
   EXPECT_EQ(Convert({"-o", output_, "--help", input}).Out, help.Out);
   EXPECT_FALSE(std::filesystem::exists(output_));
@@ -261,6 +262,11 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
   const std::string count = Write("count.edi", countLines);
   const std::string mode = Write("mode.edi", test::EdiLines({test::QsoLine(1), test::QsoLine(2),
                                                              "240506;1200;X;SSB"}));
+  // A NUL byte in a number does not end its message. (Not "nul.edi": on
+  // Windows that names the NUL device.)
+  const std::string nulSerial = "1" + std::string(1, '\0') + "x";
+  const std::string nul = Write("zero-byte.edi", test::EdiLines({"240506;1200;CALL1;1;59;" +
+                                                                 nulSerial + ";57;1;;JO31AA;1"}));
   // The path is printed as it was given, not as the system would spell it.
   const std::string spelt = dir_.Path("./serial.edi");
   struct TCase {
@@ -273,6 +279,8 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
       {{"-o", output_, good, spelt}, spelt + ":41: '010/' is not a valid integer value.\n", true},
       {{"-o", output_, good, count}, count + ":39: '2]' is not a valid integer value.\n", true},
       {{"-o", output_, good, mode}, mode + ":42: 'SSB' is not a valid integer value.\n", true},
+      {{"-o", output_, good, nul}, nul + ":40: '" + nulSerial + "' is not a valid integer value.\n",
+       true},
       {{"-o", output_, good, dir_.Path("missing.edi")},
        dir_.Path("missing.edi") + ": File not found.\n", true},
       {{"-o", output_, good, dir_.Path("no/log.edi")},

@@ -165,9 +165,9 @@ TEST_F(OutputTest, AClosedPipeEndsTheRunQuietly) {
     ASSERT_TRUE(CreatePipe(errRead.Out(), errWrite.Out(), &inherited, 0));
     SetHandleInformation(errRead.Get(), HANDLE_FLAG_INHERIT, 0);
     read.Close();
-    std::wstring command = test::QuotedArgument(test::Wide(KESTRANE_CONVERT));
+    std::wstring command = QuotedArgument(test::Wide(KESTRANE_CONVERT));
     if (!options.empty()) command += L" " + test::Wide(options);
-    command += L" -o - " + test::QuotedArgument(test::Wide(log));
+    command += L" -o - " + QuotedArgument(test::Wide(log));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;

@@ -11,6 +11,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "QuotedArgument.h"
 #else
 #include <fcntl.h>
 #include <spawn.h>
@@ -39,26 +41,6 @@ inline std::wstring Wide(const std::string& utf8) {
   return text;
 }
 
-// One argument quoted so that CommandLineToArgvW, and so the program, reads
-// it back unchanged: backslashes count only before a quote.
-inline std::wstring QuotedArgument(const std::wstring& argument) {
-  if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos)
-    return argument;
-  std::wstring quoted = L"\"";
-  std::size_t backslashes = 0;
-  for (const wchar_t c : argument) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(2 * backslashes, L'\\');
-  return quoted + L"\"";
-}
-
 class THandle {
  public:
   explicit THandle(HANDLE handle = nullptr) : handle_(handle) {}
@@ -84,9 +66,9 @@ inline std::string ReadAll(HANDLE pipe) {
   return text;
 }
 
-inline TProgramResult RunProgram(const std::string& program,
-                                 const std::vector<std::string>& arguments,
-                                 const std::string& folder = "") {
+// Runs a command line as it stands, the program's path first, as cmd.exe
+// passes what was typed.
+inline TProgramResult RunCommandLine(std::wstring commandLine, const std::string& folder = "") {
   SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
   THandle outRead, outWrite, errRead, errWrite;
   if (!CreatePipe(outRead.Out(), outWrite.Out(), &inherited, 0) ||
@@ -97,8 +79,6 @@ inline TProgramResult RunProgram(const std::string& program,
   THandle input(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
                             OPEN_EXISTING, 0, nullptr));
 
-  std::wstring commandLine = QuotedArgument(Wide(program));
-  for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(Wide(argument));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -123,6 +103,14 @@ inline TProgramResult RunProgram(const std::string& program,
   DWORD status = 0;
   if (GetExitCodeProcess(process.Get(), &status)) result.Status = static_cast<int>(status);
   return result;
+}
+
+inline TProgramResult RunProgram(const std::string& program,
+                                 const std::vector<std::string>& arguments,
+                                 const std::string& folder = "") {
+  std::wstring commandLine = QuotedArgument(Wide(program));
+  for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(Wide(argument));
+  return RunCommandLine(std::move(commandLine), folder);
 }
 
 #else

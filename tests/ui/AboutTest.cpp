@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The About box: its layout, texts and picture, and the OK button that runs
-// from the mouse pointer while the keyboard still closes the box.
+// The About box: its texts, label styles and picture, and the OK button that
+// runs from the mouse pointer while the keyboard still closes the box. Where
+// each control stands, and the relations between them, FormsTest.cpp holds
+// with the other windows' (DesignedLayout.h).
 
 #include <QFile>
 #include <QFontInfo>
@@ -15,13 +17,9 @@
 #include <memory>
 #include <utility>
 
-#include "About.h"
-#include "Buttons.h"
-#include "Image.h"
+#include "DesignedLayout.h"
 #include "KestraneUnit.h"
-#include "Label.h"
 #include "Menus.h"
-#include "Panel.h"
 #include "QtFont.h"
 #include "UiTest.h"
 
@@ -30,18 +28,10 @@ using namespace kestrane::test;
 
 namespace {
 
-constexpr int kOKTop = 388;
-constexpr int kOKWidth = 77;
-
-std::map<QString, TControl*> Members(const TAboutBox& box) {
-  return {{"OK", box.OK},           {"Panel1", box.Panel1},   {"Image1", box.Image1},
-          {"Labela1", box.Labela1}, {"Labela2", box.Labela2}, {"Labela3", box.Labela3},
-          {"Label2", box.Label2},   {"Label1", box.Label1},   {"Label3", box.Label3},
-          {"Label4", box.Label4},   {"Label6", box.Label6}};
-}
-
 TLabel* LabelNamed(const TAboutBox& box, const QString& name) {
-  return dynamic_cast<TLabel*>(Members(box).at(name));
+  for (const TDesignedPlace& place : DesignedLayout(box))
+    if (name == place.name) return dynamic_cast<TLabel*>(const_cast<TControl*>(place.control));
+  return nullptr;
 }
 
 // Moves the pointer onto the middle of the button, wherever it stands now.
@@ -74,17 +64,12 @@ class TAboutTest : public QObject {
   void init();
   void cleanup();
 
-  void TheBox();
   void CentredOnFirstShowThenKeepsItsPlace();
-  void ControlsOfFixedSize_data();
-  void ControlsOfFixedSize();
   void LabelsThatTakeTheSizeOfTheirText_data();
   void LabelsThatTakeTheSizeOfTheirText();
-  void Texts_data();
-  void Texts();
+  void Labels_data();
+  void Labels();
   void Description();
-  void LabelStyles_data();
-  void LabelStyles();
   void OKButton();
   void OnlyOKTakesTheFocus();
   void PanelBevels_data();
@@ -95,6 +80,7 @@ class TAboutTest : public QObject {
   void CentredOnShow_data();
   void CentredOnShow();
   void CentredByTheOuterWidth();
+  void JumpSequence_data();
   void JumpSequence();
   void AnyPlaceButTenJumpsToTen_data();
   void AnyPlaceButTenJumpsToTen();
@@ -113,30 +99,6 @@ void TAboutTest::init() { box_ = std::make_unique<TAboutBox>(); }
 
 void TAboutTest::cleanup() { box_.reset(); }
 
-void TAboutTest::TheBox() {
-  TAboutBox& box = *box_;
-  QDialog& window = Widget(box);
-  QCOMPARE(ToQString(box.Caption()), QString("About program..."));
-  box.Show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QCOMPARE(box.ClientWidth(), 404);
-  QCOMPARE(box.ClientHeight(), 418);
-  QCOMPARE(window.minimumSize(), window.maximumSize());
-
-  const Qt::WindowFlags flags = window.windowFlags();
-  QCOMPARE(window.windowType(), Qt::Dialog);
-  QVERIFY(!(flags & Qt::WindowSystemMenuHint));
-  QVERIFY(!(flags & Qt::WindowCloseButtonHint));
-  QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-  QCOMPARE(box.BorderIcons(), TBorderIcons(biHelp));
-
-  QCOMPARE(window.font().pixelSize(), 13);
-  QVERIFY(!window.font().bold());
-  QCOMPARE(QFontInfo(window.font()).family(), QFontInfo(ToQFont({"System", 13})).family());
-  QCOMPARE(window.backgroundRole(), QPalette::Button);
-}
-
 void TAboutTest::CentredOnFirstShowThenKeepsItsPlace() {
   TAboutBox& box = *box_;
   QDialog& window = Widget(box);
@@ -153,54 +115,16 @@ void TAboutTest::CentredOnFirstShowThenKeepsItsPlace() {
   QCOMPARE(window.pos(), left);
 }
 
-void TAboutTest::ControlsOfFixedSize_data() {
-  QTest::addColumn<QString>("member");
-  QTest::addColumn<QString>("parent");
-  QTest::addColumn<QRect>("geometry");
-  QTest::newRow("OK") << "OK" << "" << QRect(166, 388, 77, 26);
-  QTest::newRow("Panel1") << "Panel1" << "" << QRect(8, 8, 385, 370);
-  QTest::newRow("Image1") << "Image1" << "Panel1" << QRect(2, 2, 237, 172);
-  QTest::newRow("Label4") << "Label4" << "Panel1" << QRect(243, 74, 129, 84);
-  QTest::newRow("Label1") << "Label1" << "Panel1" << QRect(6, 205, 366, 16);
-  QTest::newRow("Labela3") << "Labela3" << "Panel1" << QRect(8, 285, 358, 53);
-  QTest::newRow("Label2") << "Label2" << "Panel1" << QRect(13, 344, 353, 16);
-}
-
-void TAboutTest::ControlsOfFixedSize() {
-  QFETCH(QString, member);
-  QFETCH(QString, parent);
-  QFETCH(QRect, geometry);
-  const std::map<QString, TControl*> members = Members(*box_);
-  TControl* control = members.at(member);
-  QCOMPARE(Widget(*control).parentWidget(),
-           parent.isEmpty() ? &ClientWidget(*box_) : &Widget(*members.at(parent)));
-  QCOMPARE(control->Parent(), parent.isEmpty() ? static_cast<TControl*>(box_.get())
-                                               : members.at(parent));
-  QCOMPARE(Widget(*control).geometry(), geometry);
-  if (auto* label = dynamic_cast<TLabel*>(control)) QVERIFY(!label->AutoSize());
-}
-
 void TAboutTest::LabelsThatTakeTheSizeOfTheirText_data() {
   QTest::addColumn<QString>("member");
-  QTest::addColumn<QPoint>("position");
-  QTest::addColumn<int>("designedWidth");
-  QTest::newRow("Labela2") << "Labela2" << QPoint(245, 14) << 120;
-  QTest::newRow("Labela1") << "Labela1" << QPoint(250, 42) << 108;
-  QTest::newRow("Label6") << "Label6" << QPoint(6, 186) << 145;
-  QTest::newRow("Label3") << "Label3" << QPoint(6, 224) << 202;
+  const TAboutBox box;  // the data come before init()
+  for (const TDesignedPlace& place : DesignedLayout(box))
+    if (place.fitsItsText) QTest::newRow(place.name) << QString(place.name);
 }
 
 void TAboutTest::LabelsThatTakeTheSizeOfTheirText() {
   QFETCH(QString, member);
-  QFETCH(QPoint, position);
-  QFETCH(int, designedWidth);
-  TLabel* label = LabelNamed(*box_, member);
-  QVERIFY(label->AutoSize());
-  QCOMPARE(label->Parent(), box_->Panel1);
-  QCOMPARE(QPoint(label->Left(), label->Top()), position);
-  const QLabel& shown = Widget(*label);
-  QCOMPARE(shown.parentWidget(), &Widget(*box_->Panel1));
-
+  const QLabel& shown = Widget(*LabelNamed(*box_, member));
   // The label is as wide as its text and one line high, and the text,
   // wrapped where the label wraps, fits it whole.
   const QFontMetricsF metrics(shown.font());
@@ -213,33 +137,53 @@ void TAboutTest::LabelsThatTakeTheSizeOfTheirText() {
   const QRectF needed = metrics.boundingRect(QRectF(shown.rect()), flags, shown.text());
   QVERIFY(needed.width() <= shown.width());
   QVERIFY(needed.height() <= shown.height());
-  QVERIFY(shown.width() <= designedWidth);
 }
 
-void TAboutTest::Texts_data() {
+void TAboutTest::Labels_data() {
   QTest::addColumn<QString>("member");
   QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("whole");  // else the text begins so and goes on
-  QTest::newRow("title") << "Labela2" << "Kestrane Ver 1.0" << true;
-  QTest::newRow("author credit") << "Labela1" << "by " << false;
-  QTest::newRow("contact heading") << "Label6" << "Coments/updates/info:" << true;
-  QTest::newRow("postal address") << "Label1" << "Adress: " << false;
-  QTest::newRow("e-mail") << "Label3" << "E-mail: " << false;
-  QTest::newRow("notice") << "Labela3" << "" << true;
-  QTest::newRow("greeting") << "Label2" << " 73's de Ulvmark" << true;
+  QTest::addColumn<bool>("centred");
+  QTest::addColumn<bool>("wordWrap");
+  QTest::addColumn<bool>("bold");
+  QTest::newRow("title") << "Labela2" << "Kestrane Ver 1.0" << true << true << false << false;
+  QTest::newRow("author credit") << "Labela1" << "by " << false << true << true << false;
+  QTest::newRow("description") << "Label4" << "Kestrane is utility\n" << false << true << true
+                               << false;
+  QTest::newRow("contact heading") << "Label6" << "Coments/updates/info:" << true << false
+                                   << false << false;
+  QTest::newRow("postal address") << "Label1" << "Adress: " << false << false << false << false;
+  QTest::newRow("e-mail") << "Label3" << "E-mail: " << false << false << false << false;
+  QTest::newRow("notice") << "Labela3" << "" << true << true << true << true;
+  QTest::newRow("greeting") << "Label2" << " 73's de Ulvmark" << true << true << false << false;
 }
 
-void TAboutTest::Texts() {
+void TAboutTest::Labels() {
   QFETCH(QString, member);
   QFETCH(QString, text);
   QFETCH(bool, whole);
-  const QString actual = ToQString(LabelNamed(*box_, member)->Caption());
+  QFETCH(bool, centred);
+  QFETCH(bool, wordWrap);
+  QFETCH(bool, bold);
+  TLabel* label = LabelNamed(*box_, member);
+  const QLabel& shown = Widget(*label);
+  const QString actual = ToQString(label->Caption());
   if (whole) {
     QCOMPARE(actual, text);
   } else {
     QVERIFY2(actual.startsWith(text), qPrintable(actual));
     QVERIFY2(actual.size() > text.size() + 2, qPrintable(actual));
   }
+  QCOMPARE(shown.text(), actual);
+  QCOMPARE(label->Alignment(), centred ? TAlignment::taCenter : TAlignment::taLeftJustify);
+  QCOMPARE(shown.alignment() & Qt::AlignHorizontal_Mask,
+           centred ? Qt::AlignHCenter : Qt::AlignLeft);
+  QCOMPARE(label->WordWrap(), wordWrap);
+  QCOMPARE(shown.wordWrap(), wordWrap);
+  QCOMPARE(shown.font().bold(), bold);
+  QCOMPARE(shown.font().pixelSize(), 13);
+  QCOMPARE(QFontInfo(shown.font()).family(), QFontInfo(Widget(*box_).font()).family());
+  if (bold) QCOMPARE(shown.palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 void TAboutTest::Description() {
@@ -256,39 +200,6 @@ void TAboutTest::Description() {
                             .boundingRect(QRectF(shown.rect()), Qt::TextWordWrap, shown.text());
   QVERIFY2(needed.width() <= shown.width() && needed.height() <= shown.height(),
            qPrintable(QString("needs %1 x %2").arg(needed.width()).arg(needed.height())));
-}
-
-void TAboutTest::LabelStyles_data() {
-  QTest::addColumn<QString>("member");
-  QTest::addColumn<bool>("centred");
-  QTest::addColumn<bool>("wordWrap");
-  QTest::addColumn<bool>("bold");
-  QTest::newRow("Labela2") << "Labela2" << true << false << false;
-  QTest::newRow("Labela1") << "Labela1" << true << true << false;
-  QTest::newRow("Label4") << "Label4" << true << true << false;
-  QTest::newRow("Label6") << "Label6" << false << false << false;
-  QTest::newRow("Label1") << "Label1" << false << false << false;
-  QTest::newRow("Label3") << "Label3" << false << false << false;
-  QTest::newRow("Labela3") << "Labela3" << true << true << true;
-  QTest::newRow("Label2") << "Label2" << true << false << false;
-}
-
-void TAboutTest::LabelStyles() {
-  QFETCH(QString, member);
-  QFETCH(bool, centred);
-  QFETCH(bool, wordWrap);
-  QFETCH(bool, bold);
-  TLabel* label = LabelNamed(*box_, member);
-  const QLabel& shown = Widget(*label);
-  QCOMPARE(label->Alignment(), centred ? TAlignment::taCenter : TAlignment::taLeftJustify);
-  QCOMPARE(shown.alignment() & Qt::AlignHorizontal_Mask,
-           centred ? Qt::AlignHCenter : Qt::AlignLeft);
-  QCOMPARE(label->WordWrap(), wordWrap);
-  QCOMPARE(shown.wordWrap(), wordWrap);
-  QCOMPARE(shown.font().bold(), bold);
-  QCOMPARE(shown.font().pixelSize(), 13);
-  QCOMPARE(QFontInfo(shown.font()).family(), QFontInfo(Widget(*box_).font()).family());
-  if (bold) QCOMPARE(shown.palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 void TAboutTest::OKButton() {
@@ -419,14 +330,15 @@ void TAboutTest::CentredOnShow() {
   QFETCH(int, outerWidth);
   QFETCH(int, left);
   TAboutBox& box = *box_;
+  const QRect designed = Widget(*box.OK).geometry();
   box.SetOuterWidth(outerWidth);
-  Widget(*box.OK).move(10, kOKTop);
+  Widget(*box.OK).move(10, designed.top());
   box.OK->SetCaption("Hit me!!");
   box.Show();
   QCOMPARE(box.OK->Left(), left);
   QCOMPARE(ToQString(box.OK->Caption()), QString("&OK"));
-  QCOMPARE(box.OK->Top(), kOKTop);
-  QCOMPARE(Widget(*box.OK).size(), QSize(kOKWidth, 26));
+  QCOMPARE(box.OK->Top(), designed.top());
+  QCOMPARE(Widget(*box.OK).size(), designed.size());
 }
 
 void TAboutTest::CentredByTheOuterWidth() {
@@ -440,21 +352,35 @@ void TAboutTest::CentredByTheOuterWidth() {
   box.Show();
   const int outer = window.frameGeometry().width();
   QCOMPARE(box.OuterWidth(), outer);
-  QCOMPARE(box.OK->Left(), static_cast<int>(std::nearbyint((outer - kOKWidth) / 2.0)));
+  QCOMPARE(box.OK->Left(), static_cast<int>(std::nearbyint((outer - box.OK->Width()) / 2.0)));
 }
 
+void TAboutTest::JumpSequence_data() {
+  QTest::addColumn<int>("outerWidth");
+  QTest::addColumn<int>("centred");
+  QTest::addColumn<int>("right");  // W - 10 - w
+  QTest::newRow("410, W - w odd") << 410 << 166 << 323;
+  QTest::newRow("413, W - w even") << 413 << 168 << 326;
+}
+
+// Left, right, left, right: the top, the size and the caption "Hit me!!"
+// stay.
 void TAboutTest::JumpSequence() {
+  QFETCH(int, outerWidth);
+  QFETCH(int, centred);
+  QFETCH(int, right);
   TAboutBox& box = *box_;
-  box.SetOuterWidth(410);
+  const QRect designed = Widget(*box.OK).geometry();
+  box.SetOuterWidth(outerWidth);
   box.Show();
   QVERIFY(Ready(Widget(box)));
-  QCOMPARE(box.OK->Left(), 166);
+  QCOMPARE(box.OK->Left(), centred);
   QCOMPARE(ToQString(box.OK->Caption()), QString("&OK"));
-  for (int expected : {10, 323, 10, 323}) {
+  for (int expected : {10, right, 10, right}) {
     HoverOK(box);
     QCOMPARE(box.OK->Left(), expected);
-    QCOMPARE(box.OK->Top(), kOKTop);
-    QCOMPARE(Widget(*box.OK).size(), QSize(kOKWidth, 26));
+    QCOMPARE(box.OK->Top(), designed.top());
+    QCOMPARE(Widget(*box.OK).size(), designed.size());
     QCOMPARE(ToQString(box.OK->Caption()), QString("Hit me!!"));
   }
 }
@@ -476,7 +402,7 @@ void TAboutTest::AnyPlaceButTenJumpsToTen() {
   box.SetOuterWidth(410);
   box.Show();
   QVERIFY(Ready(Widget(box)));
-  Widget(*box.OK).move(from, kOKTop);
+  Widget(*box.OK).move(from, box.OK->Top());
   // Moving over the button at any point of it, pressed or not, is the same.
   QTest::mouseMove(&Widget(*box.OK), QPoint(3, 20));
   QCOMPARE(box.OK->Left(), to);

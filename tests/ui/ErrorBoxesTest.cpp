@@ -37,7 +37,7 @@ void TErrorBoxesTest::ErrorsLeavingACommand_data() {
   QTest::newRow("message ending in a byte before the full stop")
       << std::function<void()>([] { throw TRunError("I/O error (-)"); })
       << QStringList{"I/O error (-)"};
-  QTest::newRow("silent stop") << std::function<void()>([] { throw TSilentStop(); })
+  QTest::newRow("silent stop") << std::function<void()>([] { throw TSilentStop(TDiagnostic{}); })
                                << QStringList{};
 }
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The windows as designed: the main menu, captions, sizes, borders, the
-// confirmation dialog's controls, the file dialogs' settings and the icon.
+// The windows as designed: the main menu, captions, sizes, borders and
+// fonts, every control's place in the tables of DesignedLayout.h and the
+// relations between them, the confirmation dialog's keys and focus, the file
+// dialogs' settings and the icon.
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
@@ -11,30 +14,28 @@
 #include <QSet>
 #include <QTest>
 
-#include "About.h"
-#include "Bevel.h"
-#include "Buttons.h"
-#include "ConvertFileDlgUnit.h"
+#include "DesignedLayout.h"
 #include "KestraneUnit.h"
-#include "ListBox.h"
 #include "Menus.h"
+#include "QtFont.h"
 #include "QtMenus.h"
 #include "UiTest.h"
 
 using namespace kestrane;
+using namespace kestrane::test;
 
 class TFormsTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase();
-  void MainMenuTree();
-  void MenuBarShowsTheTree();
-  void CaptionsAndClientSizes_data();
-  void CaptionsAndClientSizes();
-  void Borders();
-  void ConfirmationControls_data();
-  void ConfirmationControls();
+  void MainMenu();
+  void Windows_data();
+  void Windows();
+  void ControlsWhereDesigned_data();
+  void ControlsWhereDesigned();
+  void LayoutRelations_data();
+  void LayoutRelations();
   void ConfirmationKeysAndFocus();
   void FileDialogSettings();
   void ProgramIcon();
@@ -44,10 +45,11 @@ void TFormsTest::initTestCase() {
   Application->CreateForm(KestraneForm);
   Application->CreateForm(ConvertFilesDlg);
   Application->CreateForm(AboutBox);
+  Application->CreateForm(ReportForm);
   QCOMPARE(Application->MainForm(), KestraneForm);
   QCOMPARE(ToQString(Application->Title()), QString("Kestrane"));
   for (TForm* form : {static_cast<TForm*>(KestraneForm), static_cast<TForm*>(ConvertFilesDlg),
-                      static_cast<TForm*>(AboutBox)})
+                      static_cast<TForm*>(AboutBox), static_cast<TForm*>(ReportForm)})
     QVERIFY(!form->Visible());
 }
 
@@ -66,65 +68,97 @@ QStringList Tree(const TMenuItem& item, int depth = 0) {
   return lines;
 }
 
+// The same lines for what Qt shows, which knows no caption but the shown one.
+QStringList Tree(const QList<QAction*>& actions, int depth = 0) {
+  QStringList lines;
+  for (const QAction* action : actions) {
+    lines << QString("%1%2|%3")
+                 .arg(QString(depth * 2, ' '), action->text(), action->shortcut().toString());
+    if (action->menu()) lines << Tree(action->menu()->actions(), depth + 1);
+  }
+  return lines;
+}
+
+std::vector<TDesignedPlace> LayoutOf(const TForm* form) {
+  if (form == AboutBox) return DesignedLayout(*AboutBox);
+  if (form == ConvertFilesDlg) return DesignedLayout(*ConvertFilesDlg);
+  return DesignedLayout(*ReportForm);
+}
+
 }  // namespace
 
-void TFormsTest::MainMenuTree() {
-  const QStringList expected = {
-      "&File|&File|",
-      "  &Open...|&Open...|",
-      "  Convert for &Logging Programs...|Convert for &Logging Programs...|",
-      "  &Check Logs...|&Check Logs...|",
-      "  -||",
-      "  E&xit|E&xit|Alt+F4",
-      "Help|&Help|",
-      "  About|&About|",
+void TFormsTest::MainMenu() {
+  struct TLine {
+    int depth;
+    const char *caption, *shown, *shortcut;
   };
-  QCOMPARE(Tree(*KestraneForm->MainMenu->Items()), expected);
+  // Help and About have no access key of their own: the first free letter.
+  const TLine menu[] = {
+      {0, "&File", "&File", ""},
+      {1, "&Open...", "&Open...", ""},
+      {1, "Convert for &Logging Programs...", "Convert for &Logging Programs...", ""},
+      {1, "&Check Logs...", "&Check Logs...", ""},
+      {1, "-", "", ""},
+      {1, "E&xit", "E&xit", "Alt+F4"},
+      {0, "Help", "&Help", ""},
+      {1, "About", "&About", ""},
+  };
+  QStringList items, bar;
+  for (const TLine& line : menu) {
+    const QString indent(2 * line.depth, ' ');
+    items << indent + line.caption + "|" + line.shown + "|" + line.shortcut;
+    bar << indent + line.shown + "|" + line.shortcut;
+  }
+  QCOMPARE(Tree(*KestraneForm->MainMenu->Items()), items);
   QCOMPARE(KestraneForm->File1->Items(0), KestraneForm->Open1);
   QCOMPARE(KestraneForm->File1->Items(1), KestraneForm->Convert1);
   QCOMPARE(KestraneForm->File1->Items(2), KestraneForm->Check1);
   QCOMPARE(KestraneForm->File1->Items(3), KestraneForm->N1);
   QCOMPARE(KestraneForm->File1->Items(4), KestraneForm->Exit1);
   QCOMPARE(KestraneForm->Help1->Items(0), KestraneForm->About1);
+
+  // The window's menu bar shows the same tree.
+  const QMenuBar& shown = Bar(*KestraneForm->MainMenu);
+  QCOMPARE(shown.window(), &Widget(*KestraneForm));
+  QCOMPARE(Tree(shown.actions()), bar);
+  QVERIFY(shown.actions()[0]->menu()->actions()[3]->isSeparator());
 }
 
-void TFormsTest::MenuBarShowsTheTree() {
-  QMenuBar* bar = &Bar(*KestraneForm->MainMenu);
-  QCOMPARE(bar->window(), &Widget(*KestraneForm));
-  const QList<QAction*> top = bar->actions();
-  QCOMPARE(top.size(), 2);
-  QCOMPARE(top[0]->text(), QString("&File"));
-  QCOMPARE(top[1]->text(), QString("&Help"));
-  const QList<QAction*> file = top[0]->menu()->actions();
-  QCOMPARE(file.size(), 5);
-  QCOMPARE(file[0]->text(), QString("&Open..."));
-  QCOMPARE(file[1]->text(), QString("Convert for &Logging Programs..."));
-  QCOMPARE(file[2]->text(), QString("&Check Logs..."));
-  QVERIFY(file[3]->isSeparator());
-  QCOMPARE(file[4]->text(), QString("E&xit"));
-  QCOMPARE(file[4]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
-  const QList<QAction*> help = top[1]->menu()->actions();
-  QCOMPARE(help.size(), 1);
-  QCOMPARE(help[0]->text(), QString("&About"));
-}
-
-void TFormsTest::CaptionsAndClientSizes_data() {
+void TFormsTest::Windows_data() {
   QTest::addColumn<TForm*>("form");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QSize>("client");
-  QTest::newRow("main window") << static_cast<TForm*>(KestraneForm)
-                               << QString("Kestrane ver 1.0  by Ulvmark - Egil Brandqvist \"Gnistan\"")
-                               << QSize(423, 2);
+  QTest::addColumn<QString>("face");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<TBorderIcons>("icons");
+  // Of the title bar: a main window's three buttons and system menu, the
+  // confirmation's close button, nothing on the About box.
+  QTest::addColumn<Qt::WindowFlags>("flags");
+  const Qt::WindowFlags none;
+  QTest::newRow("main window")
+      << static_cast<TForm*>(KestraneForm)
+      << QString("Kestrane ver 1.0  by Ulvmark - Egil Brandqvist \"Gnistan\"") << QSize(423, 2)
+      << "MS Sans Serif" << 11 << TBorderIcons(biSystemMenu | biMinimize | biMaximize)
+      << (Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   QTest::newRow("confirmation") << static_cast<TForm*>(ConvertFilesDlg)
-                                << QString("Do you want to convert files?") << QSize(317, 277);
+                                << QString("Do you want to convert files?") << QSize(317, 277)
+                                << "MS Sans Serif" << 11 << TBorderIcons(biSystemMenu)
+                                << (Qt::Dialog | Qt::WindowSystemMenuHint |
+                                    Qt::WindowCloseButtonHint);
   QTest::newRow("About box") << static_cast<TForm*>(AboutBox) << QString("About program...")
-                             << QSize(404, 418);
+                             << QSize(404, 418) << "System" << 13 << TBorderIcons(biHelp)
+                             << (Qt::Dialog | none);
 }
 
-void TFormsTest::CaptionsAndClientSizes() {
+void TFormsTest::Windows() {
   QFETCH(TForm*, form);
   QFETCH(QString, caption);
   QFETCH(QSize, client);
+  QFETCH(QString, face);
+  QFETCH(int, height);
+  QFETCH(TBorderIcons, icons);
+  QFETCH(Qt::WindowFlags, flags);
   QDialog& window = Widget(*form);
   QCOMPARE(ToQString(form->Caption()), caption);
   QCOMPARE(window.windowTitle(), caption);
@@ -134,51 +168,71 @@ void TFormsTest::CaptionsAndClientSizes() {
   const int menuHeight = form == KestraneForm ? Bar(*KestraneForm->MainMenu).height() : 0;
   QCOMPARE(window.size(), client + QSize(0, menuHeight));
   QCOMPARE(window.minimumSize(), window.maximumSize());
-  QCOMPARE(window.font().pixelSize(), form == AboutBox ? 13 : 11);
+  QCOMPARE(window.font().pixelSize(), height);
+  QVERIFY(!window.font().bold());
+  QCOMPARE(QFontInfo(window.font()).family(),
+           QFontInfo(ToQFont({face.toStdString(), height})).family());
   QCOMPARE(window.backgroundRole(), QPalette::Button);
   form->Hide();
-}
 
-void TFormsTest::Borders() {
-  const Qt::WindowFlags main = Widget(*KestraneForm).windowFlags();
-  QCOMPARE(main & Qt::WindowType_Mask, Qt::Window);
+  QCOMPARE(form->BorderIcons(), icons);
+  const Qt::WindowFlags shown = window.windowFlags();
+  QCOMPARE(shown & Qt::WindowType_Mask, flags & Qt::WindowType_Mask);
   for (Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
                               Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
-    QVERIFY(main.testFlag(hint));
-
-  const Qt::WindowFlags dialog = Widget(*ConvertFilesDlg).windowFlags();
-  QCOMPARE(dialog & Qt::WindowType_Mask, Qt::Dialog);
-  QVERIFY(dialog.testFlag(Qt::WindowCloseButtonHint));
-  QVERIFY(!dialog.testFlag(Qt::WindowMinimizeButtonHint));
-  QVERIFY(!dialog.testFlag(Qt::WindowMaximizeButtonHint));
-
-  const Qt::WindowFlags about = Widget(*AboutBox).windowFlags();
-  QVERIFY(!about.testFlag(Qt::WindowSystemMenuHint));
-  QVERIFY(!about.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY2(shown.testFlag(hint) == flags.testFlag(hint), qPrintable(QString::number(hint, 16)));
 }
 
-void TFormsTest::ConfirmationControls_data() {
-  QTest::addColumn<QWidget*>("control");
-  QTest::addColumn<QRect>("geometry");
-  QTest::newRow("OKBtn") << &Widget(static_cast<TControl&>(*ConvertFilesDlg->OKBtn))
-                         << QRect(80, 245, 76, 25);
-  QTest::newRow("CancelBtn") << &Widget(static_cast<TControl&>(*ConvertFilesDlg->CancelBtn))
-                             << QRect(161, 245, 75, 25);
-  QTest::newRow("FileListBox") << &Widget(static_cast<TControl&>(*ConvertFilesDlg->FileListBox))
-                               << QRect(16, 16, 281, 209);
-  QTest::newRow("Bevel1") << &Widget(static_cast<TControl&>(*ConvertFilesDlg->Bevel1))
-                          << QRect(8, 8, 297, 225);
+void TFormsTest::ControlsWhereDesigned_data() {
+  QTest::addColumn<TForm*>("form");
+  QTest::addColumn<int>("index");
+  const std::pair<const char*, TForm*> windows[] = {
+      {"confirmation", ConvertFilesDlg}, {"About box", AboutBox}, {"report window", ReportForm}};
+  for (const auto& [window, form] : windows) {
+    const std::vector<TDesignedPlace> places = LayoutOf(form);
+    for (int i = 0; i < static_cast<int>(places.size()); ++i)
+      QTest::addRow("%s: %s", window, places[i].name) << form << i;
+  }
 }
 
-void TFormsTest::ConfirmationControls() {
-  QFETCH(QWidget*, control);
-  QFETCH(QRect, geometry);
-  QCOMPARE(control->parentWidget(), &ClientWidget(*ConvertFilesDlg));
-  QCOMPARE(control->geometry(), geometry);
-  const TControl* shown = ControlOf(control);
-  QVERIFY(shown);
-  QCOMPARE(shown->Parent(), ConvertFilesDlg);
-  QCOMPARE(QRect(shown->Left(), shown->Top(), shown->Width(), shown->Height()), geometry);
+// A fixed control stands and measures as designed; an auto-sized label
+// stands there and its text fits the designed size.
+void TFormsTest::ControlsWhereDesigned() {
+  QFETCH(TForm*, form);
+  QFETCH(int, index);
+  const TDesignedPlace place = LayoutOf(form)[index];
+  const QWidget& shown = Widget(*place.control);
+  QCOMPARE(place.control->Parent(),
+           place.parent ? place.parent : static_cast<const TControl*>(form));
+  QCOMPARE(shown.parentWidget(), place.parent ? &Widget(*place.parent) : &ClientWidget(*form));
+  if (const auto* label = dynamic_cast<const TLabel*>(place.control))
+    QCOMPARE(label->AutoSize(), place.fitsItsText);
+  const QRect designed(place.left, place.top, place.width, place.height);
+  if (!place.fitsItsText) {
+    QCOMPARE(shown.geometry(), designed);
+    QCOMPARE(ControlOf(&shown), place.control);
+    return;
+  }
+  QCOMPARE(shown.pos(), designed.topLeft());
+  QVERIFY2(shown.width() <= designed.width() && shown.height() <= designed.height(),
+           qPrintable(QString("%1 x %2").arg(shown.width()).arg(shown.height())));
+}
+
+void TFormsTest::LayoutRelations_data() {
+  QTest::addColumn<TForm*>("form");
+  QTest::newRow("confirmation") << static_cast<TForm*>(ConvertFilesDlg);
+  QTest::newRow("About box") << static_cast<TForm*>(AboutBox);
+  QTest::newRow("report window") << static_cast<TForm*>(ReportForm);
+}
+
+void TFormsTest::LayoutRelations() {
+  QFETCH(TForm*, form);
+  form->Show();
+  const std::vector<std::string> faults = LayoutFaults(*form, LayoutOf(form));
+  form->Hide();
+  QStringList lines;
+  for (const std::string& fault : faults) lines << QString::fromStdString(fault);
+  QVERIFY2(lines.isEmpty(), qPrintable(lines.join("; ")));
 }
 
 void TFormsTest::ConfirmationKeysAndFocus() {

@@ -129,7 +129,7 @@ void TLoggingProgramsTest::init() {
   const QByteArray xlog = Contents(KESTRANE_TEST_DATA "/lenient-xlog.edi");
   QVERIFY(xlog.startsWith("\n[REG1TEST;1]\n"));
   QByteArray badNumber = EdiLog("SM0CCC");
-  badNumber.replace(";1;59;001;57;003;", ";1;59;1x1;57;003;");
+  badNumber.replace(";SM0CCC;1;59;1;57;", ";SM0CCC;1;59;1x1;57;");
   QVERIFY(badNumber.contains(";1x1;"));
   const QByteArray header = EdiLog("SM0DDD");
   const QByteArray noCount = header.left(header.indexOf("[QSORecords"));

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,18 +41,13 @@ class TProgramCommandsTest : public QObject {
 };
 
 void TProgramCommandsTest::initTestCase() {
-  for (const char* tool : {"Xvfb", "xdotool"})
-    if (QStandardPaths::findExecutable(tool).isEmpty())
-      QSKIP("Xvfb and xdotool are needed: scripts/install-deps.sh installs them");
+  if (const char* missing = MissingXTools()) QSKIP(missing);
 }
 
 void TProgramCommandsTest::ConvertThenCheck() {
   QTemporaryDir root;
   QVERIFY(root.isValid());
-  for (const char* folder : {"home", "runtime", "tmp", "logs"})
-    QVERIFY(QDir(root.path()).mkdir(folder));
-  QVERIFY(QFile::setPermissions(root.filePath("runtime"),
-                                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  QVERIFY(QDir(root.path()).mkdir("logs"));
   const QDir logs(root.filePath("logs"));
   // Two blank lines before line 1, LF line ends, missing header keys,
   // serials like "010/", "145 MHz"; and a log as the layout has it.
@@ -68,12 +62,9 @@ void TProgramCommandsTest::ConvertThenCheck() {
   TProcess server(new QProcess);
   const QString display = StartXServer(*server);
   QVERIFY2(!display.isEmpty(), "Xvfb did not start");
-  const QProcessEnvironment environment = DesktopSession(QDir(root.path()), display);
-  TProcess program(new QProcess);
-  program->setProgram(KESTRANE_PROGRAM);
-  program->setProcessEnvironment(environment);
-  program->setWorkingDirectory(root.filePath("tmp"));
-  program->setProcessChannelMode(QProcess::MergedChannels);
+  const std::optional<QProcessEnvironment> session = DesktopSession(QDir(root.path()), display);
+  QVERIFY(session);
+  const TProcess program = DesktopProgram(*session, root.filePath("tmp"));
   program->start();
   QVERIFY(program->waitForStarted(kStartMs));
 

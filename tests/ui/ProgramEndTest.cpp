@@ -9,9 +9,7 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -47,9 +45,7 @@ class TProgramEndTest : public QObject {
 };
 
 void TProgramEndTest::initTestCase() {
-  for (const char* tool : {"Xvfb", "xdotool"})
-    if (QStandardPaths::findExecutable(tool).isEmpty())
-      QSKIP("Xvfb and xdotool are needed: scripts/install-deps.sh installs them");
+  if (const char* missing = MissingXTools()) QSKIP(missing);
 }
 
 void TProgramEndTest::LeavesNothing_data() {
@@ -78,23 +74,15 @@ void TProgramEndTest::LeavesNothing() {
 
   QTemporaryDir root;
   QVERIFY(root.isValid());
-  const QStringList folders{"home", "runtime", "tmp", "work"};
-  for (const QString& folder : folders) QVERIFY(QDir(root.path()).mkdir(folder));
-  // A login session's runtime folder belongs to the user alone.
-  QVERIFY(QFile::setPermissions(root.filePath("runtime"),
-                                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-
+  QVERIFY(QDir(root.path()).mkdir("work"));
   TProcess server(new QProcess);
   const QString display = StartXServer(*server);
   QVERIFY2(!display.isEmpty(), "Xvfb did not start");
+  const std::optional<QProcessEnvironment> session = DesktopSession(QDir(root.path()), display);
+  QVERIFY(session);
+  const QStringList before = Contents(root.path());
 
-  const QProcessEnvironment environment = DesktopSession(QDir(root.path()), display);
-
-  TProcess program(new QProcess);
-  program->setProgram(KESTRANE_PROGRAM);
-  program->setProcessEnvironment(environment);
-  program->setWorkingDirectory(root.filePath("work"));
-  program->setProcessChannelMode(QProcess::MergedChannels);
+  const TProcess program = DesktopProgram(*session, root.filePath("work"));
   // A desktop starts programs with every signal at its default action,
   // whatever the test runner was started with.
   program->setChildProcessModifier([] {
@@ -146,7 +134,7 @@ void TProgramEndTest::LeavesNothing() {
   if (silent) QVERIFY2(words.isEmpty(), qPrintable("it said: " + words));
 
   const QStringList after = Contents(root.path());
-  QVERIFY2(after == folders, qPrintable("found: " + after.join(", ")));
+  QVERIFY2(after == before, qPrintable("found: " + after.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(TProgramEndTest)

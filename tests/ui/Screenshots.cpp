@@ -5,7 +5,8 @@
 // application's error box and the About box, also after its OK button
 // has run from the pointer, and the report windows of Convert for Logging
 // Programs... and Check Logs... over real logs, converted and checked by the
-// core. Runs on any Qt platform, offscreen included.
+// core, and the map window of the checked logs at two sizes. Runs on any Qt
+// platform, offscreen included.
 // Above each window it draws a plain caption strip, since offscreen there
 // is no window manager to draw the frame.
 
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <cstdio>
 
@@ -30,6 +32,8 @@
 #include "Errors.h"
 #include "KestraneUnit.h"
 #include "ListBox.h"
+#include "MapFormUnit.h"
+#include "MapLogs.h"
 #include "Memo.h"
 #include "Menus.h"
 #include "MessageBoxes.h"
@@ -116,6 +120,7 @@ int main(int argc, char* argv[]) {
   application.CreateForm(ConvertFilesDlg);
   application.CreateForm(AboutBox);
   application.CreateForm(ReportForm);
+  application.CreateForm(MapForm);
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!folder.mkpath(".")) {
     std::fprintf(stderr, "kestrane-screenshots: cannot create %s\n", argv[1]);
@@ -179,23 +184,39 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "kestrane-screenshots: cannot write the logs for the reports\n");
     return 1;
   }
+  // Each report as its command shows it, with the logs of its map.
   TConversionReport converted;
   TConversionOptions options;
   options.Lenient = true;
   options.Adif3 = true;
   converted.Watch(options);
+  TMapLogs convertedLogs;
+  WatchMapLogs(options, convertedLogs);
   const std::string output = logs.Path("contest.adi");
-  RunConversion(logs.Paths(), output, options, [](std::string_view) {});
-  ReportForm->SetCaption("Converted for logging programs");
-  ReportForm->ReportMemo->SetLines(logs.AsUsers(converted.Lines(output)));
-  ReportForm->Show();
-  ok &= Save(WithCaption(Widget(*ReportForm)), folder.filePath("converted-report.png"));
-  ReportForm->Hide();
+  RunConversion(logs.Paths(), output, options, converted);
+  QTimer::singleShot(0, [&] {
+    ok &= Save(WithCaption(Widget(*ReportForm)), folder.filePath("converted-report.png"));
+    ReportForm->Close();
+  });
+  ReportForm->ShowReport("Converted for logging programs", logs.AsUsers(converted.Lines(output)),
+                         convertedLogs);
 
-  ReportForm->SetCaption("Check of the logs");
-  ReportForm->ReportMemo->SetLines(logs.AsUsers(CheckReportLines(CheckFiles(logs.Paths()))));
-  ReportForm->Show();
-  ok &= Save(WithCaption(Widget(*ReportForm)), folder.filePath("check-report.png"));
-  ReportForm->Hide();
+  // The check's report, then the map it opens, at its first size and made
+  // smaller.
+  const std::vector<TCheckedFile> checked = CheckFiles(logs.Paths());
+  QTimer::singleShot(0, [&] {
+    ok &= Save(WithCaption(Widget(*ReportForm)), folder.filePath("check-report.png"));
+    QTimer::singleShot(0, [&] {
+      QWidget& map = Widget(*MapForm);
+      ok &= Save(WithCaption(map), folder.filePath("map-window.png"));
+      map.resize(480, 420);
+      ok &= Save(WithCaption(map), folder.filePath("map-window-small.png"));
+      MapForm->Close();
+    });
+    Widget(*ReportForm->MapBtn).click();
+    ReportForm->Close();
+  });
+  ReportForm->ShowReport("Check of the logs", logs.AsUsers(CheckReportLines(checked)),
+                         MapLogsOf(checked));
   return ok ? 0 : 1;
 }

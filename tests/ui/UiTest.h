@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "EdiLog.h"
 #include "ErrorBoxes.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
@@ -30,15 +31,10 @@
 namespace kestrane::test {
 
 // A valid EDI log with one QSO, with call as the station worked.
-inline QByteArray EdiLog(const QByteArray& call) {
-  return "[REG1TEST;1]\r\nTName=Test Contest\r\nTDate=20250906;20250907\r\nPCall=SM5XYZ\r\n"
-         "PWWLo=JO89AB\r\nPExch=\r\nPAdr1=\r\nPAdr2=\r\nPSect=SINGLE\r\nPBand=144 MHz\r\n"
-         "PClub=\r\nRName=\r\nRCall=SM5XYZ\r\nRAdr1=\r\nRAdr2=\r\nRPoCo=\r\nRCity=\r\n"
-         "RCoun=\r\nRPhon=\r\nRHBBS=\r\nMOpe1=\r\nMOpe2=\r\nSTXEq=\r\nSPowe=\r\nSRXEq=\r\n"
-         "SAnte=\r\nSAntH=\r\nCQSOs=1;1\r\nCQSOP=1\r\nCWWLs=1;0;1\r\nCWWLB=0\r\n"
-         "CExcs=0;0;1\r\nCExcB=0\r\nCDXCs=1;0;1\r\nCDXCB=0\r\nCToSc=1\r\nCODXC=\r\n"
-         "[Remarks]\r\n[QSORecords;1]\r\n250906;1402;" +
-         call + ";1;59;001;57;003;;JO79XY;198;;N;;\r\n[END; Tester 1.0]\r\n";
+inline QByteArray EdiLog(const std::string& call) {
+  TEdiLog log;
+  log.Qsos = {QsoLine(1, call)};
+  return QByteArray::fromStdString(log.Text());
 }
 
 // The bytes of the file at path; empty when it cannot be read.

@@ -5,8 +5,10 @@
 // drives it: xdotool waits for its windows and types into them.
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -17,6 +19,15 @@ namespace kestrane::test {
 // Upper bounds only: each wait ends as soon as its event comes.
 constexpr int kStartMs = 20000;
 constexpr int kEndMs = 20000;
+
+// Why a test on a real X server cannot run here, or nullptr when it can:
+// for QSKIP.
+inline const char* MissingXTools() {
+  for (const char* tool : {"Xvfb", "xdotool"})
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+      return "Xvfb and xdotool are needed: scripts/install-deps.sh installs them";
+  return nullptr;
+}
 
 // A process that is stopped, if it still runs, when the test case ends.
 struct TStopper {
@@ -41,9 +52,16 @@ inline QString StartXServer(QProcess& server) {
 }
 
 // The session a desktop gives the program: home, temporary and runtime
-// folders of its own under root, the XDG folders at their places in the
-// home, and no display but the given one.
-inline QProcessEnvironment DesktopSession(const QDir& root, const QString& display) {
+// folders of its own, made under root, the runtime folder the user's alone
+// as a login session's is; the XDG folders at their places in the home, and
+// no display but the given one. Nothing when a folder could not be made.
+inline std::optional<QProcessEnvironment> DesktopSession(const QDir& root,
+                                                         const QString& display) {
+  for (const char* folder : {"home", "runtime", "tmp"})
+    if (!root.mkdir(folder)) return std::nullopt;
+  if (!QFile::setPermissions(root.filePath("runtime"),
+                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    return std::nullopt;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
                            "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
@@ -54,6 +72,17 @@ inline QProcessEnvironment DesktopSession(const QDir& root, const QString& displ
   environment.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
   environment.insert("DISPLAY", display);
   return environment;
+}
+
+// The desktop program in session, to be started in folder; what it writes
+// to its terminal read as one channel.
+inline TProcess DesktopProgram(const QProcessEnvironment& session, const QString& folder) {
+  TProcess program(new QProcess);
+  program->setProgram(KESTRANE_PROGRAM);
+  program->setProcessEnvironment(session);
+  program->setWorkingDirectory(folder);
+  program->setProcessChannelMode(QProcess::MergedChannels);
+  return program;
 }
 
 // Runs xdotool on display and returns what it printed, or nothing when it

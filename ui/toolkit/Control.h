@@ -32,6 +32,8 @@ class TControl : public TComponent {
   int Height() const;
 
   bool Visible() const;
+  // A disabled control is greyed and takes no input and no focus.
+  void SetEnabled(bool enabled);
   bool Enabled() const;
   // Gives the control the keyboard focus, or the focus its form gives when
   // it next becomes active.

@@ -3,8 +3,8 @@
 
 // TForm: a top-level window as the program's windows are designed: border
 // style and icons, a client area of fixed size below an optional menu bar,
-// font, colour, placement on first show, a show event, and modal showing
-// that ends with a result. The main window and the dialogs all derive from
+// or one the user sizes, font, colour, placement on first show, a show
+// event, and modal showing that ends with a result. The main window and the dialogs all derive from
 // it. Its controls are made with the form as their parent and placed
 // relative to the client area's corner.
 
@@ -23,6 +23,9 @@ class TMainMenu;
 enum class TBorderStyle {
   bsSingle,  // fixed size, title bar with minimise and maximise buttons
   bsDialog,  // fixed size, title bar with the close button only
+  // sized by the user down to its least client size, and maximised; title
+  // bar with minimise and maximise buttons
+  bsSizeable,
 };
 
 enum TBorderIcon : unsigned {
@@ -56,10 +59,13 @@ class TForm : public TWinControl {
   void SetBorderIcons(TBorderIcons icons);
   TBorderIcons BorderIcons() const { return borderIcons_; }
 
-  // The client area excludes the frame and the menu bar.
+  // The client area excludes the frame and the menu bar. A sizeable form
+  // takes this size, and the user changes it.
   void SetClientSize(int width, int height);
   int ClientWidth() const;
   int ClientHeight() const;
+  // The least client size the user can give a sizeable form.
+  void SetMinClientSize(int width, int height);
 
   // The background colour.
   void SetColor(TColor color);
@@ -73,6 +79,9 @@ class TForm : public TWinControl {
   void SetTabOrder(const std::vector<TControl*>& controls);
   // Runs each time the form is about to appear, before it is placed.
   void SetOnShow(TNotifyEvent handler) { onShow_ = std::move(handler); }
+  // Runs each time the client area has changed its size, so that the form
+  // can place its controls in it.
+  void SetOnResize(TNotifyEvent handler) { onResize_ = std::move(handler); }
   // Lets the user drop files on the form: existing local files only,
   // folders excluded, always copied, never moved. The handler gets their
   // paths (UTF-8) in the order of the drag once the drop has ended, so the
@@ -100,8 +109,10 @@ class TForm : public TWinControl {
   void SetOuterWidth(std::optional<int> width) { outerWidth_ = width; }
 
   // The backend's window calls these as the events happen: the show
-  // handler, and the drop handler with the dropped files.
+  // handler, the resize handler, and the drop handler with the dropped
+  // files.
   void DoShow();
+  void DoResize();
   void DoDropFiles(const std::vector<std::string>& files);
 
  private:
@@ -110,6 +121,7 @@ class TForm : public TWinControl {
   TPosition position_ = TPosition::poDesigned;
   TControl* activeControl_ = nullptr;
   TNotifyEvent onShow_;
+  TNotifyEvent onResize_;
   TDropFilesEvent onDropFiles_;
   std::optional<int> outerWidth_;
 };

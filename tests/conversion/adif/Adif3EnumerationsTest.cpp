@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "EdiFields.h"
-#include "EdiReader.h"
+#include "BandName.h"
 
 namespace kestrane {
 namespace {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <random>
 
+#include "RecordingSink.h"
 #include "TestFiles.h"
 
 namespace kestrane {
@@ -68,16 +69,21 @@ class Adif3WriterTest : public ::testing::Test {
   // command-line converter prints them, in warnings_.
   std::string Written(const std::vector<const TContestLog*>& logs) {
     warnings_.clear();
-    const TWarningReport report = [&](const TWarning& w) {
-      warnings_ += w.Path + ":" + std::to_string(w.Line) + ": " + w.Text + "\n";
-    };
     const std::string path = dir_.Path("out.adi");
     {
       TTextWriter out(path);
       TAdif3Writer adif(out, kCreated);
       for (const TContestLog* log : logs) {
-        TFileWarnings warnings("log.edi", report);
+        test::TRecordingSink sink;
+        TFileDiagnostics warnings(sink, "log.edi");
         adif.WriteLog(*log, warnings);
+        for (const TDiagnostic& warning : sink.Diagnostics) {
+          EXPECT_EQ(warning.Path, "log.edi");
+          EXPECT_EQ(warning.Severity, TSeverity::kWarning);
+          EXPECT_TRUE(warning.Kind.starts_with("adif3-")) << warning.Kind;
+        }
+        for (const std::string& line : sink.GroupedWarnings())
+          warnings_ += "log.edi:" + line + "\n";
       }
       out.Close();
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "EdiReader.h"
+#include "BandName.h"
+#include "ReadEdiFile.h"
 #include "ReaderFixture.h"
 
 namespace kestrane {

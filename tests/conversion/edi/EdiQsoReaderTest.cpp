@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Errors.h"
+#include "MessageLines.h"
 #include "ReaderFixture.h"
 
 namespace kestrane {
@@ -17,11 +18,17 @@ class QsoSectionTest : public test::ReaderFixture {
     return Read(lines);
   }
 
+  // The conversion error's line and message: "LINE: MESSAGE".
   std::string ConversionError(const std::vector<std::string>& section) {
     try {
       ReadSection(section);
     } catch (const TConvertError& error) {
-      return error.what();
+      const TDiagnostic& diagnostic = error.Diagnostic();
+      EXPECT_EQ(diagnostic.Path, dir_.Path("log.edi"));
+      EXPECT_EQ(diagnostic.Kind, "number");
+      EXPECT_EQ(diagnostic.Severity, TSeverity::kError);
+      EXPECT_EQ(diagnostic.Text, error.what());
+      return std::to_string(diagnostic.Line) + ": " + error.what();
     }
     return "no conversion error";
   }
@@ -91,23 +98,68 @@ TEST_F(QsoSectionTest, FindsTheCountLineAfterTheRemarks) {
   }
 }
 
+// Each names the line of its number: the count line, or the QSO line.
 TEST_F(QsoSectionTest, RejectedNumbersStopWithTheConversionError) {
   const struct {
     std::vector<std::string> section;
     std::string message;
   } cases[] = {
-      {{"[QSORecords;12] "}, "'12]' is not a valid integer value"},
-      {{"[QSORecords;]"}, "'' is not a valid integer value"},
+      {{"[QSORecords;12] "}, "39: '12]' is not a valid integer value"},
+      {{"[QSORecords;]"}, "39: '' is not a valid integer value"},
       {{"remark", "[QSORecords;1] starts like a count line"},
-       "'1] starts like a count lin' is not a valid integer value"},
+       "40: '1] starts like a count lin' is not a valid integer value"},
       {{"[QSORecords;" + std::string(80, '7') + "]"},
-       "'" + std::string(75, '7') + "' is not a valid integer value"},
-      {{"[QSORecords;1]", "240506;1200;X;SSB;59;1;59;1"}, "'SSB' is not a valid integer value"},
-      {{"[QSORecords;1]", "240506;1200;X;3 ;59;12 ;59;1"}, "'3 ' is not a valid integer value"},
-      {{"[QSORecords;1]", "240506;1200;X;1;59;12 ;59;x"}, "'12 ' is not a valid integer value"},
-      {{"[QSORecords;1]", "240506;1200;X;1;59;1;59;A1"}, "'A1' is not a valid integer value"},
+       "39: '" + std::string(75, '7') + "' is not a valid integer value"},
+      {{"[QSORecords;1]", "240506;1200;X;SSB;59;1;59;1"},
+       "40: 'SSB' is not a valid integer value"},
+      {{"[QSORecords;1]", "240506;1200;X;3 ;59;12 ;59;1"},
+       "40: '3 ' is not a valid integer value"},
+      {{"[QSORecords;2]", test::QsoLine(1), "240506;1200;X;1;59;12 ;59;x"},
+       "41: '12 ' is not a valid integer value"},
+      {{"[QSORecords;1]", "240506;1200;X;1;59;1;59;A1"}, "40: 'A1' is not a valid integer value"},
   };
   for (const auto& c : cases) EXPECT_EQ(ConversionError(c.section), c.message);
+}
+
+// A check reads past a QSO line with a bad number to the next, reporting
+// each such line in the one reading; a bad count leaves nothing to read on.
+TEST_F(QsoSectionTest, ReadingOnReportsEveryQsoLineWithABadNumber) {
+  auto lines = test::EdiLines({test::QsoLine(1), "240506;1201;X;SSB;59;2;57;2x", test::QsoLine(3),
+                               "240506;1203;Y;1;59;4 ;57;4", test::QsoLine(5)});
+  const std::string path = dir_.Write("numbers.edi", test::JoinLines(lines));
+  test::TRecordingSink sink;
+  ReadEdiFile(path, *log_, century_, sink, {}, TBadNumbers::kReadOn);
+  ASSERT_EQ(sink.Diagnostics.size(), 2u);
+  EXPECT_EQ(StopLine(sink.Diagnostics[0]), path + ":41: 'SSB' is not a valid integer value.");
+  EXPECT_EQ(StopLine(sink.Diagnostics[1]), path + ":43: '4 ' is not a valid integer value.");
+  for (const TDiagnostic& diagnostic : sink.Diagnostics) {
+    EXPECT_EQ(diagnostic.Severity, TSeverity::kError);
+    EXPECT_EQ(diagnostic.Kind, "number");
+  }
+  EXPECT_EQ(log_->QsoCount, 5);
+  EXPECT_EQ(log_->Qsos[5].Call.View(), "CALL5");
+  EXPECT_EQ(log_->Comment.View(), "To EDI:  Test. Converted to ADIF by Kestrane v1.0 by Ulvmark.");
+
+  // The end of the input after them still breaks the layout.
+  lines.resize(lines.size() - 2);
+  test::TRecordingSink early;
+  EXPECT_THROW(ReadEdiFile(dir_.Write("early.edi", test::JoinLines(lines)), *log_, century_,
+                           early, {}, TBadNumbers::kReadOn),
+               TSilentStop);
+  ASSERT_EQ(early.Diagnostics.size(), 3u);
+  EXPECT_EQ(early.Diagnostics[2].Line, 44);
+  EXPECT_EQ(early.Diagnostics[2].Expected, "a QSO line");
+
+  lines[38] = "[QSORecords;x]";
+  test::TRecordingSink count;
+  try {
+    ReadEdiFile(dir_.Write("count.edi", test::JoinLines(lines)), *log_, century_, count, {},
+                TBadNumbers::kReadOn);
+    ADD_FAILURE() << "a bad count does not stop the reading";
+  } catch (const TConvertError& error) {
+    EXPECT_EQ(error.Diagnostic().Line, 39);
+  }
+  EXPECT_TRUE(count.Diagnostics.empty());
 }
 
 TEST_F(QsoSectionTest, BuildsTheCommentFromTheClosingLine) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EdiReader.h"
+#include "BandName.h"
 
 namespace kestrane {
 namespace {

@@ -29,6 +29,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using bench::TRandom;
+using test::TEdiLog;
 
 constexpr std::uint64_t kSeeds = 150;
 
@@ -40,27 +41,20 @@ Lines SplitLines(const std::string& text) {
   return lines;
 }
 
-// A generated log of qsos QSOs, as lines: the first line, 36 header lines,
-// "[Remarks]", remarks, the count line, the QSO lines and the closing line.
-struct TGeneratedLog {
-  Lines Rows;
-  int CountLine = 0;  // index of the count line
-  int Qsos = 0;
-
-  TGeneratedLog(std::uint64_t seed, int qsos) : Qsos(qsos) {
-    Rows = SplitLines(bench::TEdiGenerator(seed).Log(qsos));
-    FindCountLine();
-  }
-  void FindCountLine() {
-    CountLine = 0;
-    while (!Rows[CountLine].starts_with("[QSORecords;")) ++CountLine;
-  }
-  std::string& Qso(int number) { return Rows[CountLine + number]; }
-  std::string& Closing() { return Rows[CountLine + Qsos + 1]; }
-  std::string Text(const std::string& ending = "\r\n") const {
-    return test::JoinLines(Rows, ending);
-  }
-};
+// The generated log of seed with qsos QSOs, as its parts.
+TEdiLog GeneratedLog(std::uint64_t seed, int qsos) {
+  const Lines rows = SplitLines(bench::TEdiGenerator(seed).Log(qsos));
+  TEdiLog log;
+  log.Header.assign(rows.begin(), rows.begin() + 37);
+  std::size_t count = 38;  // after "[Remarks]"
+  while (!rows[count].starts_with("[QSORecords;")) ++count;
+  log.Remarks.assign(rows.begin() + 38, rows.begin() + static_cast<std::ptrdiff_t>(count));
+  log.CountLine = rows[count];
+  const auto qsoLines = rows.begin() + static_cast<std::ptrdiff_t>(count) + 1;
+  log.Qsos.assign(qsoLines, qsoLines + qsos);
+  log.Closing.assign(qsoLines + qsos, rows.end());
+  return log;
+}
 
 template <typename T>
 T Pick(TRandom& random, const std::vector<T>& choices) {
@@ -97,13 +91,13 @@ std::string Hex(int number) {
 // short and long QSO lines, closing lines and what follows them.
 std::string VariedValidLog(std::uint64_t seed) {
   TRandom random(seed * 7919);
-  TGeneratedLog log(seed, random.Below(30));
-  log.Rows[9] = "PBand=" + Pick<std::string>(random, {"50 MHz", "70 MHz", "144 MHz", "432 MHz",
+  TEdiLog log = GeneratedLog(seed, random.Below(30));
+  log.Header[9] = "PBand=" + Pick<std::string>(random, {"50 MHz", "70 MHz", "144 MHz", "432 MHz",
                                                         "2,3 GHz", "24 GHz", "248 GHz", "",
                                                         "xyz", "2 m/70 cm"});
-  if (random.Chance(20)) log.Rows[1] = "TName=";
-  for (int number = 1; number <= log.Qsos; ++number) {
-    std::vector<std::string> fields = SplitFields(log.Qso(number));
+  if (random.Chance(20)) log.Header[1] = "TName=";
+  for (std::string& qso : log.Qsos) {
+    std::vector<std::string> fields = SplitFields(qso);
     if (random.Chance(20)) Field(fields, 6) = " " + Field(fields, 6);
     if (random.Chance(20)) Field(fields, 8) = Hex(std::stoi(Field(fields, 8)));
     if (random.Chance(10)) Field(fields, 6) = "";
@@ -112,25 +106,27 @@ std::string VariedValidLog(std::uint64_t seed) {
     if (random.Chance(10)) Field(fields, 11) = "0" + Field(fields, 11);
     if (random.Chance(15)) fields.resize(static_cast<std::size_t>(8 + random.Below(4)));
     if (random.Chance(10)) fields.insert(fields.end(), {"D", "x"});
-    log.Qso(number) = JoinFields(fields);
+    qso = JoinFields(fields);
   }
-  const std::string count = std::to_string(log.Qsos);
-  log.Rows[log.CountLine] = Pick<std::string>(
+  const int qsos = static_cast<int>(log.Qsos.size());
+  const std::string count = std::to_string(qsos);
+  log.CountLine = Pick<std::string>(
       random, {"[QSORecords;" + count + "]", "[QSORecords; " + count + "]",
-               "[QSORecords;" + Hex(log.Qsos) + "]", "[QSORecords;+" + count + "]"});
-  if (log.Qsos == 0 && random.Chance(30)) log.Rows[log.CountLine] = "[QSORecords;-1]";
+               "[QSORecords;" + Hex(qsos) + "]", "[QSORecords;+" + count + "]"});
+  if (qsos == 0 && random.Chance(30)) log.CountLine = "[QSORecords;-1]";
   const Lines remarks = {"", "  ", "[qsorecords;3]", "[QSORecords", "TName=a remark", "x"};
+  // Each right before the count line, after the generator's remarks.
+  const auto generated = static_cast<std::ptrdiff_t>(log.Remarks.size());
   for (int remark = random.Below(3); remark > 0; --remark)
-    log.Rows.insert(log.Rows.begin() + log.CountLine, Pick(random, remarks));
-  log.FindCountLine();
+    log.Remarks.insert(log.Remarks.begin() + generated, Pick(random, remarks));
 
   switch (random.Below(6)) {
-    case 0: log.Rows.pop_back(); break;
-    case 1: log.Closing() = "\t [END; elsewhere]"; break;
-    case 2: log.Closing() = "END of log, no bracket"; break;
-    case 3: log.Rows.insert(log.Rows.end() - 1, {"", "  "}); break;
-    case 4: log.Rows.insert(log.Rows.end(), {"after the end", log.Qso(0), "[x"}); break;
-    case 5: log.Closing() += "\x1A" + log.Qso(0); break;
+    case 0: log.Closing.clear(); break;
+    case 1: log.Closing = {"\t [END; elsewhere]"}; break;
+    case 2: log.Closing = {"END of log, no bracket"}; break;
+    case 3: log.Closing.insert(log.Closing.begin(), {"", "  "}); break;
+    case 4: log.Closing.insert(log.Closing.end(), {"after the end", log.CountLine, "[x"}); break;
+    case 5: log.Closing.front() += "\x1A" + log.CountLine; break;
   }
   return log.Text(random.Chance(70) ? "\r\n" : "\r");
 }
@@ -188,18 +184,19 @@ TEST_F(LenientPropertyTest, LogsTheDefaultReaderAcceptsGiveItsBytesAndNoWarning)
 TEST_F(LenientPropertyTest, ACountOfFewerQsosThanFollowIsTheOneException) {
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     TRandom random(seed);
-    TGeneratedLog log(seed, 1 + random.Below(30));
+    TEdiLog log = GeneratedLog(seed, 1 + random.Below(30));
     const std::string mended = log.Text();
-    const int announced = random.Below(log.Qsos + 1) - 1;  // -1 to Qsos - 1
-    log.Rows[log.CountLine] = "[QSORecords;" + std::to_string(announced) + "]";
+    const int generated = static_cast<int>(log.Qsos.size());
+    const int announced = random.Below(generated + 1) - 1;  // -1 to the QSOs - 1
+    log.CountLine = "[QSORecords;" + std::to_string(announced) + "]";
     const std::string bytes = log.Text();
     ASSERT_EQ(test::ConvertDefault(dir_, bytes).Stop, "") << "seed " << seed;
 
     const test::TConverted lenient = test::ConvertLeniently(dir_, bytes);
     EXPECT_EQ(lenient.Stop, "") << "seed " << seed;
-    const std::string qsos = std::to_string(log.Qsos);
+    const std::string qsos = std::to_string(generated);
     EXPECT_EQ(lenient.Warnings,
-              Lines{std::to_string(log.CountLine + 1) + ": count line announces " +
+              Lines{std::to_string(log.CountLineNumber()) + ": count line announces " +
                     std::to_string(announced) + (announced == 1 ? " QSO" : " QSOs") + " but " +
                     qsos + " follow; all " + qsos + " read"})
         << "seed " << seed;
@@ -213,17 +210,18 @@ TEST_F(LenientPropertyTest, ACountOfFewerQsosThanFollowIsTheOneException) {
 struct TDeparture {
   const char* Name;
   const char* Warning;  // "" for none
-  void (*Apply)(TGeneratedLog& log, TRandom& random, int qso);
+  // qso counts from 1.
+  void (*Apply)(TEdiLog& log, TRandom& random, int qso);
 };
 
 const TDeparture kDepartures[] = {
     {"blank lines before the first line", "",
-     [](TGeneratedLog& log, TRandom&, int) { log.Rows.insert(log.Rows.begin(), {"", " "}); }},
+     [](TEdiLog& log, TRandom&, int) { log.Header.insert(log.Header.begin(), {"", " "}); }},
     {"another first line", "",
-     [](TGeneratedLog& log, TRandom&, int) { log.Rows[0] = "[REGITEST;1]"; }},
+     [](TEdiLog& log, TRandom&, int) { log.Header[0] = "[REGITEST;1]"; }},
     {"header in another order, some keys missing, unknown keys", "",
-     [](TGeneratedLog& log, TRandom& random, int) {
-       Lines header(log.Rows.begin() + 1, log.Rows.begin() + 37);
+     [](TEdiLog& log, TRandom& random, int) {
+       Lines header(log.Header.begin() + 1, log.Header.end());
        for (std::size_t at = header.size() - 1; at > 0; --at)
          std::swap(header[at], header[static_cast<std::size_t>(random.Below(static_cast<int>(at) + 1))]);
        std::erase_if(header, [&](const std::string& line) {
@@ -234,26 +232,26 @@ const TDeparture kDepartures[] = {
          return !needed && random.Chance(40);
        });
        header.insert(header.begin(), {"LSoft=xlog version 2.0.13", "CsExcs=0;0;1", ""});
-       log.Rows.erase(log.Rows.begin() + 1, log.Rows.begin() + 37);
-       log.Rows.insert(log.Rows.begin() + 1, header.begin(), header.end());
+       log.Header.erase(log.Header.begin() + 1, log.Header.end());
+       log.Header.insert(log.Header.end(), header.begin(), header.end());
      }},
     {"header keys in other case", "",
-     [](TGeneratedLog& log, TRandom& random, int) {
-       for (int line = 1; line <= 36; ++line)
+     [](TEdiLog& log, TRandom& random, int) {
+       for (std::size_t line = 1; line <= 36; ++line)
          for (int at = 0; at < 5; ++at)
-           if (std::isalpha(static_cast<unsigned char>(log.Rows[line][at])) && random.Chance(50))
-             log.Rows[line][at] ^= 0x20;
+           if (std::isalpha(static_cast<unsigned char>(log.Header[line][at])) && random.Chance(50))
+             log.Header[line][at] ^= 0x20;
      }},
     {"blank lines before the count line and after the QSOs", "",
-     [](TGeneratedLog& log, TRandom&, int) {
-       log.Rows.insert(log.Rows.end() - 1, {"", "\t"});
-       log.Rows.insert(log.Rows.begin() + log.CountLine, "");
+     [](TEdiLog& log, TRandom&, int) {
+       log.Closing.insert(log.Closing.begin(), {"", "\t"});
+       log.Remarks.push_back("");
      }},
     {"a 15th field and a duplicate flag", "",
-     [](TGeneratedLog& log, TRandom&, int qso) { log.Qso(qso) += "D;"; }},
+     [](TEdiLog& log, TRandom&, int qso) { log.Qsos[qso - 1] += "D;"; }},
     {"band as a frequency", "band '",
-     [](TGeneratedLog& log, TRandom& random, int) {
-       std::string& band = log.Rows[9];
+     [](TEdiLog& log, TRandom& random, int) {
+       std::string& band = log.Header[9];
        const std::vector<std::pair<std::string, Lines>> spellings = {
            {"PBand=50 MHz", {"50", "50.2 MHz"}},      {"PBand=144 MHz", {"145 MHz", "144"}},
            {"PBand=432 MHz", {"432MHz", "435 MHz"}}, {"PBand=1,3 GHz", {"1.3 GHz", "1296"}},
@@ -266,41 +264,42 @@ const TDeparture kDepartures[] = {
        FAIL() << band;
      }},
     {"no TDate=", "no TDate= line",
-     [](TGeneratedLog& log, TRandom&, int) { log.Rows[2] = "RHBBS=x"; }},
+     [](TEdiLog& log, TRandom&, int) { log.Header[2] = "RHBBS=x"; }},
     {"blank lines among the QSO lines", "blank line among the QSO lines skipped",
-     [](TGeneratedLog& log, TRandom&, int) { log.Qso(1).insert(0, "\r\n"); }},
+     [](TEdiLog& log, TRandom&, int) { log.Qsos[0].insert(0, "\r\n"); }},
     {"an empty record", "empty QSO record skipped",
-     [](TGeneratedLog& log, TRandom&, int qso) { log.Qso(qso) += "\r\n ;;;;;;;;;;;;;;"; }},
+     [](TEdiLog& log, TRandom&, int qso) { log.Qsos[qso - 1] += "\r\n ;;;;;;;;;;;;;;"; }},
     {"a count that announces more", "count line announces",
-     [](TGeneratedLog& log, TRandom& random, int) {
-       log.Rows[log.CountLine] = "[QSORecords;" + std::to_string(log.Qsos + 1 + random.Below(3)) + "]";
+     [](TEdiLog& log, TRandom& random, int) {
+       const int more = static_cast<int>(log.Qsos.size()) + 1 + random.Below(3);
+       log.CountLine = "[QSORecords;" + std::to_string(more) + "]";
      }},
     {"a serial number with a character after it", "received serial number '",
-     [](TGeneratedLog& log, TRandom&, int qso) {
-       auto fields = SplitFields(log.Qso(qso));
+     [](TEdiLog& log, TRandom&, int qso) {
+       auto fields = SplitFields(log.Qsos[qso - 1]);
        Field(fields, 8) += "/";
-       log.Qso(qso) = JoinFields(fields);
+       log.Qsos[qso - 1] = JoinFields(fields);
      }},
     {"a serial number fused with the locator", "received serial number and locator '",
-     [](TGeneratedLog& log, TRandom&, int qso) {
-       auto fields = SplitFields(log.Qso(qso));
+     [](TEdiLog& log, TRandom&, int qso) {
+       auto fields = SplitFields(log.Qsos[qso - 1]);
        Field(fields, 8) += " " + Field(fields, 10);
        Field(fields, 10) = "";
-       log.Qso(qso) = JoinFields(fields);
+       log.Qsos[qso - 1] = JoinFields(fields);
      }},
     {"a report fused with the serial number", "sent report and serial number '",
-     [](TGeneratedLog& log, TRandom&, int qso) {
-       auto fields = SplitFields(log.Qso(qso));
+     [](TEdiLog& log, TRandom&, int qso) {
+       auto fields = SplitFields(log.Qsos[qso - 1]);
        Field(fields, 5) += Field(fields, 6);
        Field(fields, 6) = "";
-       log.Qso(qso) = JoinFields(fields);
+       log.Qsos[qso - 1] = JoinFields(fields);
      }},
     {"blanks around values", "blanks around call '",
-     [](TGeneratedLog& log, TRandom&, int qso) {
-       auto fields = SplitFields(log.Qso(qso));
+     [](TEdiLog& log, TRandom&, int qso) {
+       auto fields = SplitFields(log.Qsos[qso - 1]);
        Field(fields, 3) = " " + Field(fields, 3) + "  ";
        Field(fields, 6) += " ";
-       log.Qso(qso) = JoinFields(fields);
+       log.Qsos[qso - 1] = JoinFields(fields);
      }},
 };
 
@@ -312,7 +311,7 @@ TEST_F(LenientPropertyTest, DepartingLogsGiveTheBytesOfTheLogTheirWriterMeant) {
   constexpr int kCount = sizeof kDepartures / sizeof kDepartures[0];
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     TRandom random(seed * 31);
-    TGeneratedLog log(seed, kCount + random.Below(20));
+    TEdiLog log = GeneratedLog(seed, kCount + random.Below(20));
     const std::string mended = log.Text();
     std::vector<const TDeparture*> applied;
     for (int index = kCount - 1; index >= 0; --index)  // from the end, so indices hold
@@ -389,10 +388,10 @@ TEST_F(LenientPropertyTest, NoWarningMeansTheBytesOfTheDefaultReader) {
 // Lenient reading must not take the count line for a remark.
 TEST_F(LenientPropertyTest, ACountLineEndingInLfIsTheDefaultReadersCountLine) {
   for (const std::string count : {"2", " 2", "$2"}) {
-    TGeneratedLog log(5, 2);
-    log.Rows[log.CountLine] = "[QSORecords;" + count + "\n";
-    log.Qso(1) = "]1]05";
-    log.Qso(2) = "TName=Spring Cup";
+    TEdiLog log = GeneratedLog(5, 2);
+    log.CountLine = "[QSORecords;" + count + "\n";
+    log.Qsos[0] = "]1]05";
+    log.Qsos[1] = "TName=Spring Cup";
     const std::string bytes = log.Text();
     const test::TConverted expected = test::ConvertDefault(dir_, bytes);
     ASSERT_EQ(expected.Stop, "") << count;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "LenientLine.h"
-#include "Warnings.h"
+#include "RecordingSink.h"
 
 namespace kestrane {
 namespace {
@@ -48,15 +48,11 @@ Lines Fields(const TQsoEntry& qso) {
 // Reads line by the rules into qso, and returns the warnings.
 Lines Read(std::string_view text, const TCenturyRule& century, TQsoEntry& qso) {
   const TPaddedLine line(text);
-  Lines texts;
-  const TWarningReport report = [&](const TWarning& warning) {
-    texts.push_back(std::to_string(warning.Line) + ": " + warning.Text);
-  };
-  TFileWarnings fileWarnings("test.edi", report);
-  TLenientWarnings warnings(fileWarnings);
+  test::TRecordingSink sink;
+  TFileDiagnostics diagnostics(sink, "test.edi");
+  TLenientWarnings warnings(diagnostics);
   ReadQsoLineLeniently(line.Line(), 40, century, qso, warnings);
-  fileWarnings.Report();
-  return texts;
+  return sink.GroupedWarnings();
 }
 
 // A record that holds another QSO in every field already, as the record of

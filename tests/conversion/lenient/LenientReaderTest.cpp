@@ -8,56 +8,38 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
-#include "EdiReader.h"
+#include "EdiLog.h"
 #include "Errors.h"
+#include "ReadEdiFile.h"
+#include "RecordingSink.h"
 #include "TestFiles.h"
 
 namespace kestrane {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The lines of a valid log with the given QSO lines; each edit changes it.
-struct TLog {
-  Lines Header = test::HeaderLines();
-  Lines Remarks;
-  std::string CountLine;
-  Lines Qsos{test::QsoLine(1), test::QsoLine(2), test::QsoLine(3)};
-  Lines Closing{"[END; Test]"};
-
-  Lines All() const {
-    Lines lines = Header;
-    lines.push_back("[Remarks]");
-    lines.insert(lines.end(), Remarks.begin(), Remarks.end());
-    lines.push_back(CountLine.empty() ? "[QSORecords;" + std::to_string(Qsos.size()) + "]"
-                                      : CountLine);
-    lines.insert(lines.end(), Qsos.begin(), Qsos.end());
-    lines.insert(lines.end(), Closing.begin(), Closing.end());
-    return lines;
-  }
-  std::string Text(const std::string& ending = "\r\n") const {
-    return test::JoinLines(All(), ending);
-  }
-};
+using test::TEdiLog;
 
 // Replaces the header line that begins with key.
-TLog WithHeader(TLog log, const std::string& key, const std::string& line) {
+TEdiLog WithHeader(TEdiLog log, const std::string& key, const std::string& line) {
   for (std::string& header : log.Header)
     if (header.starts_with(key)) header = line;
   return log;
 }
 
-TLog WithoutHeader(TLog log, const std::string& key) {
+TEdiLog WithoutHeader(TEdiLog log, const std::string& key) {
   std::erase_if(log.Header, [&](const std::string& line) { return line.starts_with(key); });
   return log;
 }
 
 // Replaces field (counted from 1) of QSO line number.
-TLog WithField(TLog log, int number, int field, const std::string& value) {
+TEdiLog WithField(TEdiLog log, int number, int field, const std::string& value) {
   std::string& line = log.Qsos[number - 1];
   std::size_t begin = 0;
   for (int skipped = 1; skipped < field; ++skipped) begin = line.find(';', begin) + 1;
@@ -66,7 +48,7 @@ TLog WithField(TLog log, int number, int field, const std::string& value) {
   return log;
 }
 
-TLog WithQsos(TLog log, Lines qsos) {
+TEdiLog WithQsos(TEdiLog log, Lines qsos) {
   log.Qsos = std::move(qsos);
   return log;
 }
@@ -77,28 +59,29 @@ class LenientReaderTest : public ::testing::Test {
   // "LINE: TEXT" and the invalid-file report, if any, last.
   Lines ReadLeniently(const std::string& bytes) {
     const std::string path = dir_.Write("lenient.edi", bytes);
-    Lines seen;
-    const TWarningReport report = [&](const TWarning& warning) {
-      seen.push_back(std::to_string(warning.Line) + ": " + warning.Text);
-    };
-    TFileWarnings warnings(path, report);
-    TReadPlace place;
+    test::TRecordingSink sink;
+    bool stopped = false;
     try {
-      ReadEdiFileLeniently(path, *lenient_, lenientCentury_,
-                           [&](std::string_view message) { seen.emplace_back(message); },
-                           warnings, place);
+      ReadEdiFileLeniently(path, *lenient_, lenientCentury_, sink);
     } catch (const TSilentStop&) {
+      stopped = true;
     }
-    warnings.Report();
+    for (const TDiagnostic& diagnostic : sink.Diagnostics) EXPECT_EQ(diagnostic.Path, path);
+    Lines seen = sink.GroupedWarnings();
+    const std::string report = sink.InvalidFileReport();
+    EXPECT_EQ(stopped, !report.empty()) << "a stop without its report, or a report without a stop";
+    if (stopped) {
+      EXPECT_EQ(sink.Diagnostics.back().Kind, "layout") << "the report comes after the warnings";
+      seen.push_back(report);
+    }
     return seen;
   }
 
   // Reads the mended twin with the default reader into default_.
   void ReadDefault(const std::string& bytes) {
     const std::string path = dir_.Write("default.edi", bytes);
-    ReadEdiFile(path, *default_, defaultCentury_, [](std::string_view message) {
-      FAIL() << "mended log refused: " << message;
-    });
+    test::TNothingExpected sink;
+    ReadEdiFile(path, *default_, defaultCentury_, sink);
   }
 
   // Every value of the two records that goes into an output.
@@ -134,68 +117,68 @@ class LenientReaderTest : public ::testing::Test {
   TCentury lenientCentury_, defaultCentury_;
 };
 
-// Line 1 of a TLog is its first line, 38 "[Remarks]", 39 the count line and
+// Line 1 of a TEdiLog is its first line, 38 "[Remarks]", 39 the count line and
 // 40 the first QSO line.
 TEST_F(LenientReaderTest, ReadsEachDeviationAsItsWriterMeant) {
-  const TLog valid;
-  const Lines validLines = valid.All();
+  const TEdiLog valid;
+  const Lines validLines = valid.Lines();
   const std::string longCall = "SP9ABCDEFGHIJKLMNOP";
-  TLog shortHeader;
+  TEdiLog shortHeader;
   shortHeader.Header = {"[REG1TEST;1]", "TName=Test Contest", "TDate=20240506;20240507",
                         "PCall=SM5XYZ", "PWWLo=JO89AB", "PExch=", "PSect=SINGLE",
                         "PBand=144 MHz", "RName=Op", "MOpe1=", "SPowe=", "CQSOs=", "CToSc="};
-  TLog otherCase = valid;
+  TEdiLog otherCase = valid;
   for (std::string& line : otherCase.Header) {
     if (line.starts_with("RAdr1")) line = "Radr1=";
     if (line.starts_with("MOpe2")) line = "Mope2=";
     if (line.starts_with("TName")) line = "TNAME=Test Contest";
     if (line.starts_with("PBand")) line = " pband=144 MHz";
   }
-  TLog reordered = valid;
+  TEdiLog reordered = valid;
   std::reverse(reordered.Header.begin() + 1, reordered.Header.end());
-  TLog unknownKeys = valid;
+  TEdiLog unknownKeys = valid;
   unknownKeys.Header.insert(unknownKeys.Header.begin() + 5, "LSoft=xlog version 2.0.13");
   unknownKeys.Header.push_back("CsExcs=0;0;1");
   unknownKeys.Header.push_back("a header line without a key");
-  TLog blankLines = valid;
+  TEdiLog blankLines = valid;
   blankLines.Header.insert(blankLines.Header.begin() + 3, "");
   blankLines.Remarks = {"", "remark", "  "};
   blankLines.Closing = {"", "", "[END; Test]", ""};
-  TLog blankAmongQsos = valid;
+  TEdiLog blankAmongQsos = valid;
   blankAmongQsos.CountLine = "[QSORecords;3]";
   blankAmongQsos.Qsos = {"", test::QsoLine(1), " ", test::QsoLine(2), "\t", test::QsoLine(3)};
-  TLog announcesMore = valid;
+  TEdiLog announcesMore = valid;
   announcesMore.CountLine = "[QSORecords;4]";
-  TLog announcesFewer = valid;
+  TEdiLog announcesFewer = valid;
   announcesFewer.CountLine = "[QSORecords;1]";
-  TLog noNumber = valid;
+  TEdiLog noNumber = valid;
   noNumber.CountLine = "[QSORecords;]";
-  TLog otherCount = valid;
+  TEdiLog otherCount = valid;
   otherCount.CountLine = " [qsorecords; 3 ] ";
-  TLog noQsos = WithQsos(valid, {});
-  TLog otherCountNoQsos = noQsos;
+  TEdiLog noQsos = WithQsos(valid, {});
+  TEdiLog otherCountNoQsos = noQsos;
   otherCountNoQsos.CountLine = "[qsorecords;0]";
-  TLog countRemark = valid;
+  TEdiLog countRemark = valid;
   countRemark.Remarks = {"[qsorecords;1] is a remark", "[QSORecords;9] so is this", "x",
                          "[qsorecords;3]", "[QSORecords"};
-  TLog emptyRecord = valid;
+  TEdiLog emptyRecord = valid;
   emptyRecord.CountLine = "[QSORecords;3]";
   emptyRecord.Qsos.insert(emptyRecord.Qsos.begin() + 1, " ;;;;;;;;;;;;;;");
-  const TLog cw = WithField(WithField(WithField(valid, 2, 4, "2"), 2, 5, "599"), 2, 7, "579");
+  const TEdiLog cw = WithField(WithField(WithField(valid, 2, 4, "2"), 2, 5, "599"), 2, 7, "579");
   // The default reader keeps an LF in its count line and drops it as the
   // line's last character; lenient reading ends the line there, so that its
   // count line lacks the "]", and a first QSO line that does not begin with
   // the digits of its date must still confirm it.
-  TLog cutCountLine = WithField(valid, 1, 1, "]40506");
+  TEdiLog cutCountLine = WithField(valid, 1, 1, "]40506");
   cutCountLine.CountLine = "[QSORecords;3\n";
-  TLog duplicateName = valid;
+  TEdiLog duplicateName = valid;
   duplicateName.Header.push_back("tname=Another Contest");
   duplicateName.Header.push_back("TName=Third Contest");
 
   const struct {
     const char* name;
     std::string bytes;
-    TLog mended;
+    TEdiLog mended;
     Lines warnings;
   } cases[] = {
       {"LF line ends", valid.Text("\n"), valid, {}},
@@ -286,7 +269,7 @@ TEST_F(LenientReaderTest, ReadsEachDeviationAsItsWriterMeant) {
 }
 
 TEST_F(LenientReaderTest, CenturyFromEachQsosYearWhenTheHeaderGivesNone) {
-  const TLog log = WithQsos(WithoutHeader(TLog(), "TDate="),
+  const TEdiLog log = WithQsos(WithoutHeader(TEdiLog(), "TDate="),
                             {"991231;2359;A;1;59;1;59;1;;JO31AA;1", "000101;0001;B;1;59;2;59;2;;JO31AA;1",
                              "790101;0001;C;1;59;3;59;3;;JO31AA;1", "800101;0001;D;1;59;4;59;4;;JO31AA;1",
                              "x;0001;E;1;59;5;59;5;;JO31AA;1"});
@@ -301,8 +284,8 @@ TEST_F(LenientReaderTest, CenturyFromEachQsosYearWhenTheHeaderGivesNone) {
 // The record carries over from file to file: what a log lacks must not keep
 // the value of the log before.
 TEST_F(LenientReaderTest, ALogWithoutHeaderValuesKeepsNothingOfTheLogBefore) {
-  ASSERT_EQ(ReadLeniently(TLog().Text()), Lines());
-  TLog bare;
+  ASSERT_EQ(ReadLeniently(TEdiLog().Text()), Lines());
+  TEdiLog bare;
   bare.Header = {"[REG1TEST;1]"};
   bare.Closing = {};
   EXPECT_EQ(ReadLeniently(bare.Text()).size(), 3u);
@@ -316,7 +299,7 @@ TEST_F(LenientReaderTest, ALogWithoutHeaderValuesKeepsNothingOfTheLogBefore) {
 }
 
 TEST_F(LenientReaderTest, QsosKeepTheirLineNumbersInTheFile) {
-  const TLog valid;
+  const TEdiLog valid;
   const struct {
     const char* name;
     std::string bytes;
@@ -340,7 +323,7 @@ TEST_F(LenientReaderTest, QsosKeepTheirLineNumbersInTheFile) {
 }
 
 TEST_F(LenientReaderTest, ControlZEndsTheInputAndLongLinesAreReadWhole) {
-  TLog log;
+  TEdiLog log;
   log.Closing = {"[END; Test]\x1A" + test::QsoLine(4)};
   ReadLeniently(log.Text("\n"));
   EXPECT_EQ(lenient_->QsoCount, 3);
@@ -362,8 +345,8 @@ TEST_F(LenientReaderTest, ReportsWhatItCannotReadAsAnInvalidFile) {
     return "Error: file " + dir_.Path("lenient.edi") + " is not an vaild edi file (line" +
            std::to_string(line) + " must be '" + key + "')";
   };
-  const Lines header = TLog().All();
-  TLog tooMany;
+  const Lines header = TEdiLog().Lines();
+  TEdiLog tooMany;
   tooMany.Qsos.clear();
   for (int number = 1; number <= kMaxQsos + 1; ++number) tooMany.Qsos.push_back(test::QsoLine(number));
   tooMany.CountLine = "[QSORecords;20]";
@@ -375,7 +358,7 @@ TEST_F(LenientReaderTest, ReportsWhatItCannotReadAsAnInvalidFile) {
       {"empty file", "", {report(1, "[REG1TEST;1]")}},
       {"blank lines only", "\n \n\t\n", {report(4, "[REG1TEST;1]")}},
       {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 17), {report(1, "[REG1TEST;1]")}},
-      {"header without a first line", TLog().Text().substr(14), {report(1, "[REG1TEST;1]")}},
+      {"header without a first line", TEdiLog().Text().substr(14), {report(1, "[REG1TEST;1]")}},
       {"no count line",
        "[REG1TEST;1]\r\n" + test::JoinLines({header.begin() + 1, header.begin() + 38}, "\n") +
            "remark\n",
@@ -388,8 +371,47 @@ TEST_F(LenientReaderTest, ReportsWhatItCannotReadAsAnInvalidFile) {
   for (const auto& c : cases) EXPECT_EQ(ReadLeniently(c.bytes), c.expected) << c.name;
 }
 
+// The reader reports every warning as it finds it, a kind once per line,
+// and makes a text only where the sink asks for it.
+TEST_F(LenientReaderTest, ReportsEachWarningAndMakesOnlyTheTextsAskedFor) {
+  class TFirstTexts final : public TDiagnosticSink {
+   public:
+    void Report(const TDiagnostic& diagnostic) override { Seen.push_back(diagnostic); }
+    bool ReportWithoutText(const TDiagnostic& diagnostic) override {
+      EXPECT_EQ(diagnostic.Text, "");
+      if (std::none_of(Seen.begin(), Seen.end(),
+                       [&](const TDiagnostic& seen) { return seen.Kind == diagnostic.Kind; }))
+        return false;
+      Seen.push_back(diagnostic);
+      return true;
+    }
+    std::vector<TDiagnostic> Seen;
+  };
+  const Lines lines = WithField(WithField(TEdiLog(), 1, 3, " CALL1 "), 1, 4, "1 ").Lines();
+  const std::string path = dir_.Write(
+      "lenient.edi", "[REG1TEST;1]\r\n" + test::JoinLines({lines.begin() + 1, lines.end()}, "\n"));
+  TFirstTexts sink;
+  ReadEdiFileLeniently(path, *lenient_, lenientCentury_, sink);
+
+  ASSERT_EQ(sink.Seen.size(), 43u) << "42 lines end in LF; line 40 has blanks twice";
+  std::vector<int> lineEnds;
+  for (const TDiagnostic& warning : sink.Seen) {
+    EXPECT_EQ(warning.Path, path);
+    EXPECT_EQ(warning.Severity, TSeverity::kWarning);
+    if (warning.Kind == "line-end") lineEnds.push_back(warning.Line);
+  }
+  std::vector<int> expected(42);
+  std::iota(expected.begin(), expected.end(), 2);
+  EXPECT_EQ(lineEnds, expected);
+  EXPECT_EQ(sink.Seen[0].Text, "line ends in LF alone, unlike the first line; read as a line end");
+  EXPECT_EQ(sink.Seen[1].Text, "");
+  EXPECT_EQ(sink.Seen[39].Kind, "blanks");
+  EXPECT_EQ(sink.Seen[39].Line, 40);
+  EXPECT_EQ(sink.Seen[39].Text, "blanks around call ' CALL1 ' dropped");
+}
+
 TEST_F(LenientReaderTest, ReadsTheLargestLog) {
-  TLog log;
+  TEdiLog log;
   log.Qsos.clear();
   for (int number = 1; number <= kMaxQsos; ++number) log.Qsos.push_back(test::QsoLine(number));
   EXPECT_EQ(ReadLeniently(log.Text("\n")), Lines());

@@ -6,6 +6,7 @@
 
 #include "Conversion.h"
 #include "Errors.h"
+#include "RunStop.h"
 #include "TestFiles.h"
 
 namespace kestrane {
@@ -26,9 +27,6 @@ class Adif3RunTest : public ::testing::Test {
   Adif3RunTest() {
     options_.Adif3 = true;
     options_.Created = sys_days{year{2025} / 9 / 6} + hours{14};
-    options_.Warnings = [&](const TWarning& w) {
-      warnings_ += w.Path + ":" + std::to_string(w.Line) + ": " + w.Text + "\n";
-    };
   }
 
   std::string Write(const std::string& name, const std::vector<std::string>& lines) {
@@ -36,18 +34,17 @@ class Adif3RunTest : public ::testing::Test {
   }
 
   // Runs the conversion; returns what stopped it, or "" for a whole run.
+  // The warnings go to warnings_, grouped per file as the command-line
+  // converter prints them: "PATH:LINE: TEXT".
   std::string Run(const std::vector<std::string>& inputs) {
     warnings_.clear();
-    try {
-      RunConversion(inputs, output_, options_, [&](std::string_view message) {
-        report_ = message;
-      });
-    } catch (const TSilentStop&) {
-      return report_;
-    } catch (const std::exception& error) {
-      return error.what();
-    }
-    return "";
+    test::TRecordingSink sink;
+    TConversionOptions options = options_;
+    options.Converted = [&](const std::string& input, int) {
+      for (const std::string& line : sink.GroupedWarnings()) warnings_ += input + ":" + line + "\n";
+      sink.Diagnostics.clear();
+    };
+    return test::RunStop(inputs, output_, options, sink);
   }
 
   // The lines of the output after the header.
@@ -66,7 +63,7 @@ class Adif3RunTest : public ::testing::Test {
   test::TTempDir dir_;
   std::string output_ = dir_.Path("out.adi");
   TConversionOptions options_;
-  std::string warnings_, report_;
+  std::string warnings_;
 };
 
 TEST_F(Adif3RunTest, OneHeaderThenEveryLogsRecordsInOrder) {

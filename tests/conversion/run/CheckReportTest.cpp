@@ -13,6 +13,7 @@
 #include "ConversionReport.h"
 #include "Errors.h"
 #include "MessageLines.h"
+#include "SysCallSpy.h"
 #include "TestFiles.h"
 
 namespace kestrane {
@@ -71,22 +72,27 @@ TEST_P(CheckReportTest, ProblemsAndWhatLenientReadingDoesWithThem) {
   const std::string path =
       check.Name == std::string("missing") ? folder.Path("gone.edi")
                                            : folder.Write("log.edi", check.Contents);
+  test::TSysCallSpy spy;
   const std::vector<TCheckedFile> files = CheckFiles({path});
+  // One reading each: the default one, then, for a file it does not
+  // convert, the lenient one; a bad number is not read again.
+  EXPECT_EQ(spy.OpenedPaths(), std::vector<std::string>(check.Converts ? 1 : 2, path));
   ASSERT_EQ(files.size(), 1u);
   const TCheckedFile& file = files.front();
   EXPECT_EQ(file.Path, path);
-  EXPECT_EQ(file.Converts, check.Converts);
+  EXPECT_EQ(file.Check.Converts, check.Converts);
   EXPECT_EQ(file.ConvertsLeniently, check.ConvertsLeniently);
   ASSERT_EQ(file.Problems.size(), check.Problems.size());
   for (std::size_t i = 0; i < check.Problems.size(); ++i) {
     EXPECT_EQ(file.Problems[i].Error.Path, path) << i;
+    EXPECT_EQ(file.Problems[i].Error.Severity, TSeverity::kError) << i;
     EXPECT_EQ(file.Problems[i].Error.Line, check.Problems[i].Line) << i;
     EXPECT_EQ(file.Problems[i].LenientReadsPast, check.Problems[i].LenientReadsPast) << i;
   }
 
   // The report words each problem as the check does, the verdict above.
   const std::vector<std::string> lines = CheckReportLines(files);
-  EXPECT_EQ(lines.front(), CheckSummary(1, check.Converts ? 1 : 0, file.QsoCount));
+  EXPECT_EQ(lines.front(), CheckSummary({1, check.Converts ? 1 : 0, file.Check.QsoCount}));
   ASSERT_EQ(lines.size(), 2 + 2 * check.Problems.size());
   EXPECT_EQ(lines[1].rfind(path + ": " + (check.Converts ? "converts" : "does not convert"), 0),
             0u)
@@ -111,14 +117,19 @@ INSTANTIATE_TEST_SUITE_P(Logs, CheckReportTest, ::testing::ValuesIn(kCheckCases)
                            return name;
                          });
 
-// The report of a run holds the warnings the run gave, worded as the
-// command-line converter prints them, and the QSOs of each log.
+// The report of a run holds the warnings the run gave, worded and grouped
+// as the command-line converter prints them, and the QSOs of each log.
 TEST(ConversionReportTest, LogsQsosAndWarningsOfTheRun) {
   TTempDir folder;
   std::vector<std::string> odd = EdiLinesWithQsos(2);
   odd[9] = "PBand=145 MHz";
+  for (const int qso : {39, 40}) odd[qso].replace(odd[qso].find(";;JO31AA"), 0, "/");
   const std::vector<std::string> inputs{folder.Write("a.edi", JoinLines(EdiLinesWithQsos(3))),
                                         folder.Write("b.edi", "\n\n" + JoinLines(odd, "\n"))};
+  // Two blank lines before line 1 of b.edi.
+  const std::vector<std::string> printed{
+      inputs[1] + ":12: warning: band '145 MHz' read as 2m",
+      inputs[1] + ":42: warning: received serial number '1/' read as 1 (and 1 more line like it)"};
   const std::string output = folder.Path("out.adi");
   for (const bool stopped : {false, true}) {
     TConversionReport report;
@@ -126,22 +137,15 @@ TEST(ConversionReportTest, LogsQsosAndWarningsOfTheRun) {
     options.Lenient = true;
     options.Adif3 = true;
     report.Watch(options);
-    std::vector<std::string> printed;
-    const TWarningReport watched = options.Warnings;
-    options.Warnings = [&](const TWarning& warning) {
-      printed.push_back(WarningLine(warning));
-      watched(warning);
-    };
     std::vector<std::string> run = inputs;
     if (stopped) run.push_back(folder.Path("gone.edi"));
     std::optional<std::string> stop;
     try {
-      RunConversion(run, output, options, [](std::string_view) {});
+      RunConversion(run, output, options, report);
     } catch (const TIoError& error) {
-      stop = StopLine(error, TReadPlace{});
+      stop = StopLine(error.Diagnostic());
     }
     ASSERT_EQ(stop.has_value(), stopped);
-    ASSERT_FALSE(printed.empty());
     EXPECT_EQ(report.Warnings(), printed);
 
     const std::vector<std::string> lines = report.Lines(output, stop);

@@ -16,6 +16,7 @@
 #include "DescriptorLimit.h"
 #include "Errors.h"
 #include "PeakMemory.h"
+#include "RunStop.h"
 #include "SameText.h"
 #include "SysCallSpy.h"
 #include "TestFiles.h"
@@ -92,15 +93,7 @@ class LargeInputTest : public ::testing::Test {
   // Runs the conversion; returns the invalid-file report, or the message of
   // another error, or "" when every file was converted.
   std::string Run(const std::vector<std::string>& inputs) {
-    std::string reported;
-    try {
-      RunConversion(inputs, output_, [&](std::string_view message) { reported = message; });
-    } catch (const TSilentStop&) {
-      EXPECT_FALSE(reported.empty());
-    } catch (const std::exception& error) {
-      return error.what();
-    }
-    return reported;
+    return test::RunStop(inputs, output_);
   }
 
   TTempDir dir_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Errors.h"
+#include "RunStop.h"
 #include "TestFiles.h"
 
 namespace kestrane {
@@ -18,20 +19,7 @@ class RunConversionTest : public ::testing::Test {
   // Runs the conversion; returns what stopped it: the invalid-file report,
   // another error's message, or "" for a whole run.
   std::string Run(const std::vector<std::string>& inputs) {
-    reports_.clear();
-    try {
-      RunConversion(inputs, output_, [&](std::string_view message) {
-        reports_.emplace_back(message);
-      });
-    } catch (const TSilentStop&) {
-      EXPECT_EQ(reports_.size(), 1u);
-      return reports_.at(0);
-    } catch (const std::exception& error) {
-      EXPECT_TRUE(reports_.empty());
-      return error.what();
-    }
-    EXPECT_TRUE(reports_.empty());
-    return "";
+    return test::RunStop(inputs, output_);
   }
 
   // The block a run writes for a log converted alone.
@@ -45,7 +33,6 @@ class RunConversionTest : public ::testing::Test {
 
   test::TTempDir dir_;
   std::string output_ = dir_.Path("out.adi");
-  std::vector<std::string> reports_;
 };
 
 TEST_F(RunConversionTest, WritesOneBlockPerFileInOrder) {

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "Conversion.h"
-#include "Errors.h"
+#include "RecordingSink.h"
+#include "RunStop.h"
 #include "TestFiles.h"
 
 namespace kestrane::test {
@@ -17,7 +18,7 @@ namespace kestrane::test {
 struct TConverted {
   std::string Stop;  // what stopped the run: the invalid-file report or an error; "" when whole
   std::string Adif;
-  std::vector<std::string> Warnings;  // "LINE: TEXT"
+  std::vector<std::string> Warnings;  // "LINE: TEXT", grouped as the front ends show them
 };
 
 inline TConverted Convert(const TTempDir& dir, const std::string& bytes, bool lenient) {
@@ -32,18 +33,10 @@ inline TConverted Convert(const TTempDir& dir, const std::string& bytes, bool le
   TConverted result;
   TConversionOptions options;
   options.Lenient = lenient;
-  options.Warnings = [&](const TWarning& warning) {
-    EXPECT_EQ(warning.Path, input);
-    result.Warnings.push_back(std::to_string(warning.Line) + ": " + warning.Text);
-  };
-  try {
-    RunConversion({input}, output, options,
-                  [&](std::string_view message) { result.Stop = message; });
-  } catch (const TSilentStop&) {
-    EXPECT_NE(result.Stop, "");
-  } catch (const std::exception& error) {
-    result.Stop = error.what();
-  }
+  TRecordingSink sink;
+  result.Stop = RunStop({input}, output, options, sink);
+  for (const TDiagnostic& diagnostic : sink.Diagnostics) EXPECT_EQ(diagnostic.Path, input);
+  result.Warnings = sink.GroupedWarnings();
   result.Adif = ReadBytes(output);
   return result;
 }

@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "EdiReader.h"
 #include "Errors.h"
+#include "ReadEdiFile.h"
+#include "RecordingSink.h"
 #include "TestFiles.h"
 
 namespace kestrane::test {
@@ -19,14 +20,20 @@ class ReaderFixture : public ::testing::Test {
   // Returns the invalid-file report, or empty when the file was read whole.
   std::string Read(const std::string& bytes) {
     const std::string path = dir_.Write("log.edi", bytes);
-    std::string reported;
+    TRecordingSink sink;
     try {
-      ReadEdiFile(path, *log_, century_,
-                  [&](std::string_view message) { reported = message; });
-    } catch (const TSilentStop&) {
-      EXPECT_FALSE(reported.empty()) << "silent stop without a report";
+      ReadEdiFile(path, *log_, century_, sink);
+    } catch (const TSilentStop& stop) {
+      EXPECT_EQ(sink.Diagnostics.size(), 1u) << "a silent stop reports one diagnostic";
+      if (!sink.Diagnostics.empty()) {
+        EXPECT_EQ(stop.Diagnostic().Text, sink.Diagnostics.front().Text);
+        EXPECT_EQ(stop.Diagnostic().Expected, sink.Diagnostics.front().Expected);
+      }
+      EXPECT_STREQ(stop.what(), "");
+      return sink.InvalidFileReport();
     }
-    return reported;
+    EXPECT_TRUE(sink.Diagnostics.empty()) << "the default reader gives no warning";
+    return {};
   }
 
   std::string Read(const std::vector<std::string>& lines) { return Read(JoinLines(lines)); }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Helpers shared by the core tests: a scratch folder, files in it, and the
-// lines of a small valid EDI log to vary.
+// Helpers shared by the core tests: a scratch folder and files in it. The
+// logs to write into them are EdiLog.h's.
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "EdiLog.h"
 
 namespace kestrane::test {
 
@@ -77,49 +79,6 @@ inline std::vector<std::string> LeftOutputFiles(const std::string& folder) {
     if (name.starts_with(".kestrane-") && name.ends_with(".tmp")) names.push_back(name);
   }
   return names;
-}
-
-// Lines 1 to 37 of a valid log.
-inline std::vector<std::string> HeaderLines() {
-  return {"[REG1TEST;1]", "TName=Test Contest", "TDate=20240506;20240507",
-          "PCall=SM5XYZ", "PWWLo=JO89AB", "PExch=", "PAdr1=Street 1",
-          "PAdr2=Town", "PSect=SINGLE", "PBand=144 MHz", "PClub=",
-          "RName=Op", "RCall=SM5XYZ", "RAdr1=", "RAdr2=", "RPoCo=",
-          "RCity=", "RCoun=", "RPhon=", "RHBBS=", "MOpe1=", "MOpe2=",
-          "STXEq=", "SPowe=", "SRXEq=", "SAnte=", "SAntH=", "CQSOs=",
-          "CQSOP=", "CWWLs=", "CWWLB=", "CExcs=", "CExcB=", "CDXCs=",
-          "CDXCB=", "CToSc=", "CODXC="};
-}
-
-// A QSO line whose serial numbers and call follow from number.
-inline std::string QsoLine(int number) {
-  const std::string nr = std::to_string(number);
-  return "240506;1200;CALL" + nr + ";1;59;" + nr + ";57;" + nr +
-         ";;JO31AA;" + nr + ";;N;;";
-}
-
-// A valid log with the given QSO lines and closing line.
-inline std::vector<std::string> EdiLines(const std::vector<std::string>& qsos,
-                                         const std::string& closing = "[END; Test]") {
-  std::vector<std::string> lines = HeaderLines();
-  lines.push_back("[Remarks]");
-  lines.push_back("[QSORecords;" + std::to_string(qsos.size()) + "]");
-  lines.insert(lines.end(), qsos.begin(), qsos.end());
-  if (!closing.empty()) lines.push_back(closing);
-  return lines;
-}
-
-inline std::vector<std::string> EdiLinesWithQsos(int count) {
-  std::vector<std::string> qsos;
-  for (int number = 1; number <= count; ++number) qsos.push_back(QsoLine(number));
-  return EdiLines(qsos);
-}
-
-inline std::string JoinLines(const std::vector<std::string>& lines,
-                             const std::string& ending = "\r\n") {
-  std::string text;
-  for (const std::string& line : lines) text += line + ending;
-  return text;
 }
 
 }  // namespace kestrane::test

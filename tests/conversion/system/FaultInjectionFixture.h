@@ -17,6 +17,7 @@
 #include "Conversion.h"
 #include "Errors.h"
 #include "OpenFiles.h"
+#include "RecordingSink.h"
 #include "SameText.h"
 #include "SysCallSpy.h"
 #include "SystemErrors.h"
@@ -59,15 +60,17 @@ class FaultInjectionTest : public ::testing::Test {
     ASSERT_GT(spy.Count(TStep::Write), 2) << "the output must take several writes";
   }
 
-  static TInvalidFileReport Unexpected() {
-    return [](std::string_view message) { ADD_FAILURE() << "reported: " << message; };
+  // The sink of runs that report nothing.
+  static TDiagnosticSink& Unexpected() {
+    static TNothingExpected sink;
+    return sink;
   }
 
   // Replaces the output by the text of an earlier run, then converts.
-  std::optional<TIoError> RunFailing(const TInvalidFileReport& report = Unexpected()) {
+  std::optional<TIoError> RunFailing(TDiagnosticSink& sink = Unexpected()) {
     dir_.Write("out.adi", kOldOutput);
     try {
-      RunConversion(inputs_, output_, report);
+      RunConversion(inputs_, output_, sink);
     } catch (const TIoError& error) {
       return error;
     }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ TEST_P(EveryCallFails, StopsWithItsErrorAndKeepsWhatIsWhole) {
       if (error) {
         EXPECT_EQ(error->Code(), kDeviceFailure.Code);
         EXPECT_STREQ(error->what(), kDeviceFailure.Message);
-        EXPECT_EQ(error->Path(), expected.Path);
+        EXPECT_EQ(error->Diagnostic().Path, expected.Path);
         EXPECT_EQ(spy.OpenedPaths(), ExpectedOpened(step, number));
       }
       EXPECT_TRUE(SameText(ReadBytes(output_), expected.Output));
@@ -132,7 +133,7 @@ TEST_F(FaultInjectionTest, AFailedWriteCutsBackToTheWholeBlocks) {
       const auto error = RunFailing();
       ASSERT_TRUE(error);
       EXPECT_STREQ(error->what(), kDiskFull.Message);
-      EXPECT_EQ(error->Path(), output_);
+      EXPECT_EQ(error->Diagnostic().Path, output_);
       calls = spy.Calls();
     }
     EXPECT_TRUE(SameText(ReadBytes(output_), test.Output));
@@ -175,7 +176,7 @@ TEST_F(FaultInjectionTest, AStopAtTheFirstLogLeavesTheOutputAsItWas) {
           error = stop;
         }
         ASSERT_TRUE(error);
-        EXPECT_EQ(error->Path(), inputs_[0]);
+        EXPECT_EQ(error->Diagnostic().Path, inputs_[0]);
         EXPECT_EQ(spy.Count(TStep::Write), 0);
         // Where no output was, the empty file takes its place, unless one
         // has appeared meanwhile.
@@ -296,17 +297,27 @@ TEST_F(FaultInjectionTest, InvalidLogIsClosedBeforeItsReport) {
     auto spy = std::make_optional<TSysCallSpy>();
     // Close 1 is the output's, looked at, 2 the first log's.
     if (closeFails) spy->Fail(TStep::Close, 3, kDeviceFailure.Error);
+    // Looks at the open files when the report comes.
+    class TWatchingSink final : public TDiagnosticSink {
+     public:
+      explicit TWatchingSink(std::function<void()> look) : look_(std::move(look)) {}
+      void Report(const TDiagnostic&) override { look_(); }
+
+     private:
+      std::function<void()> look_;
+    };
     int reports = 0;
     bool inputOpenWhileReported = true;
+    TWatchingSink sink([&] {
+      ++reports;
+      inputOpenWhileReported = false;
+      for (const auto& descriptor : OpenNow())
+        if (descriptor.second == inputs_[1]) inputOpenWhileReported = true;
+    });
     std::optional<TIoError> error;
     bool silent = false;
     try {
-      error = RunFailing([&](std::string_view) {
-        ++reports;
-        inputOpenWhileReported = false;
-        for (const auto& descriptor : OpenNow())
-          if (descriptor.second == inputs_[1]) inputOpenWhileReported = true;
-      });
+      error = RunFailing(sink);
     } catch (const TSilentStop&) {
       silent = true;
     }

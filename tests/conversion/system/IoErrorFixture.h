@@ -12,6 +12,7 @@
 
 #include "Conversion.h"
 #include "IoError.h"
+#include "RecordingSink.h"
 #include "TestFiles.h"
 
 namespace kestrane {
@@ -20,7 +21,8 @@ namespace kestrane {
 // it, or what else happened.
 inline std::string IoFailure(const std::vector<std::string>& inputs, const std::string& output) {
   try {
-    RunConversion(inputs, output, [](std::string_view) {});
+    test::TNothingExpected sink;
+    RunConversion(inputs, output, sink);
   } catch (const TIoError& error) {
     return std::to_string(error.Code()) + " " + error.what();
   } catch (const std::exception& error) {

@@ -184,7 +184,7 @@ TEST_F(OutputFileTest, AnOutputThatCannotBeMadeIsRefusedFirst) {
     try {
       TOutputFile output(path, buffer_);
     } catch (const TIoError& error) {
-      return error.Path() + ": " + error.what();
+      return error.Diagnostic().Path + ": " + error.what();
     }
     return "no error";
   };

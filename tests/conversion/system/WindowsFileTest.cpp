@@ -15,6 +15,7 @@
 #include "File.h"
 #include "TextWriter.h"
 #include "IoErrorFixture.h"
+#include "RunStop.h"
 #include "WindowsSysCalls.h"
 
 namespace kestrane {
@@ -43,15 +44,7 @@ class THeldFile {
 // The conversion's result: the report of an invalid file, the message that
 // stopped it, or "" when it worked.
 std::string Outcome(const std::vector<std::string>& inputs, const std::string& output) {
-  std::string reported;
-  try {
-    RunConversion(inputs, output, [&](std::string_view message) { reported = message; });
-  } catch (const TSilentStop&) {
-    return reported;
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "";
+  return test::RunStop(inputs, output);
 }
 
 TEST_F(IoErrorTest, WindowsFailuresShowTheirCodes) {
@@ -75,6 +68,9 @@ TEST_F(IoErrorTest, WindowsFailuresShowTheirCodes) {
   std::vector<TCase> cases = {
       {"missing file", {log_, dir_.Path("missing.edi")}, output, "2 File not found"},
       {"missing folder", {dir_.Path("missing\\log.edi")}, output, "3 Invalid filename"},
+      // A wildcard that kestrane-convert found no file for: no file can have the name.
+      {"input named with a wildcard", {log_, dir_.Path("nothing*.edi")}, output, "2 File not found"},
+      {"output named with a wildcard", {log_}, dir_.Path("out?.adi"), "123 I/O error 123"},
       {"input held without sharing", {log_, locked}, output, "32 I/O error 32"},
       {"output held without sharing", {log_}, lockedOutput, "32 I/O error 32"},
       {"input being written", {log_, written}, output, "32 I/O error 32"},

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The four windows on the Win32 toolkit, made as the program makes them,
 // read back through their windows: menu captions and access keys, border
-// styles, client sizes and the controls' places at 96 dpi. Needs an X display
-// for Wine; skipped without.
+// styles, client sizes, every control's place at 96 dpi as the tables of
+// DesignedLayout.h have it and the relations between them, and the tab
+// order. Needs an X display for Wine; skipped without.
 
 #include <windows.h>
 
@@ -11,18 +12,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "About.h"
 #include "Application.h"
-#include "Buttons.h"
-#include "ConvertFileDlgUnit.h"
-#include "Image.h"
+#include "DesignedLayout.h"
 #include "KestraneUnit.h"
-#include "ListBox.h"
-#include "Memo.h"
 #include "NativeControl.h"
-#include "Panel.h"
-#include "ReportFormUnit.h"
 
 namespace kestrane {
 namespace {
@@ -123,28 +118,71 @@ TEST_F(FormsTest, WindowsHaveTheirBordersAndClientSizes) {
   }
 }
 
+struct TWindowLayout {
+  const char* name;
+  const TForm* form;
+  std::vector<test::TDesignedPlace> places;
+};
+
+std::vector<TWindowLayout> Layouts() {
+  return {{"confirmation", ConvertFilesDlg, test::DesignedLayout(*ConvertFilesDlg)},
+          {"About box", AboutBox, test::DesignedLayout(*AboutBox)},
+          {"report window", ReportForm, test::DesignedLayout(*ReportForm)}};
+}
+
+// A fixed control's window stands and measures as designed; an auto-sized
+// label's stands there, as large as its text.
 TEST_F(FormsTest, ControlsStandWhereDesigned) {
+  for (const TWindowLayout& window : Layouts()) {
+    for (const test::TDesignedPlace& place : window.places) {
+      SCOPED_TRACE(std::string(window.name) + ": " + place.name);
+      EXPECT_EQ(::GetParent(Window(*place.control)),
+                Window(place.parent ? *place.parent : *window.form));
+      const RECT shown = PlaceInParent(*place.control);
+      EXPECT_EQ(shown.left, place.left);
+      EXPECT_EQ(shown.top, place.top);
+      if (place.fitsItsText) {
+        EXPECT_EQ(shown.right - shown.left, place.control->Width());
+        EXPECT_EQ(shown.bottom - shown.top, place.control->Height());
+      } else {
+        EXPECT_EQ(shown.right, place.left + place.width);
+        EXPECT_EQ(shown.bottom, place.top + place.height);
+      }
+    }
+  }
+}
+
+TEST_F(FormsTest, ControlsStayInsideTheirParentsAndApart) {
+  for (const TWindowLayout& window : Layouts()) {
+    SCOPED_TRACE(window.name);
+    for (const std::string& fault : test::LayoutFaults(*window.form, window.places))
+      ADD_FAILURE() << fault;
+  }
+}
+
+// Tab follows the windows' order: from the button that has the focus first
+// through the others, and round.
+TEST_F(FormsTest, TabWalksTheControlsInOrder) {
   struct TCase {
     const char* name;
-    const TControl* control;
-    RECT place;  // left, top, right, bottom
+    const TForm* form;
+    std::vector<const TControl*> order;
   };
   const TCase cases[] = {
-      {"OKBtn", ConvertFilesDlg->OKBtn, {80, 245, 80 + 76, 245 + 25}},
-      {"CancelBtn", ConvertFilesDlg->CancelBtn, {161, 245, 161 + 75, 245 + 25}},
-      {"FileListBox", ConvertFilesDlg->FileListBox, {16, 16, 16 + 281, 16 + 209}},
-      {"Panel1", AboutBox->Panel1, {8, 8, 8 + 385, 8 + 370}},
-      {"Image1", AboutBox->Image1, {2, 2, 2 + 237, 2 + 172}},
-      {"ReportMemo", ReportForm->ReportMemo, {8, 8, 8 + 744, 8 + 328}},
-      {"report OKBtn", ReportForm->OKBtn, {342, 346, 342 + 76, 346 + 25}},
+      {"confirmation",
+       ConvertFilesDlg,
+       {ConvertFilesDlg->OKBtn, ConvertFilesDlg->CancelBtn, ConvertFilesDlg->FileListBox}},
+      {"report window", ReportForm, {ReportForm->OKBtn, ReportForm->ReportMemo}},
+      {"About box", AboutBox, {AboutBox->OK}},
   };
-  for (const TCase& control : cases) {
-    SCOPED_TRACE(control.name);
-    const RECT place = PlaceInParent(*control.control);
-    EXPECT_EQ(place.left, control.place.left);
-    EXPECT_EQ(place.top, control.place.top);
-    EXPECT_EQ(place.right, control.place.right);
-    EXPECT_EQ(place.bottom, control.place.bottom);
+  for (const TCase& window : cases) {
+    SCOPED_TRACE(window.name);
+    EXPECT_EQ(window.form->ActiveControl(), window.order.front());
+    for (size_t i = 0; i < window.order.size(); ++i) {
+      const TControl* next = window.order[(i + 1) % window.order.size()];
+      EXPECT_EQ(::GetNextDlgTabItem(Window(*window.form), Window(*window.order[i]), FALSE),
+                Window(*next));
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // kestrane.exe under Wine, worked as a user works it: the menu commands,
 // the platform's open and save dialogs, the confirmation list, the message
-// boxes, the About box and files dropped on the main window. Needs an X
+// boxes, the About box, files dropped on the main window, and the map window
+// that the reports open. Needs an X
 // display (make windows-test starts one); skipped without.
 
 #include <windows.h>
@@ -19,7 +20,10 @@
 #include <vector>
 
 #include "Author.h"
+#include "MapTestLogs.h"
+#include "QsoMap.h"
 #include "TProgram.h"
+#include "WriteQsoMapSvg.h"
 
 namespace kestrane::test {
 namespace {
@@ -581,6 +585,75 @@ TEST_F(ProgramTest, CheckLogsListsTheCommandLinesProblemsAndWritesNothing) {
   ASSERT_EQ(cli.output.size(), 1u);
   ASSERT_FALSE(report.lines.empty());
   EXPECT_EQ(report.lines.front(), cli.output.front());
+}
+
+// The map of the logs the check read, over its report: sizeable, made
+// larger, saved as the file the core writes for those logs, closed with Esc.
+// (Maximised it is in ui_win32_map_tests: here, with no window manager on
+// the display, X would take the maximised size back.)
+TEST_F(ProgramTest, CheckLogsOpensTheMapWhichSavesTheCoresSvg) {
+  // A log no reading takes: it ends before its count line.
+  const std::string log = Bytes(work_ / "nac-432.edi");
+  std::ofstream(work_ / "no-count.edi", std::ios::binary) << log.substr(0, log.find("[QSORecords"));
+  program_->PickMenuItem(main_, L'f', L'c');
+  program_->ChooseFiles(program_->WaitForWindow(L"Open", kDialogClass), FullPath(work_),
+                        {L"iaru-144.edi", L"no-count.edi", L"lenient-xlog.edi"});
+  HWND report = program_->WaitForWindow(L"Check of the logs");
+  HWND mapButton = FindChild(report, L"Button", L"&Map...");
+  ASSERT_NE(mapButton, nullptr);
+  EXPECT_TRUE(::IsWindowEnabled(mapButton));
+  Post(mapButton, BM_CLICK);
+  HWND map = program_->WaitForWindow(L"Map of the logs");
+  EXPECT_FALSE(::IsWindowEnabled(report));
+  const auto style = ::GetWindowLongPtrW(map, GWL_STYLE);
+  EXPECT_TRUE(style & WS_THICKFRAME);
+  EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+  EXPECT_NE(::FindWindowExW(map, nullptr, L"KestranePaintBox", nullptr), nullptr);
+  RECT before;
+  ::GetClientRect(map, &before);
+  EXPECT_EQ(before.right, 720);
+  EXPECT_EQ(before.bottom, 640);
+  RECT outer;
+  ::GetWindowRect(map, &outer);
+  ::SetWindowPos(map, nullptr, 0, 0, outer.right - outer.left + 200, outer.bottom - outer.top + 60,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  WaitUntilIdle(map);
+  RECT larger;
+  ::GetClientRect(map, &larger);
+  EXPECT_EQ(larger.right, 920);
+  EXPECT_EQ(larger.bottom, 700);
+  // The map fills what the buttons leave; Close stays in the bottom right
+  // corner.
+  const RECT box = PlaceInParent(::FindWindowExW(map, nullptr, L"KestranePaintBox", nullptr));
+  EXPECT_EQ(box.right, 920);
+  EXPECT_EQ(box.bottom, 700 - 41);
+  const RECT close = PlaceInParent(FindChild(map, L"Button", L"Close"));
+  EXPECT_EQ(close.right, 920 - 8);
+  EXPECT_EQ(close.bottom, 700 - 8);
+
+  Post(FindChild(map, L"Button", L"&Save Map..."), BM_CLICK);
+  HWND save = program_->WaitForWindow(L"Save", kDialogClass);
+  EXPECT_EQ(FileNameText(save), L"iaru-144.svg");
+  TypeFileName(save, FullPath(work_ / "map.svg"));
+  program_->WaitFor([&] { return !::IsWindow(save) || !::IsWindowVisible(save); },
+                    "the save dialog to close");
+  WaitUntilIdle(map);
+  EXPECT_TRUE(::IsWindowVisible(map));
+
+  // The logs that lenient reading converts, as the core reads them.
+  const std::vector<TMapLog> logs{ReadMapLog((work_ / "iaru-144.edi").string()),
+                                  ReadMapLog((work_ / "lenient-xlog.edi").string(),
+                                             TReading::Lenient)};
+  WriteQsoMapSvg(PlanQsoMap(logs), (work_ / "expected.svg").string());
+  const std::string saved = Bytes(work_ / "map.svg");
+  EXPECT_NE(saved.find("<circle"), std::string::npos);
+  EXPECT_EQ(saved, Bytes(work_ / "expected.svg"));
+
+  Post(map, WM_KEYDOWN, VK_ESCAPE);
+  program_->WaitUntilGone(L"Map of the logs");
+  EXPECT_TRUE(::IsWindowEnabled(report));
+  Post(report, WM_KEYDOWN, VK_ESCAPE);
+  program_->WaitUntilGone(L"Check of the logs");
 }
 
 TEST_F(ProgramTest, EveryWayOutEndsTheProgramWithoutAQuestion) {

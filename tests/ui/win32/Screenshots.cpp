@@ -4,8 +4,9 @@
 // works it: the main window with its File and Help menus open, the open
 // dialog, the confirmation list of three logs, the save dialog and its
 // question before replacing a file, the invalid-file box, the
-// application's error box, and the About box before and after its button
-// has jumped. Run it in a Wine desktop window (make windows-screenshots),
+// application's error box, the About box before and after its button has
+// jumped, and the report of Check Logs... with the map window it opens, at
+// two sizes. Run it in a Wine desktop window (make windows-screenshots),
 // where Wine draws the title bars itself: each picture is that part of the
 // screen.
 
@@ -130,6 +131,21 @@ class TScreenshots {
     ::PostMessageW(ok, WM_KEYDOWN, VK_RETURN, 0);
     program.WaitUntilGone(L"About program...");
 
+    program.PickMenuItem(main, L'f', L'c');
+    program.ChooseFiles(program.WaitForWindow(L"Open", kDialogClass), FullPath(work_),
+                        {L"iaru-144.edi", L"lenient-xlog.edi"});
+    HWND report = program.WaitForWindow(L"Check of the logs");
+    Take("check-report", {report});
+    ::PostMessageW(FindChild(report, L"Button", L"&Map..."), BM_CLICK, 0, 0);
+    HWND map = program.WaitForWindow(L"Map of the logs");
+    Take("map-window", {map});
+    ::SetWindowPos(map, nullptr, 0, 0, 500, 460, SWP_NOMOVE | SWP_NOZORDER);
+    Take("map-window-small", {map});
+    ::PostMessageW(map, WM_KEYDOWN, VK_ESCAPE, 0);
+    program.WaitUntilGone(L"Map of the logs");
+    ::PostMessageW(report, WM_KEYDOWN, VK_ESCAPE, 0);
+    program.WaitUntilGone(L"Check of the logs");
+
     program.PickMenuItem(main, L'f', L'x');
     program.WaitForExit();
   }
@@ -196,7 +212,8 @@ int main(int argc, char* argv[]) {
     fs::remove_all(work);
     fs::create_directories(work);
     const fs::path data = KESTRANE_TEST_DATA;
-    for (const char* name : {"iaru-144.edi", "mac-23cm.edi", "nac-432.edi", "broken-band.edi"})
+    for (const char* name :
+         {"iaru-144.edi", "mac-23cm.edi", "nac-432.edi", "broken-band.edi", "lenient-xlog.edi"})
       fs::copy_file(data / name, work / name);
     // A count line whose number is no number: the application's error box.
     std::string log = Bytes(data / "iaru-144.edi");

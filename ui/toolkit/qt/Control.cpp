@@ -49,6 +49,8 @@ int TControl::Height() const { return native_->Widget().height(); }
 
 bool TControl::Visible() const { return native_->Widget().isVisible(); }
 
+void TControl::SetEnabled(bool enabled) { native_->Widget().setEnabled(enabled); }
+
 bool TControl::Enabled() const { return native_->Widget().isEnabled(); }
 
 void TControl::SetFocus() { native_->Widget().setFocus(); }

@@ -28,13 +28,33 @@ class TFormWindow : public QDialog, public TControlLink {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // Both border styles are of fixed size: menu bar plus client area.
+    // A form of fixed size is its menu bar plus its client area.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(client_);
     setAutoFillBackground(true);
+    client_->installEventFilter(this);
   }
 
   QWidget* Client() const { return client_; }
+
+  // Fixes the client area at its size, or lets the user size it from its
+  // least size up, the window then sized to hold it.
+  void ApplySize(bool sizeable) {
+    if (!sizeable) {
+      layout()->setSizeConstraint(QLayout::SetFixedSize);
+      if (size_.isValid()) client_->setFixedSize(size_);
+      return;
+    }
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    client_->setMinimumSize(least_);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!size_.isValid()) return;
+    client_->resize(size_);
+    const QWidget* menu = layout()->menuBar();
+    resize(size_.width(), size_.height() + (menu ? menu->sizeHint().height() : 0));
+  }
+  void SetClientSize(QSize size) { size_ = size; }
+  void SetLeastClientSize(QSize size) { least_ = size; }
 
   // The title bar's close button: ends a modal showing with mrCancel.
   void reject() override { done(mrCancel); }
@@ -72,6 +92,11 @@ class TFormWindow : public QDialog, public TControlLink {
     QDialog::keyPressEvent(event);
   }
 
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == client_ && event->type() == QEvent::Resize && Attached()) form_.DoResize();
+    return QDialog::eventFilter(watched, event);
+  }
+
   void dragEnterEvent(QDragEnterEvent* event) override { AcceptFiles(*event); }
 
   void dragMoveEvent(QDragMoveEvent* event) override { AcceptFiles(*event); }
@@ -99,12 +124,14 @@ class TFormWindow : public QDialog, public TControlLink {
 
   TForm& form_;
   QWidget* client_;
+  QSize size_;   // as the form sets it
+  QSize least_{0, 0};  // of a sizeable form
   bool shownBefore_ = false;
 };
 
 TFormWindow& Window(const TForm& form) { return static_cast<TFormWindow&>(Widget(form)); }
 
-void ApplyBorder(QWidget& window, TBorderStyle style, TBorderIcons icons) {
+void ApplyBorder(TFormWindow& window, TBorderStyle style, TBorderIcons icons) {
   const bool dialog = style == TBorderStyle::bsDialog;
   Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -122,6 +149,7 @@ void ApplyBorder(QWidget& window, TBorderStyle style, TBorderIcons icons) {
     if (!minMax && (icons & biHelp)) flags |= Qt::WindowContextHelpButtonHint;
   }
   window.setWindowFlags(flags);
+  window.ApplySize(style == TBorderStyle::bsSizeable);
 }
 
 }  // namespace
@@ -149,7 +177,15 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
 }
 
 void TForm::SetClientSize(int width, int height) {
-  Window(*this).Client()->setFixedSize(width, height);
+  TFormWindow& window = Window(*this);
+  window.SetClientSize({width, height});
+  window.ApplySize(borderStyle_ == TBorderStyle::bsSizeable);
+}
+
+void TForm::SetMinClientSize(int width, int height) {
+  TFormWindow& window = Window(*this);
+  window.SetLeastClientSize({width, height});
+  window.ApplySize(borderStyle_ == TBorderStyle::bsSizeable);
 }
 
 int TForm::ClientWidth() const { return Window(*this).Client()->width(); }

@@ -20,6 +20,7 @@ target_sources(kestrane_toolkit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Memo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Menus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PaintBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Panel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Text.cpp
 )

@@ -172,6 +172,8 @@ int TControl::Height() const { return native_->bounds.bottom - native_->bounds.t
 
 bool TControl::Visible() const { return ::IsWindowVisible(native_->Window()); }
 
+void TControl::SetEnabled(bool enabled) { ::EnableWindow(native_->Window(), enabled); }
+
 bool TControl::Enabled() const { return ::IsWindowEnabled(native_->Window()); }
 
 void TControl::SetFont(const TFont& font) {

@@ -22,6 +22,7 @@ TForm* FormOfWindow(HWND window) { return dynamic_cast<TForm*>(ControlOf(window)
 DWORD Style(TBorderStyle border, TBorderIcons icons) {
   DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
   style |= border == TBorderStyle::bsDialog ? WS_POPUP : WS_OVERLAPPED;
+  if (border == TBorderStyle::bsSizeable) style |= WS_THICKFRAME;
   if (icons & biSystemMenu) {
     style |= WS_SYSMENU;
     if (border != TBorderStyle::bsDialog) {
@@ -57,18 +58,26 @@ TBitBtn* FindButton(const TForm& form, bool (TBitBtn::*test)() const) {
   return nullptr;
 }
 
+// The outer size of the window whose client area, below the menu bar, has
+// the designed size at the window's DPI.
+SIZE OuterSize(HWND window, SIZE client) {
+  const int dpi = WindowDpi(window);
+  RECT outer{0, 0, Scale(client.cx, dpi), Scale(client.cy, dpi)};
+  ::AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)),
+                             ::GetMenu(window) != nullptr,
+                             static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)),
+                             static_cast<UINT>(dpi));
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 // Sizes the window so that its client area, below the menu bar, has the
 // designed size at the window's DPI.
 void FitWindow(const TForm& form) {
   const TNativeForm& native = NativeForm(form);
   HWND window = native.Window();
   const int dpi = WindowDpi(window);
-  RECT outer{0, 0, Scale(native.clientSize.cx, dpi), Scale(native.clientSize.cy, dpi)};
-  ::AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)),
-                             ::GetMenu(window) != nullptr,
-                             static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)),
-                             static_cast<UINT>(dpi));
-  ::SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+  const SIZE outer = OuterSize(window, native.clientSize);
+  ::SetWindowPos(window, nullptr, 0, 0, outer.cx, outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   // A menu bar too long for the window wraps, taking room from the client
   // area: give it back.
@@ -188,12 +197,24 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_DROPFILES:
       DropFiles(*form, reinterpret_cast<HDROP>(wParam));
       return 0;
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED) form->DoResize();
+      return 0;
+    case WM_GETMINMAXINFO:
+      if (form->BorderStyle() == TBorderStyle::bsSizeable) {
+        const SIZE least = OuterSize(window, NativeForm(*form).leastClientSize);
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {least.cx, least.cy};
+        return 0;
+      }
+      break;
     case WM_DPICHANGED: {
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       ::SetWindowPos(window, nullptr, suggested->left, suggested->top,
                      suggested->right - suggested->left, suggested->bottom - suggested->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-      FitWindow(*form);
+      // A sizeable form keeps the size the user gave it, as Windows scales it.
+      if (form->BorderStyle() != TBorderStyle::bsSizeable) FitWindow(*form);
       Rescale(*form);
       ApplyFonts(*form);
       return 0;
@@ -240,9 +261,32 @@ void TForm::SetClientSize(int width, int height) {
   FitWindow(*this);
 }
 
-int TForm::ClientWidth() const { return NativeForm(*this).clientSize.cx; }
+namespace {
 
-int TForm::ClientHeight() const { return NativeForm(*this).clientSize.cy; }
+// The client area as it is now, in designed pixels.
+SIZE CurrentClientSize(const TForm& form) {
+  HWND window = form.Native().Window();
+  RECT client;
+  ::GetClientRect(window, &client);
+  const int dpi = WindowDpi(window);
+  return {Unscale(client.right, dpi), Unscale(client.bottom, dpi)};
+}
+
+}  // namespace
+
+int TForm::ClientWidth() const {
+  if (borderStyle_ == TBorderStyle::bsSizeable) return CurrentClientSize(*this).cx;
+  return NativeForm(*this).clientSize.cx;
+}
+
+int TForm::ClientHeight() const {
+  if (borderStyle_ == TBorderStyle::bsSizeable) return CurrentClientSize(*this).cy;
+  return NativeForm(*this).clientSize.cy;
+}
+
+void TForm::SetMinClientSize(int width, int height) {
+  NativeForm(*this).leastClientSize = {width, height};
+}
 
 void TForm::SetColor(TColor color) {
   NativeForm(*this).color = color;

@@ -21,6 +21,7 @@ class TNativeForm : public TNativeControl {
   TMainMenu* menu = nullptr;
   TColor color = TColor::clBtnFace;
   SIZE clientSize{};  // designed
+  SIZE leastClientSize{};  // of a sizeable form
   bool shownBefore = false;
   bool modal = false;
   std::optional<TModalResult> modalEnd;
