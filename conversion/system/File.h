@@ -103,7 +103,10 @@ std::optional<TFileIdentity> FileIdentity(const std::string& path);
 bool SameFile(const std::string& first, const std::string& second);
 
 // The file that path leads to through its links, where a file put in its
-// place must go; path itself when it leads to no file, or on Windows.
+// place must go so that the links stay and lead to it: where the last link
+// leads when no file is there yet, path itself when it is no link. On
+// Windows, a symbolic link that leads to no file is taken as path. Throws,
+// naming path, where its links cannot be followed.
 std::string LinkTarget(const std::string& path);
 
 // The path of name in the folder of the file at path.

@@ -38,7 +38,8 @@ constexpr int kNameAttempts = 100;
 TOutputFile::TPlace TOutputFile::Place(const std::string& path) {
   std::optional<TFile> existing = TFile::OpenExistingForWriting(path);
   if (existing && !existing->IsReplaceable()) return {std::move(*existing), "", path, true, true};
-  const std::string target = existing ? LinkTarget(path) : path;
+  // A link stays: its file is replaced, or made where it leads.
+  const std::string target = LinkTarget(path);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string temporary = PathBeside(target, UniqueName());
     bool denied = false;

@@ -6,6 +6,7 @@
 #include "UnfinishedSlot.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -217,9 +218,27 @@ void TFile::Sync() {
   if (SysCalls().Sync(open_->fd) != 0) throw IoErrorFromErrno(errno, open_->path);
 }
 
+// realpath where the links lead to a file. Where they lead to none, as a
+// link whose file was deleted or never made, realpath fails: each link is
+// then read in turn, as open would follow it to create the file, up to the
+// kernel's own limit of links in one path.
 std::string LinkTarget(const std::string& path) {
-  const std::unique_ptr<char, decltype(&::free)> target(::realpath(path.c_str(), nullptr), ::free);
-  return target ? std::string(target.get()) : path;
+  constexpr int kMostLinks = 40;
+  std::string target = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    const std::unique_ptr<char, decltype(&::free)> real(::realpath(target.c_str(), nullptr),
+                                                        ::free);
+    if (real) return real.get();
+    // Never the link itself in place of the file it leads to.
+    if (errno != ENOENT) throw IoErrorFromErrno(errno, path);
+    std::string link(PATH_MAX, '\0');
+    const ssize_t size = ::readlink(target.c_str(), link.data(), link.size());
+    if (size < 0) return target;  // no link: the file is to be made here
+    if (static_cast<std::size_t>(size) == link.size()) throw IoErrorFromErrno(ENAMETOOLONG, path);
+    link.resize(static_cast<std::size_t>(size));
+    target = link.starts_with('/') ? link : PathBeside(target, link);
+  }
+  throw IoErrorFromErrno(ELOOP, path);
 }
 
 std::string PathBeside(const std::string& path, const std::string& name) {

@@ -203,8 +203,34 @@ void TFile::Sync() {
   if (!SysCalls().Flush(open_->handle)) throw LastIoError(open_->path);
 }
 
-// Windows' links are rare, and a file put in the place of one replaces it.
-std::string LinkTarget(const std::string& path) { return path; }
+// Only a reparse point, a symbolic link among them, can lead elsewhere: the
+// file it leads to is the one its handle's final path names. A move onto the
+// link itself would put the file in the link's place. Anything that would
+// not name that file exactly, back in UTF-8, leaves path as it is.
+std::string LinkTarget(const std::string& path) {
+  const std::wstring wide = WindowsPath(path);
+  const DWORD attributes =
+      wide.empty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+    return path;
+  const HANDLE handle =
+      OpenPath(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
+               FILE_FLAG_BACKUP_SEMANTICS);
+  if (handle == INVALID_HANDLE_VALUE) return path;
+  std::wstring named(MAX_PATH, L'\0');
+  DWORD size = 0;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    size = ::GetFinalPathNameByHandleW(handle, named.data(), static_cast<DWORD>(named.size()),
+                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (size < named.size()) break;
+    named.resize(size);
+  }
+  SysCalls().Close(handle);
+  if (size == 0 || size >= named.size()) return path;
+  named.resize(size);
+  std::string target = Utf8(named);
+  return ExactUtf16(target) == named ? target : path;
+}
 
 // "C:name" names a file in the drive's current folder.
 std::string PathBeside(const std::string& path, const std::string& name) {

@@ -394,6 +394,34 @@ TEST_F(OutputTest, AFullFileSystemLeavesTheFirstLogsBlocks) {
   }
 }
 
+// An output that is a symbolic link, into a logging program's folder say,
+// stays one, whether the file it leads to is there or not yet: the run puts
+// its file where the link leads, a run that converts nothing leaves the
+// bytes there, and one that stops later leaves the whole blocks.
+TEST_F(OutputTest, ALinkedOutputStaysALink) {
+  const std::string good = Log("good.edi", 3);
+  const std::string bad = dir_.Write("bad.edi", "[REG1TEST;1]\r\nTName=x\r\n");
+  const std::string block = Converted({good});
+  std::filesystem::create_directory(dir_.Path("logbook"));
+  const std::string file = dir_.Path("logbook/contest.adi");
+  std::filesystem::create_symlink("logbook/contest.adi", output_);
+  const auto run = [&](const std::vector<std::string>& inputs) {
+    std::vector<std::string> arguments{"-o", output_};
+    arguments.insert(arguments.end(), inputs.begin(), inputs.end());
+    return test::RunProgram(KESTRANE_CONVERT, arguments).Status;
+  };
+  EXPECT_EQ(run({good}), 0);
+  EXPECT_EQ(ReadBytes(file), block);
+  dir_.Write("logbook/contest.adi", "old");
+  EXPECT_EQ(run({bad, good}), 1);
+  EXPECT_EQ(ReadBytes(file), "old");
+  EXPECT_EQ(run({good, bad}), 1);
+  EXPECT_EQ(ReadBytes(file), block);
+  EXPECT_EQ(std::filesystem::read_symlink(output_), "logbook/contest.adi");
+  EXPECT_TRUE(LeftOutputFiles(dir_.Path("")).empty());
+  EXPECT_TRUE(LeftOutputFiles(dir_.Path("logbook")).empty());
+}
+
 #endif
 
 }  // namespace

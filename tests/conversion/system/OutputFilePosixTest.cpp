@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -86,23 +88,68 @@ TEST_F(OutputFilePosixTest, TheNewFileIsOpenToNoMoreThanTheOutput) {
   }
 }
 
-// An output that is a link: the file it leads to is replaced, the link
-// stays, and the new file is made beside that file.
-TEST_F(OutputFilePosixTest, ALinkedOutputReplacesTheFileItLeadsTo) {
+// An output that is a link stays a link: the file it leads to is replaced,
+// or made where no file is there yet, by a new file made beside that file,
+// whether the run ends or stops; with no log converted, a file it led to
+// keeps its bytes. A link that leads to itself is refused before anything
+// is made.
+TEST_F(OutputFilePosixTest, ALinkedOutputStaysALinkToTheNewFile) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::pair<std::string, std::string>> Links;  // name, what it holds
+    std::string File;  // where the links lead, in the folder
+    bool Existed;
+  };
   std::filesystem::create_directory(dir_.Path("real"));
-  const std::string real = dir_.Write("real/out.adi", "old");
-  std::filesystem::create_symlink(real, path_);
-  {
-    TOutputFile output(path_, buffer_);
-    output.MarkWhole();
-    output.Text().Write("new");
-    EXPECT_EQ(LeftOutputFiles(dir_.Path("real")).size(), 1u);
-    EXPECT_TRUE(LeftOutputFiles(dir_.Path("")).empty());
-    output.Finish();
+  const TCase cases[] = {
+      {"absolute", {{"out.adi", dir_.Path("real/out.adi")}}, "real/out.adi", true},
+      {"relative", {{"out.adi", "real/out.adi"}}, "real/out.adi", true},
+      {"to a link", {{"out.adi", "hop.adi"}, {"hop.adi", "real/out.adi"}}, "real/out.adi", true},
+      {"to no file", {{"out.adi", "real/gone.adi"}}, "real/gone.adi", false},
+      {"to a link to no file",
+       {{"out.adi", dir_.Path("hop.adi")}, {"hop.adi", "real/gone.adi"}},
+       "real/gone.adi",
+       false},
+  };
+  for (const TCase& test : cases) {
+    for (const bool stopped : {false, true}) {
+      SCOPED_TRACE(testing::Message() << test.Name << (stopped ? ", stopped" : ""));
+      std::filesystem::remove(dir_.Path("real/out.adi"));
+      std::filesystem::remove(dir_.Path("real/gone.adi"));
+      if (test.Existed) dir_.Write("real/out.adi", "old");
+      for (const auto& [name, target] : test.Links) {
+        std::filesystem::remove(dir_.Path(name));
+        std::filesystem::create_symlink(target, dir_.Path(name));
+      }
+      {
+        TOutputFile output(path_, buffer_);
+        output.MarkWhole();
+        if (!stopped) output.Text().Write("new");
+        EXPECT_EQ(LeftOutputFiles(dir_.Path("real")).size(), 1u);
+        EXPECT_TRUE(LeftOutputFiles(dir_.Path("")).empty());
+        if (!stopped) output.Finish();
+      }
+      for (const auto& [name, target] : test.Links) {
+        EXPECT_TRUE(std::filesystem::is_symlink(dir_.Path(name))) << name;
+        EXPECT_EQ(std::filesystem::read_symlink(dir_.Path(name)), target) << name;
+      }
+      EXPECT_EQ(ReadBytes(dir_.Path(test.File)), stopped ? (test.Existed ? "old" : "") : "new");
+      EXPECT_TRUE(std::filesystem::is_regular_file(dir_.Path(test.File)));
+      EXPECT_TRUE(LeftOutputFiles(dir_.Path("real")).empty());
+    }
   }
-  EXPECT_TRUE(std::filesystem::is_symlink(path_));
-  EXPECT_EQ(ReadBytes(real), "new");
-  EXPECT_TRUE(LeftOutputFiles(dir_.Path("real")).empty());
+
+  std::filesystem::remove(path_);
+  std::filesystem::create_symlink("out.adi", path_);
+  try {
+    TOutputFile output(path_, buffer_);
+    ADD_FAILURE() << "a link to itself was taken";
+  } catch (const TIoError& error) {
+    EXPECT_EQ(error.Diagnostic().Path, path_);
+    EXPECT_EQ(error.Code(), ELOOP);
+  }
+  EXPECT_EQ(std::filesystem::read_symlink(path_), "out.adi");
+  EXPECT_TRUE(LeftOutputFiles(dir_.Path("")).empty());
 }
 
 // A device or a pipe cannot be replaced: it is written in place, as it

@@ -19,6 +19,10 @@
 #include "TestFiles.h"
 #include "UnfinishedFile.h"
 
+#ifdef _WIN32
+#include "WindowsApi.h"
+#endif
+
 namespace kestrane {
 namespace {
 
@@ -193,6 +197,37 @@ TEST_F(OutputFileTest, AnOutputThatCannotBeMadeIsRefusedFirst) {
   EXPECT_FALSE(std::filesystem::exists(test::PathOf(dir_.Path("missing"))));
   EXPECT_TRUE(LeftOutputFiles(Folder()).empty());
 }
+
+#ifdef _WIN32
+// A symbolic link named as the output stays one: the file it leads to is
+// replaced by a new file made beside it. Only where the system makes such
+// links: Windows in developer mode or for an administrator; Wine's
+// CreateSymbolicLinkW makes none.
+TEST_F(OutputFileTest, ALinkedOutputStaysALink) {
+  std::filesystem::create_directory(test::PathOf(dir_.Path("real")));
+  const std::string real = dir_.Write("real/out.adi", "old");
+  const std::wstring link = test::PathOf(path_).wstring();
+  const auto isLink = [&] {
+    const DWORD attributes = GetFileAttributesW(link.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  };
+  CreateSymbolicLinkW(link.c_str(), test::PathOf(real).wstring().c_str(),
+                      SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+  if (!isLink()) GTEST_SKIP() << "no symbolic link can be made here";
+  {
+    TOutputFile output(path_, buffer_);
+    output.MarkWhole();
+    output.Text().Write("new");
+    EXPECT_EQ(LeftOutputFiles(dir_.Path("real")).size(), 1u);
+    output.Finish();
+  }
+  EXPECT_TRUE(isLink());
+  EXPECT_EQ(ReadBytes(real), "new");
+  EXPECT_TRUE(LeftOutputFiles(Folder()).empty());
+  EXPECT_TRUE(LeftOutputFiles(dir_.Path("real")).empty());
+}
+#endif
 
 }  // namespace
 }  // namespace kestrane
