@@ -4,7 +4,8 @@
 // and the instructions it runs per QSO.
 //
 // The floor is kestrane-floor: one process that reads the same input bytes
-// and writes a new file of the output's size with plain buffered I/O. Each
+// and writes a new file of the output's size with plain buffered I/O, puts
+// it on the disk and moves it over the output, as the converter does. Each
 // mode has its own floor, as each writes an output of its own size. For
 // reference, cat does the same as two processes (the inputs to /dev/null, a
 // file of the output's size to a new file); for a file it uses
@@ -440,7 +441,8 @@ int main(int argc, char* argv[]) {
     std::printf("Machine: %s, nproc %ld, %s %s\n", CpuModel().c_str(),
                 sysconf(_SC_NPROCESSORS_ONLN), system.sysname, system.release);
     std::printf("Medians of %d rounds in turns. floor, MODE: one process reading the\n"
-                "inputs and writing a new file of MODE's output size, 64 KiB at a time;\n"
+                "inputs and writing a new file of MODE's output size, 64 KiB at a time,\n"
+                "synced to the disk and moved over the output, as the converter does;\n"
                 "a mode's ratios are to its own floor. cat, cat: cat of the inputs to\n"
                 "/dev/null plus cat of a file of the default output's size to a new file.\n"
                 "instr/QSO: the user-space instructions of one whole run, process start\n"

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // kestrane-floor: the least a conversion has to do, as one process with
 // plain buffered I/O: read every input to its end, then write a new file of
-// the output's size, 64 KiB at a time, as the converter writes in line. It
-// calls the C library only, so it loads no more than cat does.
+// the output's size beside the output, 64 KiB at a time, as the converter
+// writes in line, and, as an output that a power cut must not leave half
+// written needs, have its bytes put on the disk and move it over the
+// output. It calls the C library only, so it loads no more than cat does.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -34,14 +36,17 @@ int main(int argc, char* argv[]) {
     }
     if (got < 0 || close(input) != 0) return Fail(argv[index]);
   }
-  const int output = open(argv[1], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (output < 0) return Fail(argv[1]);
+  char temporary[4096];
+  std::snprintf(temporary, sizeof temporary, "%s.floor-new", argv[1]);
+  const int output = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (output < 0) return Fail(temporary);
   for (unsigned long long left = std::strtoull(argv[2], nullptr, 10); left > 0;) {
     const size_t size = left < sizeof buffer ? left : sizeof buffer;
     const ssize_t put = write(output, buffer, size);
-    if (put < 0) return Fail(argv[1]);
+    if (put < 0) return Fail(temporary);
     left -= static_cast<unsigned long long>(put);
   }
-  if (close(output) != 0) return Fail(argv[1]);
+  if (fdatasync(output) != 0 || close(output) != 0) return Fail(temporary);
+  if (rename(temporary, argv[1]) != 0) return Fail(argv[1]);
   return 0;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // kestrane-floor.exe: the Windows twin of kestrane-floor, the least a
 // conversion has to do: read every input to its end, then write a new file
-// of the output's size, 64 KiB at a time. It calls Win32 alone, as the
+// of the output's size beside it, 64 KiB at a time, flush it to the disk
+// and move it over the output. It calls Win32 alone, as the
 // converter's file layer does there, and reads its arguments in UTF-16, so
 // that a path in any script reaches the file system as given.
 
@@ -57,16 +58,19 @@ int ReadToEnd(const wchar_t* path) {
 }
 
 int WriteSized(const wchar_t* path, unsigned long long bytes) {
-  const HANDLE output = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  const std::wstring temporary = std::wstring(path) + L".floor-new";
+  const HANDLE output = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (output == INVALID_HANDLE_VALUE) return Fail(path);
+  if (output == INVALID_HANDLE_VALUE) return Fail(temporary.c_str());
   for (unsigned long long left = bytes; left > 0;) {
     const DWORD size = left < sizeof buffer ? static_cast<DWORD>(left) : sizeof buffer;
     DWORD put = 0;
-    if (!WriteFile(output, buffer, size, &put, nullptr)) return Fail(path);
+    if (!WriteFile(output, buffer, size, &put, nullptr)) return Fail(temporary.c_str());
     left -= put;
   }
-  if (!CloseHandle(output)) return Fail(path);
+  if (!FlushFileBuffers(output) || !CloseHandle(output)) return Fail(temporary.c_str());
+  if (!MoveFileExW(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return Fail(path);
   return 0;
 }
 

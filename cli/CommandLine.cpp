@@ -52,8 +52,8 @@ constexpr std::string_view kUsage =
     "       kestrane-convert --check [--lenient] INPUT...\n"
     "Converts EDI contest logs (REG1TEST) into one ADIF file, or checks them.\n"
     "\n"
-    "  -o, --output FILE  the ADIF file to write; an existing file is replaced;\n"
-    "                     - writes it to standard output\n"
+    "  -o, --output FILE  the ADIF file to write; an existing file is replaced\n"
+    "                     when the run ends; - writes it to standard output\n"
     "      --adif3        write ADIF 3.1.4 for logging programs and upload\n"
     "                     services: one header, one record per QSO\n"
     "      --lenient      also read logs that depart from the strict layout as\n"
@@ -71,7 +71,8 @@ constexpr std::string_view kUsage =
     "PATH:LINE: MESSAGE (--check: PATH:LINE: error: MESSAGE).\n"
     "\n"
     "Exit status: 0 every file converted (--check: would convert); 1 the run\n"
-    "stopped (--check: a file would not convert); 2 wrong usage.\n";
+    "stopped (--check: a file would not convert); 2 wrong usage; 3 the reader\n"
+    "of the output closed it early.\n";
 
 const TOptionSpec* FindOption(int id) {
   const auto* entry = std::find_if(std::begin(kOptions), std::end(kOptions),

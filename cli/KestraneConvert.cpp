@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ClosedPipe.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "ConsoleDiagnostics.h"
@@ -14,10 +15,14 @@
 #include "Errors.h"
 #include "FileCheck.h"
 #include "MessageLines.h"
+#include "Signals.h"
 
 namespace {
 
 using namespace kestrane;
+
+// The exit status of a run whose output was a pipe that its reader closed.
+constexpr int kReaderClosed = 3;
 
 // The line of an error that carries no diagnostic (out of memory): its
 // message alone.
@@ -43,6 +48,11 @@ int Convert(const TCommandLine& line) {
     RunConversion(line.Inputs, line.Output, options, console);
   } catch (const TSilentStop&) {
     return 1;
+  } catch (const TClosedPipe&) {
+    // The reader of the output (standard output, a named pipe) has had what
+    // it wanted, as head has: no line of an error, only the warnings held.
+    console.EndFile();
+    return kReaderClosed;
   } catch (const TStopError& stop) {
     console.Stop(stop.Diagnostic());
     return 1;
@@ -76,6 +86,7 @@ int Check(const TCommandLine& line) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  HandleEndingSignals();
   std::vector<std::string> arguments = ProgramArguments(argc, argv);
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());

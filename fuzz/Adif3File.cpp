@@ -37,8 +37,10 @@ constexpr std::array<std::string_view, 16> kFields{
     "STX",        "RST_RCVD",     "SRX",              "SRX_STRING", "GRIDSQUARE",
     "MY_GRIDSQUARE", "STATION_CALLSIGN", "CONTEST_ID", "DISTANCE", "APP_KESTRANE_QSO_PTS"};
 
+constexpr std::size_t kBand = 3;
 constexpr std::size_t kGridSquare = 10;
 constexpr std::size_t kMyGridSquare = 11;
+constexpr std::size_t kContestId = 13;
 constexpr std::size_t kDistance = 14;
 
 // Half the earth's circumference on a sphere of 6371 km: no two places lie
@@ -159,6 +161,12 @@ void CheckRecord(std::string_view line) {
   }
   Check(seen[kDistance] == (seen[kGridSquare] && seen[kMyGridSquare]),
         "DISTANCE without both locators, or both without it");
+  // BAND and the log's fields of MY_GRIDSQUARE to CONTEST_ID alone tell
+  // nothing of a QSO.
+  bool own = false;
+  for (std::size_t field = 0; field < kFields.size(); ++field)
+    own |= seen[field] && field != kBand && (field < kMyGridSquare || field > kContestId);
+  Check(own, "an ADIF 3 record without a value of its QSO", line);
 }
 
 }  // namespace

@@ -56,6 +56,14 @@ class TDiskStore : public TFileStore {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
   std::string PathOf(const std::string& name) override { return (path_ / name).string(); }
+  void Remove(const std::string& path) override {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+  std::size_t FileCount() override {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path_),
+                                                  std::filesystem::directory_iterator()));
+  }
   void LimitReads(std::size_t bytes) override { readLimit = bytes; }
   // The lowest free descriptor: it moves when a run leaves one open.
   int OpenFileMark() override {

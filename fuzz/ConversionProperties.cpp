@@ -84,6 +84,10 @@ template <class TRun>
 TOutcome Ended(const TInput& input, bool cut, TRun run) {
   TOutcome outcome;
   TOutcomeSink sink(outcome);
+  // No output before the run: one that stops at its first log leaves an
+  // empty one (the ADIF 3 header alone) rather than what was there.
+  input.Store.Remove(input.Output);
+  const std::size_t files = input.Store.FileCount();
   input.Store.LimitReads(cut ? input.ReadLimit : 0);
   try {
     run(sink);
@@ -106,6 +110,7 @@ TOutcome Ended(const TInput& input, bool cut, TRun run) {
   Check(sink.Reports == (outcome.Kind == TOutcome::kInvalidFile ? 1 : 0),
         "an invalid file without its one report, or a report without a stop");
   Check(input.Store.OpenFileMark() == input.OpenFiles, "a file was left open");
+  Check(input.Store.FileCount() == files + 1, "a run left no output, or a file of its own");
   outcome.Output = input.Store.Bytes(input.Output);
   return outcome;
 }
@@ -359,6 +364,14 @@ void FuzzLenient(const TInput& input) {
   CheckAgainstAlone(input, lenient, blocks, true);
 }
 
+// The QSOs of which the ADIF 3 writer said it wrote no record: one warning
+// each.
+std::size_t RecordsLeftOut(const std::vector<TDiagnostic>& warnings) {
+  return static_cast<std::size_t>(
+      std::count_if(warnings.begin(), warnings.end(),
+                    [](const TDiagnostic& warning) { return warning.Kind == "adif3-record"; }));
+}
+
 // --adif3, with --lenient or without, its reads cut, ends as the ADIF 1.00
 // run of the same reader over the same files, after records of the same
 // QSOs, in a well-formed file; it warns only of the files it read, first as
@@ -373,7 +386,7 @@ void FuzzAdif3(const TInput& input, bool lenient) {
   Check(adif3.Kind == adif1.Kind && adif3.Message == adif1.Message,
         "the ADIF 3 run ends another way", adif3.Message);
   CheckEnd(adif3, blocks.size(), input.Paths, lenient);
-  CheckAdif3File(adif3.Output, CountRecords(blocks));
+  CheckAdif3File(adif3.Output, CountRecords(blocks) - RecordsLeftOut(adif3.Warnings));
   CheckWarnings(adif3, FilesRead(adif1, blocks.size()), input, adif1.Warnings);
 }
 

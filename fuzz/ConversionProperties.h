@@ -18,6 +18,9 @@ class TFileStore {
   virtual std::string Bytes(const std::string& path) = 0;
   // The path a file of this name would have.
   virtual std::string PathOf(const std::string& name) = 0;
+  virtual void Remove(const std::string& path) = 0;
+  // How many files the store holds.
+  virtual std::size_t FileCount() = 0;
   // Reads of the run return at most this many bytes (0: no limit).
   virtual void LimitReads(std::size_t bytes) = 0;
   // A number that changes when a run leaves a file open.
@@ -28,8 +31,8 @@ class TFileStore {
 // files that the rest of data holds (up to eight, cut at "\n#next-file#\n"),
 // and checks the run against the runs it must agree with:
 // - every run ends normally or with a designed error, leaves whole output
-//   of the files before the stop and nothing else, leaves the inputs and
-//   the open files as they were;
+//   of the files before the stop and nothing else, no file of its own but
+//   the output, and the inputs and the open files as they were;
 // - a run over several files, its reads cut short, gives for each file the
 //   output and warnings that file gives alone, read whole;
 // - --lenient refuses no file the default reader converts (but one of more

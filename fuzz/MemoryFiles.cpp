@@ -20,7 +20,8 @@ TMemoryFiles* TMemoryFiles::active_ = nullptr;
 
 TMemoryFiles::TMemoryFiles() : saved_(SysCalls()) {
   active_ = this;
-  SysCalls() = {&Open, &Read, &Write, &Close, &Stat, &Fallocate, &Truncate};
+  SysCalls() = {&Open,     &Read,  &Write, &Close,  &Stat,  &Fallocate,
+                &Truncate, &Fstat, &Sync,  &Rename, &Unlink};
 }
 
 TMemoryFiles::~TMemoryFiles() {
@@ -44,6 +45,10 @@ int TMemoryFiles::OpenCount() const {
 
 int TMemoryFiles::Open(const char* path, int flags, mode_t) {
   auto file = active_->files_.find(std::string_view(path));
+  if (file != active_->files_.end() && (flags & O_CREAT) != 0 && (flags & O_EXCL) != 0) {
+    errno = EEXIST;
+    return -1;
+  }
   if (file == active_->files_.end()) {
     if ((flags & O_CREAT) == 0) {
       errno = ENOENT;
@@ -114,6 +119,47 @@ int TMemoryFiles::Truncate(int fd, off_t length) {
   }
   file->Data->resize(static_cast<std::size_t>(length));
   return 0;
+}
+
+int TMemoryFiles::Fstat(int fd, struct stat* info) {
+  if (Find(fd) == nullptr) {
+    errno = EBADF;
+    return -1;
+  }
+  *info = {};
+  info->st_mode = S_IFREG | 0644;
+  return 0;
+}
+
+int TMemoryFiles::Sync(int fd) {
+  if (Find(fd) != nullptr) return 0;
+  errno = EBADF;
+  return -1;
+}
+
+// Only closed files are moved: the bytes of an open one stay where its
+// descriptor finds them.
+int TMemoryFiles::Rename(const char* from, const char* to, bool replace) {
+  auto& files = active_->files_;
+  const auto source = files.find(std::string_view(from));
+  if (source == files.end()) {
+    errno = ENOENT;
+    return -1;
+  }
+  if (!replace && files.contains(std::string_view(to))) {
+    errno = EEXIST;
+    return -1;
+  }
+  std::string bytes = std::move(source->second);
+  files.erase(source);
+  files[to] = std::move(bytes);
+  return 0;
+}
+
+int TMemoryFiles::Unlink(const char* path) {
+  if (active_->files_.erase(std::string(path)) > 0) return 0;
+  errno = ENOENT;
+  return -1;
 }
 
 // A file's identity is where its bytes are kept, which stays put while the

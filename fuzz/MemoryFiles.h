@@ -27,6 +27,8 @@ class TMemoryFiles {
   TMemoryFiles& operator=(const TMemoryFiles&) = delete;
 
   void Put(const std::string& path, std::string_view bytes);
+  void Remove(const std::string& path) { files_.erase(path); }
+  std::size_t Count() const { return files_.size(); }
   // The file's bytes; empty when there is no such file.
   const std::string& Bytes(const std::string& path) const;
   // Reads return at most this many bytes (0: as many as asked for), so that
@@ -48,6 +50,10 @@ class TMemoryFiles {
   // Memory has no disk space to reserve: a file system without fallocate.
   static int Fallocate(int fd, int mode, off_t offset, off_t length);
   static int Truncate(int fd, off_t length);
+  static int Fstat(int fd, struct stat* info);
+  static int Sync(int fd);
+  static int Rename(const char* from, const char* to, bool replace);
+  static int Unlink(const char* path);
   static TOpenFile* Find(int fd);
 
   static TMemoryFiles* active_;

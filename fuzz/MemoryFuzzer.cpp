@@ -26,6 +26,8 @@ class TMemoryStore : public TFileStore {
     return name;
   }
   std::string Bytes(const std::string& path) override { return files_.Bytes(path); }
+  void Remove(const std::string& path) override { files_.Remove(path); }
+  std::size_t FileCount() override { return files_.Count(); }
   std::string PathOf(const std::string& name) override { return name; }
   void LimitReads(std::size_t bytes) override { files_.LimitReads(bytes); }
   int OpenFileMark() override { return files_.OpenCount(); }

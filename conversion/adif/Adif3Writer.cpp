@@ -10,6 +10,7 @@
 
 #include "Adif3Enumerations.h"
 #include "AdifDateTime.h"
+#include "AdifFreeText.h"
 #include "AdifShortField.h"
 #include "ByteWords.h"
 
@@ -19,11 +20,13 @@ namespace {
 
 // The free text before the header's first field; it must not begin with '<'.
 constexpr std::string_view kHeaderText = "ADIF 3.1.4 written by Kestrane 1.0 from EDI contest logs";
+static_assert(IsFreeText(kHeaderText));
 
 constexpr std::string_view kNotALocator =
     "is not a Maidenhead locator of 4, 6 or 8 characters; GRIDSQUARE and DISTANCE left out";
 constexpr std::string_view kNotMyLocator =
     "is not a Maidenhead locator of 4, 6 or 8 characters; MY_GRIDSQUARE and DISTANCE left out";
+constexpr std::string_view kNoRecord = "QSO line without a value ADIF can take; no record written";
 
 // Room for everything in a record but its ASCII texts and the log's fields:
 // sixteen fields of at most 23 characters before the length, 20 digits, '>'
@@ -442,6 +445,12 @@ char* TAdif3Writer::PutRecord(char* out, const TQsoEntry& qso, std::int32_t km,
     Warn(warnings, line, "adif3-points", "QSO points", qso.Points.View(),
          "are not an integer; APP_KESTRANE_QSO_PTS left out");
 
+  // A record of the log's fields alone would tell nothing of a QSO, and a
+  // bare <EOR> is dropped by readers: the line gives a warning instead.
+  if (static_cast<std::size_t>(out - start) == bandField_.Size + stationFieldsSize_) {
+    warnings.Warn(line, "adif3-record", [](std::string& text) { text.append(kNoRecord); });
+    return start;
+  }
   out = PutText(out, " <EOR>\r\n");
   if (*start == ' ') {
     std::memmove(start, start + 1, static_cast<std::size_t>(out - start - 1));

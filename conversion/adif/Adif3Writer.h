@@ -71,10 +71,11 @@ class TAdif3Writer {
   [[gnu::noinline]] void WriteQso(const TQsoEntry& qso, std::int32_t km,
                                   TFileDiagnostics& warnings);
   TQsoTexts AsciiTexts(const TQsoEntry& qso);
-  // Puts qso's record, its CR LF included, at out and returns its end; its
-  // texts are those of texts or, with none, qso's own, which are then ASCII
-  // with no blank around the reports. out has room for kFixedRoom
-  // characters, the log's fields and the texts.
+  // Puts qso's record, its CR LF included, at out and returns its end, or
+  // puts nothing and warns when the record would hold none of qso's own
+  // values; its texts are those of texts or, with none, qso's own, which
+  // are then ASCII with no blank around the reports. out has room for
+  // kFixedRoom characters, the log's fields and the texts.
   char* PutRecord(char* out, const TQsoEntry& qso, std::int32_t km, const TQsoTexts* texts,
                   TFileDiagnostics& warnings);
   // A field of a band or mode, whose value has at most 7 characters: " <"

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "AdifWriter.h"
 
+#include "AdifFreeText.h"
 #include "AdifShortField.h"
 
 namespace kestrane {
 
 void TAdifWriter::WriteBlock(const TContestLog& log) {
-  out_.WriteLine(log.Comment.View());
+  // The comment line is the one line of a block without lengths.
+  std::array<char, decltype(TContestLog::Comment)::kCapacity> comment;
+  const char* end = PutFreeText(comment.data(), log.Comment.View());
+  out_.WriteLine({comment.data(), static_cast<std::size_t>(end - comment.data())});
   out_.WriteLine("<adif_ver:4>1.00");
   out_.WriteLine("<eoh>");
   const TBandField band = BlockField("<Band:", log.Band);

@@ -13,7 +13,8 @@ namespace kestrane {
 
 // Writes ADIF 1.00 blocks: for each EDI file its comment line,
 // "<adif_ver:4>1.00", "<eoh>", then four lines per QSO. Values are written
-// byte for byte as the record holds them.
+// byte for byte as the record holds them; so is the comment, but for its
+// '<' and '>', which it has as free text (AdifFreeText.h).
 class TAdifWriter {
  public:
   explicit TAdifWriter(TTextWriter& out) : out_(out) {}

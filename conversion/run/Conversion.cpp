@@ -10,6 +10,7 @@
 #include "LenientReader.h"
 #include "File.h"
 #include "FileDiagnostics.h"
+#include "OutputFile.h"
 #include "RunBuffers.h"
 #include "TextWriter.h"
 
@@ -43,15 +44,19 @@ void RunConversion(const std::vector<std::string>& inputs, const std::string& ou
   const TContestLogPtr log = NewContestLog();
   const TRunBuffers buffers = RunBuffers(log);
   TCentury century;
-  TTextWriter out(options.StandardOutput ? TFile::StandardOutput()
-                                         : TFile::CreateForWriting(output),
-                  buffers.Output);
+  std::optional<TOutputFile> file;
+  if (options.StandardOutput)
+    file.emplace(TFile::StandardOutput(), buffers.Output);
+  else
+    file.emplace(output, buffers.Output);
+  TTextWriter& out = file->Text();
   std::optional<TAdifWriter> adif;
   std::optional<TAdif3Writer> adif3;
   if (options.Adif3)
     adif3.emplace(out, options.Created, buffers.Adif3);
   else
     adif.emplace(out);
+  file->MarkWhole();
   for (const std::string& input : inputs) {
     ReadInput(input, *log, century, sink, options, buffers.Input);
     if (adif3) {
@@ -60,9 +65,10 @@ void RunConversion(const std::vector<std::string>& inputs, const std::string& ou
     } else {
       adif->WriteBlock(*log);
     }
+    file->MarkWhole();
     if (options.Converted) options.Converted(input, std::max(log->QsoCount, 0));
   }
-  out.Close();
+  file->Finish();
 }
 
 }  // namespace kestrane

@@ -13,16 +13,17 @@
 namespace kestrane {
 
 // Converts the EDI files at inputs, in order, into one ADIF file at output,
-// which is created or replaced, as options say. Returns when every file has
-// been converted and the output closed. The ADIF 3 header is written before
-// the first input is read. The diagnostics of every reading and writing go
-// to sink as they are found.
+// as options say. The output is looked at first and replaced in one step
+// when the run ends (TOutputFile). Returns when every file has been
+// converted and the output is in its place. The ADIF 3 header is written
+// before the first input is read. The diagnostics of every reading and
+// writing go to sink as they are found.
 //
 // Stops at the first failure with TIoError, TConvertError, TRunError (the
 // output is one of the inputs; nothing on disk is touched) or TSilentStop
 // (an invalid file, reported to sink just before); each carries its
-// diagnostic. The output then keeps the blocks of the files converted
-// before; no input file is left open.
+// diagnostic. The output then holds the blocks of the files converted
+// before, or, when none was, stays as it was; no input file is left open.
 void RunConversion(const std::vector<std::string>& inputs, const std::string& output,
                    const TConversionOptions& options, TDiagnosticSink& sink);
 

@@ -25,6 +25,19 @@ class TFile {
   static TFile OpenForReading(const std::string& path);
   // Creates the file, or empties an existing one.
   static TFile CreateForWriting(const std::string& path);
+  // Opens the file at path for writing and leaves its bytes as they are:
+  // whether an output may be written is known before anything changes.
+  // None when there is no file at path; a missing folder and any other
+  // failure throw, as creating the file would.
+  static std::optional<TFile> OpenExistingForWriting(const std::string& path);
+  // Creates a file at path, which must be new, for writing: none when a
+  // file of that name is there, and none with denied set when the folder
+  // takes no new file from this process. Nobody may read it whom its model
+  // would not let: on POSIX it takes model's permissions and, where it may,
+  // its owner; with no model, those of a new file. Other failures throw,
+  // naming shown.
+  static std::optional<TFile> CreateNew(const std::string& path, const std::string& shown,
+                                        const TFile* model, bool& denied);
   // The process's standard output, for writing, its bytes as they are. It
   // stays the process's: Close and the destructor leave it open. Failures
   // are reported as on any file.
@@ -41,6 +54,22 @@ class TFile {
   // Releases the file even when the system reports a failure.
   void Close();
   bool IsOpen() const { return open_ != nullptr; }
+
+  // The bytes that reached the file through WriteAll, those of a write
+  // that failed part way included.
+  std::uint64_t Written() const;
+  // Whether the file lies on a disk, rather than being a device, a pipe or
+  // a console.
+  bool IsOnDisk() const;
+  // Whether another file may be put in this one's place: a file on a disk
+  // that, on Windows, no other program holds against it.
+  bool IsReplaceable() const;
+  // Cuts the file to its first size bytes, at most those written, and gives
+  // back any disk space reserved past them; nothing is written after it.
+  void CutBack(std::uint64_t size);
+  // Returns once the file's bytes are on the disk itself, where a power cut
+  // leaves them.
+  void Sync();
 
  private:
   // The open file as its twin keeps it: the descriptor or handle, the path
@@ -72,5 +101,24 @@ std::optional<TFileIdentity> FileIdentity(const std::string& path);
 // True when both paths name one existing file, whatever their spelling or
 // links.
 bool SameFile(const std::string& first, const std::string& second);
+
+// The file that path leads to through its links, where a file put in its
+// place must go so that the links stay and lead to it: where the last link
+// leads when no file is there yet, path itself when it is no link. On
+// Windows, a symbolic link that leads to no file is taken as path. Throws,
+// naming path, where its links cannot be followed.
+std::string LinkTarget(const std::string& path);
+
+// The path of name in the folder of the file at path.
+std::string PathBeside(const std::string& path, const std::string& name);
+
+// Puts the file at from in the place of to, in one step: a reader of to
+// finds the one file or the other, never a part. When replace is false, a
+// file already at to stays and false is returned. Failures name shown.
+bool MoveIntoPlace(const std::string& from, const std::string& to, bool replace,
+                   const std::string& shown);
+
+// Removes the file at path, where it can.
+void RemoveFile(const std::string& path) noexcept;
 
 }  // namespace kestrane

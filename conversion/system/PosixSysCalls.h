@@ -24,17 +24,24 @@ struct TSysCalls {
   int (*Stat)(const char* path, struct stat* info);
   int (*Fallocate)(int fd, int mode, off_t offset, off_t length);
   int (*Truncate)(int fd, off_t length);
+  int (*Fstat)(int fd, struct stat* info);
+  // fdatasync: the bytes and what reading them needs, not every time stamp.
+  int (*Sync)(int fd);
+  // rename, or, when replace is false, a rename that fails with EEXIST
+  // where to exists.
+  int (*Rename)(const char* from, const char* to, bool replace);
+  int (*Unlink)(const char* path);
 };
 
 // The table in use; starts as the real calls.
 TSysCalls& SysCalls();
 
-// On Linux, a file made by TFile::CreateForWriting that grows past
-// kReserveFrom has its disk space reserved kReserveStep ahead of what is
-// written, where the file system can: the kernel then writes into blocks
-// already allocated rather than reserving each block as it is written,
-// which costs it less. What is reserved past the end is given back when the
-// file is closed.
+// On Linux, a file made by TFile::CreateForWriting or TFile::CreateNew that
+// grows past kReserveFrom has its disk space reserved kReserveStep ahead of
+// what is written, where the file system can: the kernel then writes into
+// blocks already allocated rather than reserving each block as it is
+// written, which costs it less. What is reserved past the end is given back
+// when the file is closed or cut back.
 constexpr std::int64_t kReserveFrom = std::int64_t{4} << 20;
 constexpr std::int64_t kReserveStep = std::int64_t{16} << 20;
 

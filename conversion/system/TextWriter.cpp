@@ -15,7 +15,7 @@ TTextWriter::TTextWriter(TFile file, std::span<char> buffer)
 TTextWriter::~TTextWriter() {
   if (!file_.IsOpen() || failed_) return;
   try {
-    Flush();
+    WriteOut();
   } catch (const TIoError&) {
     // The error that stopped the run is the one the user sees.
   }
@@ -33,7 +33,7 @@ void TTextWriter::WriteLine(std::string_view line) {
 }
 
 void TTextWriter::Close() {
-  Flush();
+  WriteOut();
   file_.Close();
 }
 
@@ -43,17 +43,18 @@ void TTextWriter::Write(std::string_view text) {
     std::memcpy(buffer_.data() + used_, text.data(), part);
     used_ = buffer_.size();
     text.remove_prefix(part);
-    Flush();
+    WriteOut();
   }
   std::memcpy(buffer_.data() + used_, text.data(), text.size());
   used_ += text.size();
 }
 
-void TTextWriter::Flush() {
+void TTextWriter::WriteOut() {
   if (used_ == 0) return;
   failed_ = true;
   file_.WriteAll(buffer_.data(), used_);
   failed_ = false;
+  writtenOut_ += used_;
   used_ = 0;
 }
 

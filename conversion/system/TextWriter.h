@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,15 +48,23 @@ class TTextWriter {
   // throws the first failure.
   void Close();
 
+  // Writes out the buffer and leaves the file open; throws a failure.
+  void WriteOut();
+  // The text given so far, written out or buffered.
+  std::uint64_t Size() const { return writtenOut_ + used_; }
+  // A write failed: nothing more will reach the file.
+  bool Failed() const { return failed_; }
+  TFile& File() { return file_; }
+  const TFile& File() const { return file_; }
+
  private:
   // Of a buffer of the writer's own.
   static constexpr std::size_t kOwnBufferSize = 64 * 1024;
 
-  void Flush();
-
   TFile file_;
   TFileBuffer buffer_;
   std::size_t used_ = 0;
+  std::uint64_t writtenOut_ = 0;
   bool failed_ = false;
 };
 

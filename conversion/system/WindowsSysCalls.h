@@ -20,6 +20,12 @@ struct TSysCalls {
                       LPOVERLAPPED overlapped);
   BOOL(WINAPI* Close)(HANDLE file);
   BOOL(WINAPI* Information)(HANDLE file, LPBY_HANDLE_FILE_INFORMATION information);
+  BOOL(WINAPI* SetPointer)(HANDLE file, LARGE_INTEGER distance, PLARGE_INTEGER position,
+                           DWORD method);
+  BOOL(WINAPI* SetEnd)(HANDLE file);
+  BOOL(WINAPI* Flush)(HANDLE file);
+  BOOL(WINAPI* Move)(LPCWSTR from, LPCWSTR to, DWORD flags);
+  BOOL(WINAPI* Delete)(LPCWSTR path);
 };
 
 // The table in use; starts as the real calls.

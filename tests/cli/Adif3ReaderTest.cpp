@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// kestrane-convert --adif3 read back by an ADIF reader that is not ours:
+// kestrane-convert's ADIF read back by an ADIF reader that is not ours:
 // adif-parser-ts, an npm package (tests/adif-reader), run by Node.js. A
 // file of several logs must give every QSO as one record, with every field
-// we wrote found whole and nothing more.
+// we wrote found whole and nothing more, whatever text the logs hold.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -58,16 +58,19 @@ TAdifFile ReadWithNpmReader(const std::string& path, const test::TTempDir& dir) 
 }
 
 // The fields of each record as written: each "<NAME:LENGTH>" and the LENGTH
-// characters after it, up to "<EOR>"; names in lower case as the npm
-// reader gives them.
+// characters after it, up to "<EOR>", from the end of the first header on;
+// tags in either case, names in lower case as the npm reader gives them.
 std::vector<TFields> RecordsAsWritten(const std::string& text) {
   std::vector<TFields> records;
   TFields record;
-  std::size_t at = text.find("<EOH>") + 5;
-  const std::regex tag("<([A-Z0-9_]+):([0-9]+)>|<EOR>");
+  const std::regex endOfHeader("<eoh>", std::regex::icase);
+  std::smatch header;
+  if (!std::regex_search(text, header, endOfHeader)) return records;
+  std::size_t at = static_cast<std::size_t>(header.position() + header.length());
+  const std::regex tag("<([A-Za-z0-9_]+):([0-9]+)>|<(eor)>", std::regex::icase);
   for (std::smatch match; std::regex_search(text.begin() + at, text.end(), match, tag);) {
     at += match.position() + match.length();
-    if (match[0] == "<EOR>") {
+    if (match[3].matched) {
       records.push_back(record);
       record.clear();
       continue;
@@ -94,6 +97,15 @@ std::vector<std::string> CallsOf(const std::string& ediPath) {
 
 std::string Data(const std::string& name) { return std::string(KESTRANE_TEST_DATA) + "/" + name; }
 
+// Runs kestrane-convert with options over inputs into output; its status.
+int Convert(const std::string& options, const std::vector<std::string>& inputs,
+            const std::string& output) {
+  std::string command = std::string("'") + KESTRANE_CONVERT + "' " + options + " -o '" + output + "'";
+  for (const std::string& input : inputs) command += " '" + input + "'";
+  command += " 2>/dev/null";
+  return std::system(command.c_str());
+}
+
 TEST(Adif3ReaderTest, AnotherReaderFindsEveryRecordAndFieldOfSeveralLogs) {
   test::TTempDir dir;
   // A log of our own with a name in UTF-8, a call in Windows-1252, a mixed
@@ -116,10 +128,7 @@ TEST(Adif3ReaderTest, AnotherReaderFindsEveryRecordAndFieldOfSeveralLogs) {
   const std::vector<std::string> inputs = {own, Data("iaru-144.edi"), empty, noBand,
                                            Data("nac-432.edi"), Data("mac-23cm.edi")};
   const std::string output = dir.Path("all.adi");
-  std::string command = std::string("'") + KESTRANE_CONVERT + "' --adif3 -o '" + output + "'";
-  for (const std::string& input : inputs) command += " '" + input + "'";
-  command += " 2>/dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(Convert("--adif3", inputs, output), 0);
 
   const TAdifFile read = ReadWithNpmReader(output, dir);
   EXPECT_EQ(read.Header.at("text"), "ADIF 3.1.4 written by Kestrane 1.0 from EDI contest logs");
@@ -177,6 +186,84 @@ TEST(Adif3ReaderTest, AnotherReaderFindsEveryRecordAndFieldOfSeveralLogs) {
                      {"srx", "9"}, {"gridsquare", "JO65RS"}, {"my_gridsquare", "JO89AB"},
                      {"station_callsign", "SM5XYZ"}, {"contest_id", "Test Contest"},
                      {"distance", "397"}, {"app_kestrane_qso_pts", "266"}}));
+}
+
+// Text of a log that would forge a record of its own, were it taken for
+// tags: it ends the record it stands in and makes one with CALL EVIL.
+constexpr const char* kForged = "<EOR><CALL:4>EVIL<QSO_DATE:8>20250101<TIME_ON:4>1200<EOR>";
+
+// Every place where a log's text reaches the ADIF, in either mode, holds
+// tag-like text: each value is read back as one field of the record it
+// belongs to, and no record or field comes of it. Fields have their
+// lengths; the comment line before a header has none, and there '<' and '>'
+// are written as '(' and ')'.
+TEST(Adif3ReaderTest, NoTextOfALogBecomesAdifStructure) {
+  struct TPlace {
+    const char* Name;
+    std::size_t Line;  // of the EDI file, from 0; the QSO lines are 39 and 40
+    std::string Text;  // the whole line
+  };
+  const std::string forged = kForged;
+  const TPlace places[] = {
+      {"closing line", 41, "[END; X" + forged + "]"},
+      {"closing line <beta>", 41, "[END; Logger <beta>]"},
+      {"contest name", 1, "TName=" + forged},
+      {"station call", 3, "PCall=" + forged},
+      {"call", 39, "240506;1200;<EOR><A:4>EVIL;1;59;1;57;1;;JO31AA;1"},
+      {"date", 39, "<EOR>X;1200;CALL1;1;59;1;57;1;;JO31AA;1"},
+      {"time", 39, "240506;<EOR;CALL1;1;59;1;57;1;;JO31AA;1"},
+      {"reports", 39, "240506;1200;CALL1;1;<E>;1;<E>;1;;JO31AA;1"},
+      {"exchange", 39, "240506;1200;CALL1;1;59;1;57;1;" + forged + ";JO31AA;1"},
+      {"locator", 39, "240506;1200;CALL1;1;59;1;57;1;;<EOR>X;1"},
+      {"points", 39, "240506;1200;CALL1;1;59;1;57;1;;JO31AA;<EOR>1"},
+  };
+  test::TTempDir dir;
+  for (const TPlace& place : places) {
+    std::vector<std::string> lines = test::EdiLines({test::QsoLine(1), test::QsoLine(2)});
+    ASSERT_EQ(lines.size(), 42u);
+    lines[place.Line] = place.Text;
+    const std::string log = dir.Write("log.edi", test::JoinLines(lines));
+    for (const std::string options : {"", "--adif3"}) {
+      SCOPED_TRACE(std::string(place.Name) + " " + options);
+      const std::string output = dir.Path("out.adi");
+      ASSERT_EQ(Convert(options, {log}, output), 0);
+      const std::string text = test::ReadBytes(output);
+      const TAdifFile read = ReadWithNpmReader(output, dir);
+      ASSERT_EQ(read.Records.size(), 2u) << text;
+      EXPECT_EQ(read.Records, RecordsAsWritten(text)) << text;
+      EXPECT_EQ(read.Records[1].at("call"), "CALL2");
+      for (const TFields& record : read.Records)
+        for (const auto& [name, value] : record) {
+          EXPECT_NE(value, "EVIL") << name;
+          EXPECT_NE(name, "a");
+        }
+      // The header holds no field from the log either.
+      EXPECT_EQ(read.Header.size(), options.empty() ? 2u : 5u) << text;
+    }
+  }
+}
+
+// The comment line of every block but the first stands among the records;
+// the forged text there opens no field and ends no record. (The reader
+// takes the "<adif_ver:4>1.00" and "<eoh>" lines of a later block for a
+// record of their own, as for any file of several ADIF 1.00 blocks.)
+TEST(Adif3ReaderTest, ForgedClosingLineOfALaterLogMakesNoRecord) {
+  test::TTempDir dir;
+  const std::string forged =
+      dir.Write("forged.edi", test::JoinLines(test::EdiLines(
+                                  {test::QsoLine(1), test::QsoLine(2)},
+                                  std::string("[END; X") + kForged + "]")));
+  const std::string output = dir.Path("out.adi");
+  ASSERT_EQ(Convert("", {Data("nac-432.edi"), forged, forged}, output), 0);
+  const TAdifFile read = ReadWithNpmReader(output, dir);
+  std::vector<std::string> calls;
+  for (const TFields& record : read.Records)
+    if (!record.contains("adif_ver")) calls.push_back(record.at("call"));
+  std::vector<std::string> expected = CallsOf(Data("nac-432.edi"));
+  for (int log = 0; log < 2; ++log) expected.insert(expected.end(), {"CALL1", "CALL2"});
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(read.Records.size(), expected.size() + 2);
+  EXPECT_EQ(read.Header.at("text").find("EVIL"), std::string::npos);
 }
 
 }  // namespace

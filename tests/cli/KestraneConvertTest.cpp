@@ -308,10 +308,11 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
 }
 
 // kestrane-convert writes the output in pieces of its output buffer's size
-// as the buffer fills. The output may grow to just below the end of the last piece
-// written before the last log is read: the write of that piece fails with
-// EFBIG. The run stops on that write, and shows nothing of the last log,
-// whatever it holds.
+// as the buffer fills. The output may grow to just below the end of the last
+// piece written before the last log is read: the write of that piece fails
+// with EFBIG. The run stops on that write, shows nothing of the last log,
+// whatever it holds, and cuts the output back to the blocks (with --adif3,
+// the header and records) of the logs before the one being written.
 #ifdef _WIN32
 // A file that another program holds: the run stops with Windows' own code
 // and changes no file.
@@ -383,15 +384,25 @@ TEST_F(KestraneConvertTest, AFailedWriteStopsTheRunBeforeTheNextInputIsShown) {
     std::vector<std::string> arguments = test.Options;
     arguments.insert(arguments.end(), {"-o", output_, big, big, big});
     ASSERT_EQ(Convert(arguments).Status, 0);
-    const std::uintmax_t before = std::filesystem::file_size(output_);
+    const std::string whole = test::ReadBytes(output_);
+    const std::uintmax_t before = whole.size();
     ASSERT_GT(before, 5 * kPiece);
     const std::uintmax_t limit = (before / kPiece * kPiece - 1) / 512 * 512;
+    const std::size_t header = test.Options == std::vector<std::string>{"--adif3"}
+                                   ? whole.find("<EOH>\r\n") + 7
+                                   : 0;
+    const std::size_t log = (whole.size() - header) / 3;
+    ASSERT_GT(limit, header + 2 * log);
     arguments.push_back(test.Last);
     const TCommandResult result =
         ConvertInShell("trap '' XFSZ; ulimit -f " + std::to_string(limit / 512) + ";", arguments);
     EXPECT_EQ(result.Status, 1) << test.Last;
     EXPECT_EQ(result.Err, output_ + ": I/O error 27.\n") << test.Last;
-    EXPECT_EQ(std::filesystem::file_size(output_), limit) << test.Last;
+    // The header's time stamp may be another second's.
+    const std::string left = test::ReadBytes(output_);
+    EXPECT_EQ(left.size(), header + 2 * log) << test.Last;
+    EXPECT_TRUE(left.substr(header) == whole.substr(header, 2 * log)) << test.Last;
+    EXPECT_TRUE(test::LeftOutputFiles(dir_.Path("")).empty());
   }
 }
 #endif
@@ -557,6 +568,23 @@ TEST_F(KestraneConvertTest, LenientReadingWritesAdif3Too) {
   EXPECT_EQ(withoutTimestamp(test::ReadBytes(output_)), expected);
 }
 
+// A QSO line of which lenient reading keeps no value ADIF can take gives a
+// warning and no record: no bare <EOR>, nor a record of the log's fields.
+TEST_F(KestraneConvertTest, LenientAdif3WritesNoRecordForAQsoLineWithNothingInIt) {
+  const std::string log = Write("nothing.edi", test::EdiLines({test::QsoLine(1), "x", test::QsoLine(3)}));
+  const TCommandResult result = Convert({"--lenient", "--adif3", "-o", output_, log});
+  EXPECT_EQ(result.Status, 0);
+  EXPECT_NE(result.Err.find(log + ":41: warning: QSO line without a value ADIF can take; "
+                                  "no record written\n"),
+            std::string::npos)
+      << result.Err;
+  const std::string text = test::ReadBytes(output_);
+  const std::string records = text.substr(text.find("<EOH>\r\n") + 7);
+  EXPECT_TRUE(records.starts_with("<CALL:5>CALL1 ")) << records;
+  EXPECT_EQ(records.find("\r\n"), records.find("\r\n<CALL:5>CALL3 ")) << records;
+  EXPECT_EQ(std::count(records.begin(), records.end(), '\n'), 2) << records;
+}
+
 TEST_F(KestraneConvertTest, LenientGivesTheDefaultBytesForValidLogs) {
   const std::vector<std::string> names = {"iaru-144", "nac-432", "mac-23cm"};
   std::vector<std::string> arguments = {"-o", output_, "--lenient"};
@@ -584,11 +612,12 @@ TEST_F(KestraneConvertTest, LenientStopsAtAFileItCannotRead) {
             "Error: file " + binary + " is not an vaild edi file (line1 must be '[REG1TEST;1]')\n");
   EXPECT_EQ(test::ReadBytes(output_), test::ReadBytes(Data("nac-432.adi")));
 
+  // Nothing converted: the output of the run before stays.
   const TCommandResult second = Convert({"--lenient", "-o", output_, noCount});
   EXPECT_EQ(second.Status, 1);
   EXPECT_EQ(second.Err, noCount + ":3: warning: band '145' read as 2m\n" + "Error: file " +
                             noCount + " is not an vaild edi file (line5 must be '[QSORecords;N]')\n");
-  EXPECT_EQ(test::ReadBytes(output_), "");
+  EXPECT_EQ(test::ReadBytes(output_), test::ReadBytes(Data("nac-432.adi")));
 
   EXPECT_NE(Convert({"--help"}).Out.find("--lenient"), std::string::npos);
 }

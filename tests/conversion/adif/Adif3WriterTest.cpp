@@ -243,15 +243,41 @@ TEST_F(Adif3WriterTest, DistancesOfOneToFiveDigitsAreThoseOfTheFormula) {
   EXPECT_EQ(Written({log_.get()}), expected);
 }
 
-TEST_F(Adif3WriterTest, AQsoWithNothingToWriteIsABareEor) {
+// A QSO none of whose values ADIF can take would be a record of the log's
+// own fields, or a bare <EOR> that readers drop: it gives a warning and no
+// record, with the log's fields or without, and the QSOs around it keep
+// theirs.
+TEST_F(Adif3WriterTest, AQsoWithNothingToWriteGivesAWarningAndNoRecord) {
   TContestLog& log = *log_;
-  log.ContestName.Clear();
-  log.Band.Clear();
-  log.StationCall.Clear();
-  log.StationLocator.Clear();
-  log.Qsos[1] = TQsoEntry{};
-  EXPECT_EQ(Written({log_.get()}), kHeader + "<EOR>\r\n");
-  EXPECT_EQ(warnings_, "");
+  log.QsoCount = 3;
+  log.Qsos[3] = log.Qsos[1];
+  log.Qsos[3].LineNumber = 43;
+  TQsoEntry nothing{};
+  nothing.LineNumber = 42;
+  TQsoEntry invalid = nothing;
+  invalid.QsoDate.Assign("20x");
+  for (const TQsoEntry& empty : {nothing, invalid}) {
+    log.Qsos[2] = empty;
+    for (const bool logFields : {true, false}) {
+      SCOPED_TRACE(logFields ? "with the log's fields" : "without");
+      if (!logFields) {
+        log.ContestName.Clear();
+        log.Band.Clear();
+        log.StationCall.Clear();
+        log.StationLocator.Clear();
+      }
+      const std::string text = Written({log_.get()});
+      ASSERT_TRUE(text.starts_with(kHeader));
+      const std::string records = text.substr(kHeader.size());
+      EXPECT_EQ(std::count(records.begin(), records.end(), '\n'), 2) << records;
+      EXPECT_EQ(records.find("<EOR>"), records.find("<EOR>\r\n<CALL:6>N0CALL ")) << records;
+      EXPECT_TRUE(warnings_.ends_with(
+          "log.edi:42: QSO line without a value ADIF can take; no record written\n"))
+          << warnings_;
+    }
+    SetExample(log);
+    log.QsoCount = 3;
+  }
 }
 
 TEST_F(Adif3WriterTest, ATransliterationLongerThanItsTextHasItsWholeLength) {

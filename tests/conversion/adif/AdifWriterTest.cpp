@@ -98,5 +98,29 @@ TEST_F(AdifWriterTest, WritesValuesByteForByteWithTheirLengths) {
   EXPECT_NE(Written().find("<Band:0><Mode:3>SSB\r\n"), std::string::npos);
 }
 
+// The comment line has no lengths, so a log's '<' and '>' there would open
+// and close fields: they are written as '(' and ')', the rest of the line
+// as it is. A comment with neither is written byte for byte.
+TEST_F(AdifWriterTest, CommentLineHoldsNoTagFromTheLog) {
+  struct TCase {
+    std::string Comment, Line;
+  };
+  const TCase cases[] = {
+      {"To EDI:  Logger <beta>. Converted to ADIF by Kestrane v1.0 by Ulvmark.",
+       "To EDI:  Logger (beta). Converted to ADIF by Kestrane v1.0 by Ulvmark."},
+      {"To EDI:  X<EOR><CALL:4>EVIL<EOR>. Converted", "To EDI:  X(EOR)(CALL:4)EVIL(EOR). Converted"},
+      {"To EDI: >><<" + std::string(138, '<'), "To EDI: ))((" + std::string(138, '(')},
+      {"To EDI:  ([{\xE9\x01}]). Converted", "To EDI:  ([{\xE9\x01}]). Converted"},
+      {"Unknown logging software! Converted to ADIF by Kestrane v1.0 by Ulvmark",
+       "Unknown logging software! Converted to ADIF by Kestrane v1.0 by Ulvmark"},
+  };
+  log_->QsoCount = 1;
+  for (const TCase& test : cases) {
+    log_->Comment.Assign(test.Comment);
+    const std::string text = Written();
+    EXPECT_TRUE(text.starts_with(Header(test.Line) + "<Call:6>N0CALL<")) << test.Comment;
+  }
+}
+
 }  // namespace
 }  // namespace kestrane

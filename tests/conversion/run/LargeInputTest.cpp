@@ -149,7 +149,7 @@ TEST_F(LargeInputTest, CountPastTheTableStopsAtTheCountLine) {
     TSysCallSpy spy;
     EXPECT_EQ(Run({first, big, last}), Report(big, 39, "[QSORecords;N] with N at most 9999"));
     EXPECT_EQ(ReadBytes(output_), Block({1}));
-    EXPECT_EQ(spy.OpenedPaths(), (std::vector<std::string>{output_, first, big}));
+    EXPECT_EQ(spy.OpenedPaths(), (std::vector<std::string>{output_, kNewOutputFile, first, big}));
   }
 }
 
@@ -246,6 +246,8 @@ TEST_F(LargeInputTest, NulAndHighBytesPassThroughByteForByte) {
     std::vector<std::string> changed = lines;
     changed[test.Index] = test.Line;
     const std::string path = dir_.Write("odd.edi", JoinLines(changed));
+    // A run that stops at its first log leaves an output that was there.
+    std::filesystem::remove(output_);
     const std::string stopped = Run({path});
     if (test.Stopped.empty()) {
       EXPECT_EQ(stopped, "");
@@ -295,7 +297,8 @@ TEST_F(LargeInputTest, ThousandsOfFilesInOneRun) {
   inputs[kFiles - 10] = dir_.Write("invalid.edi", "[REG1TEST;1]\r\n");
   TSysCallSpy spy;
   EXPECT_EQ(Run(inputs), Report(inputs[kFiles - 10], 2, "TName="));
-  EXPECT_EQ(spy.Count(TStep::Open), kFiles - 10 + 2);
+  // The output looked at, its new file, and the inputs up to the invalid one.
+  EXPECT_EQ(spy.Count(TStep::Open), 2 + kFiles - 10 + 1);
   expected.resize(expected.find(Block({kFiles - 9})));
   EXPECT_TRUE(SameText(ReadBytes(output_), expected));
 }

@@ -72,15 +72,28 @@ TEST_F(RunConversionTest, StopsAtAnInvalidFileKeepingEarlierBlocks) {
   EXPECT_EQ(test::ReadBytes(output_), BlockOf(inputs[0]) + BlockOf(inputs[1]));
 }
 
-TEST_F(RunConversionTest, ReplacesTheOutputEvenWhenTheFirstFileIsInvalid) {
-  dir_.Write("out.adi", "old contents");
+// A run that converts nothing before it stops leaves an existing output as
+// it was: an ADIF file picked as the output by mistake keeps its QSOs.
+// Where there was none, the run leaves an empty one. A run over no logs at
+// all converts them all: it empties an existing output.
+TEST_F(RunConversionTest, KeepsTheOutputWhenTheFirstFileIsInvalid) {
   const auto bad = dir_.Write("bad.edi", "[REG1TEST;1] \r\n");
-  EXPECT_NE(Run({bad}), "");
+  const auto good = Write("good.edi", test::EdiLinesWithQsos(2));
+  dir_.Write("out.adi", "old contents");
+  const auto before = std::filesystem::last_write_time(output_);
+  EXPECT_NE(Run({bad, good}), "");
+  EXPECT_EQ(test::ReadBytes(output_), "old contents");
+  EXPECT_EQ(std::filesystem::last_write_time(output_), before);
+
+  std::filesystem::remove(output_);
+  EXPECT_NE(Run({bad, good}), "");
+  EXPECT_TRUE(std::filesystem::exists(output_));
   EXPECT_EQ(test::ReadBytes(output_), "");
 
   dir_.Write("out.adi", "old contents");
   EXPECT_EQ(Run({}), "");
   EXPECT_EQ(test::ReadBytes(output_), "");
+  EXPECT_TRUE(test::LeftOutputFiles(dir_.Path("")).empty());
 }
 
 TEST_F(RunConversionTest, ConversionErrorStopsTheRunWithoutTheFilesBlock) {

@@ -29,9 +29,20 @@
 
 namespace kestrane::test {
 
-// Open, read, write and close on every system; the reservation of disk
-// space ahead of writes on Linux only.
-enum class TStep { Open, Read, Write, Close, Fallocate, Truncate };
+// What the paths a spy reports show in place of the name of an output's
+// new file, which is random: the name and what stands in for it.
+inline bool IsNewOutputFile(const std::string& path) {
+  const std::size_t name = path.find_last_of("/\\") + 1;
+  return path.compare(name, 10, ".kestrane-") == 0 && path.ends_with(".tmp");
+}
+inline constexpr const char* kNewOutputFile = "(the output's new file)";
+
+// Open, read, write and close on every system, and what an output needs to
+// take its place: cutting back (ftruncate, SetEndOfFile), making it last
+// (fdatasync, FlushFileBuffers), moving it (rename, MoveFileExW) and
+// removing it (unlink, DeleteFileW); the reservation of disk space ahead of
+// writes on Linux only.
+enum class TStep { Open, Read, Write, Close, Fallocate, Truncate, Sync, Rename, Remove };
 
 inline const char* StepName(TStep step) {
   switch (step) {
@@ -40,16 +51,20 @@ inline const char* StepName(TStep step) {
     case TStep::Write: return "write";
     case TStep::Close: return "close";
     case TStep::Fallocate: return "fallocate";
-    case TStep::Truncate: return "ftruncate";
+    case TStep::Truncate: return "truncate";
+    case TStep::Sync: return "sync";
+    case TStep::Rename: return "rename";
+    case TStep::Remove: return "remove";
   }
   return "?";
 }
 
-// One call as the spy saw it. Path is the file the call worked on; Bytes what
-// a read or write moved (0 when it failed), or the length a fallocate asked
-// for from Offset or an ftruncate cut to. Flags are the open's flags (its
-// desired access on Windows) or fallocate's mode; ForWriting tells whether
-// an open asked to write.
+// One call as the spy saw it. Path is the file the call worked on (a move's
+// source, whose target is Target); Bytes what a read or write moved (0 when
+// it failed), or the length a fallocate asked for from Offset or an
+// ftruncate cut to. Flags are the open's flags (its desired access on
+// Windows), fallocate's mode, or whether a move replaces; ForWriting tells
+// whether an open asked to write.
 struct TSysCall {
   TStep Step;
   std::string Path;
@@ -58,6 +73,7 @@ struct TSysCall {
   bool Failed = false;
   std::int64_t Offset = 0;
   bool ForWriting = false;
+  std::string Target = {};
 };
 
 // Installs itself in SysCalls() for its lifetime. Only one may exist at a
@@ -69,13 +85,15 @@ class TSysCallSpy {
   static constexpr bool kInterruptible = false;
   TSysCallSpy() : saved_(SysCalls()) {
     active_ = this;
-    SysCalls() = {&Open, &Read, &Write, &Close, saved_.Information};
+    SysCalls() = {&Open,  &Read, &Write, &Close, saved_.Information, saved_.SetPointer,
+                  &SetEnd, &Flush, &Move,  &Delete};
   }
 #else
   static constexpr bool kInterruptible = true;
   TSysCallSpy() : saved_(SysCalls()) {
     active_ = this;
-    SysCalls() = {&Open, &Read, &Write, &Close, saved_.Stat, &Fallocate, &Truncate};
+    SysCalls() = {&Open,       &Read,   &Write, &Close,  saved_.Stat, &Fallocate,
+                  &Truncate,   saved_.Fstat, &Sync, &Rename, &Unlink};
   }
 #endif
   ~TSysCallSpy() {
@@ -105,11 +123,13 @@ class TSysCallSpy {
     for (const TSysCall& call : calls_) count += call.Step == step;
     return count;
   }
-  // The paths opened, in order, failed opens included.
+  // The paths opened, in order, failed opens included; an output's new
+  // file as kNewOutputFile.
   std::vector<std::string> OpenedPaths() const {
     std::vector<std::string> paths;
     for (const TSysCall& call : calls_)
-      if (call.Step == TStep::Open) paths.push_back(call.Path);
+      if (call.Step == TStep::Open)
+        paths.push_back(IsNewOutputFile(call.Path) ? kNewOutputFile : call.Path);
     return paths;
   }
 
@@ -231,6 +251,54 @@ class TSysCallSpy {
     return done;
   }
 
+  // The steps of a handle that report nothing but their outcome.
+  BOOL HandleStep(TStep step, HANDLE file, BOOL (*real)(HANDLE)) {
+    const std::string path = PathOf(Key(file));
+    if (const auto error = Injected(step)) {
+      Note({step, path, 0, 0, true}, *error);
+      return FALSE;
+    }
+    const BOOL done = real(file);
+    const int error = LastError();
+    Note({step, path, 0, 0, !done}, error);
+    return done;
+  }
+
+  static BOOL WINAPI SetEnd(HANDLE file) {
+    return active_->HandleStep(TStep::Truncate, file, active_->saved_.SetEnd);
+  }
+  static BOOL WINAPI Flush(HANDLE file) {
+    return active_->HandleStep(TStep::Sync, file, active_->saved_.Flush);
+  }
+
+  static BOOL WINAPI Move(LPCWSTR from, LPCWSTR to, DWORD flags) {
+    TSysCallSpy& spy = *active_;
+    TSysCall call{TStep::Rename, Utf8(from), (flags & MOVEFILE_REPLACE_EXISTING) != 0};
+    call.Target = Utf8(to);
+    if (const auto error = spy.Injected(TStep::Rename)) {
+      call.Failed = true;
+      spy.Note(call, *error);
+      return FALSE;
+    }
+    const BOOL done = spy.saved_.Move(from, to, flags);
+    const int error = LastError();
+    call.Failed = !done;
+    spy.Note(call, error);
+    return done;
+  }
+
+  static BOOL WINAPI Delete(LPCWSTR path) {
+    TSysCallSpy& spy = *active_;
+    if (const auto error = spy.Injected(TStep::Remove)) {
+      spy.Note({TStep::Remove, Utf8(path), 0, 0, true}, *error);
+      return FALSE;
+    }
+    const BOOL done = spy.saved_.Delete(path);
+    const int error = LastError();
+    spy.Note({TStep::Remove, Utf8(path), 0, 0, !done}, error);
+    return done;
+  }
+
   std::set<std::intptr_t> looks_;
 #else
   static void SetError(int error) { errno = error; }
@@ -309,6 +377,47 @@ class TSysCallSpy {
     const int result = spy.saved_.Fallocate(fd, mode, offset, length);
     const int error = errno;
     spy.Note({TStep::Fallocate, path, mode, bytes, result != 0, offset}, error);
+    return result;
+  }
+
+  static int Sync(int fd) {
+    TSysCallSpy& spy = *active_;
+    const std::string path = spy.PathOf(fd);
+    if (const auto error = spy.Injected(TStep::Sync)) {
+      spy.Note({TStep::Sync, path, 0, 0, true}, *error);
+      return -1;
+    }
+    const int result = spy.saved_.Sync(fd);
+    const int error = errno;
+    spy.Note({TStep::Sync, path, 0, 0, result != 0}, error);
+    return result;
+  }
+
+  static int Rename(const char* from, const char* to, bool replace) {
+    TSysCallSpy& spy = *active_;
+    TSysCall call{TStep::Rename, from, replace};
+    call.Target = to;
+    if (const auto error = spy.Injected(TStep::Rename)) {
+      call.Failed = true;
+      spy.Note(call, *error);
+      return -1;
+    }
+    const int result = spy.saved_.Rename(from, to, replace);
+    const int error = errno;
+    call.Failed = result != 0;
+    spy.Note(call, error);
+    return result;
+  }
+
+  static int Unlink(const char* path) {
+    TSysCallSpy& spy = *active_;
+    if (const auto error = spy.Injected(TStep::Remove)) {
+      spy.Note({TStep::Remove, path, 0, 0, true}, *error);
+      return -1;
+    }
+    const int result = spy.saved_.Unlink(path);
+    const int error = errno;
+    spy.Note({TStep::Remove, path, 0, 0, result != 0}, error);
     return result;
   }
 

@@ -17,7 +17,9 @@ struct TSystemError {
   const char* Message;
 };
 
-// A step of a run that fails with an error.
+// A step of a run that fails with an error. Opens 1 and 2 are those of the
+// output, looked at, and of its new file, 3 on those of the logs; close 1
+// is the output's, 2 on the logs', the last the new file's.
 struct TStepError {
   TStep Step;
   int Number;  // the step's call, counted from 1
@@ -36,20 +38,20 @@ inline const std::string kFullDevice;
 
 inline std::vector<TStepError> StepErrors(int lastClose) {
   return {
-      {TStep::Open, 1, {ERROR_ACCESS_DENIED, 5, "File access denied"}},
       {TStep::Open, 1, {ERROR_WRITE_PROTECT, 19, "I/O error 19"}},
       {TStep::Open, 1, {ERROR_DISK_FULL, 112, "I/O error 112"}},
       {TStep::Open, 2, {ERROR_FILE_NOT_FOUND, 2, "File not found"}},
       {TStep::Open, 2, {ERROR_PATH_NOT_FOUND, 3, "Invalid filename"}},
       {TStep::Open, 2, {ERROR_INVALID_NAME, 123, "I/O error 123"}},
       {TStep::Open, 3, {ERROR_TOO_MANY_OPEN_FILES, 4, "Too many open files"}},
+      {TStep::Open, 3, {ERROR_ACCESS_DENIED, 5, "File access denied"}},
       {TStep::Open, 4, {ERROR_SHARING_VIOLATION, 32, "I/O error 32"}},
       {TStep::Open, 4, {ERROR_LOCK_VIOLATION, 33, "I/O error 33"}},
       {TStep::Read, 1, {ERROR_LOCK_VIOLATION, 33, "I/O error 33"}},
       {TStep::Read, 3, {ERROR_ACCESS_DENIED, 5, "File access denied"}},
       {TStep::Write, 1, {ERROR_DISK_FULL, 112, "I/O error 112"}},
       {TStep::Write, 2, {ERROR_HANDLE_DISK_FULL, 39, "I/O error 39"}},
-      {TStep::Close, 1, {ERROR_GEN_FAILURE, 31, "I/O error 31"}},
+      {TStep::Close, 2, {ERROR_GEN_FAILURE, 31, "I/O error 31"}},
       {TStep::Close, lastClose, {ERROR_DISK_FULL, 112, "I/O error 112"}},
   };
 }
@@ -76,7 +78,7 @@ inline std::vector<TStepError> StepErrors(int lastClose) {
       {TStep::Write, 1, {ENOSPC, 28, "I/O error 28"}},
       {TStep::Write, 2, {EDQUOT, 122, "I/O error 122"}},
       {TStep::Write, 1, {EFBIG, 27, "I/O error 27"}},
-      {TStep::Close, 1, {EIO, 5, "I/O error 5"}},
+      {TStep::Close, 2, {EIO, 5, "I/O error 5"}},
       {TStep::Close, lastClose, {ENOSPC, 28, "I/O error 28"}},
       {TStep::Close, lastClose, {EDQUOT, 122, "I/O error 122"}},
   };

@@ -70,4 +70,15 @@ inline std::string ReadBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// The new files of outputs that a run left in folder, which must be none
+// once it has ended: their names, in no order.
+inline std::vector<std::string> LeftOutputFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(PathOf(folder))) {
+    const std::string name = Utf8(entry.path().filename());
+    if (name.starts_with(".kestrane-") && name.ends_with(".tmp")) names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace kestrane::test

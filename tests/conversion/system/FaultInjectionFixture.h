@@ -3,7 +3,8 @@
 
 // Three logs converted in one run, with what each run over them is to
 // leave: the output of each log alone, the calls of a run that works, and
-// the inputs as they were.
+// the inputs as they were. The output is there before each run, and the
+// run writes a new file that takes its place when it ends.
 
 #include <gtest/gtest.h>
 
@@ -76,10 +77,23 @@ class FaultInjectionTest : public ::testing::Test {
     return std::nullopt;
   }
 
+  // The output once a run stopped at the log input: the blocks of the logs
+  // before, or, when there is none, the output as it was.
   std::string BlocksBefore(const std::string& input) const {
     std::string text;
     for (std::size_t k = 0; inputs_[k] != input; ++k) text += blocks_[k];
-    return text;
+    return text.empty() ? kOldOutput : text;
+  }
+
+  // The output once a run stopped after bytes of its output reached the
+  // new file: the whole blocks among them, or the output as it was.
+  std::string WholeBlocksOf(std::size_t bytes) const {
+    std::string text;
+    for (const std::string& block : blocks_) {
+      if (text.size() + block.size() > bytes) break;
+      text += block;
+    }
+    return text.empty() ? kOldOutput : text;
   }
 
   // The position in the reference run of call number of step.
@@ -89,19 +103,29 @@ class FaultInjectionTest : public ::testing::Test {
     throw std::logic_error("no such call");
   }
 
-  // What the output holds once call number of step failed: the text that
-  // reached the file before it, and nothing of a log whose reading failed.
-  std::string ExpectedOutput(TStep step, int number) const {
+  // How a run ends whose call number of step fails.
+  struct TExpected {
+    bool Stops = true;   // with the error injected
+    std::string Path;    // the file the error names, as the run was given it
+    std::string Output;  // what the output then holds
+  };
+  TExpected Expected(TStep step, int number) const {
     const std::size_t failed = ReferenceIndex(step, number);
     const TSysCall& call = reference_[failed];
-    if (step == TStep::Write) {
+    // The output as it is opened to be looked at: a failure to close it,
+    // which wrote nothing, changes nothing.
+    if (call.Path == output_) {
+      if (step == TStep::Close) return {false, "", full_};
+      return {true, output_, kOldOutput};
+    }
+    if (IsNewOutputFile(call.Path)) {
+      if (step != TStep::Write) return {true, output_, kOldOutput};
       std::size_t written = 0;
       for (std::size_t index = 0; index < failed; ++index)
         if (reference_[index].Step == TStep::Write) written += reference_[index].Bytes;
-      return full_.substr(0, written);
+      return {true, output_, WholeBlocksOf(written)};
     }
-    if (call.Path == output_) return step == TStep::Open ? kOldOutput : full_;
-    return BlocksBefore(call.Path);
+    return {true, call.Path, BlocksBefore(call.Path)};
   }
 
   // The files a run opens up to the failing call: none after it.
@@ -109,9 +133,14 @@ class FaultInjectionTest : public ::testing::Test {
     const std::size_t failed = ReferenceIndex(step, number);
     std::vector<std::string> paths;
     for (std::size_t index = 0; index <= failed; ++index)
-      if (reference_[index].Step == TStep::Open) paths.push_back(reference_[index].Path);
+      if (reference_[index].Step == TStep::Open)
+        paths.push_back(IsNewOutputFile(reference_[index].Path) ? kNewOutputFile
+                                                                : reference_[index].Path);
     return paths;
   }
+
+  // Nothing of a run is left beside the output.
+  void ExpectNoNewFileLeft() const { EXPECT_EQ(LeftOutputFiles(dir_.Path("")), std::vector<std::string>{}); }
 
   void ExpectInputsUnchanged() const {
     for (const auto& [input, original] : originals_) {
@@ -126,6 +155,7 @@ class FaultInjectionTest : public ::testing::Test {
   void ExpectNextRunWorks() const {
     RunConversion(inputs_, output_, Unexpected());
     EXPECT_TRUE(SameText(ReadBytes(output_), full_));
+    ExpectNoNewFileLeft();
   }
 
   TTempDir dir_;

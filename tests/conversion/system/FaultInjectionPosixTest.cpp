@@ -34,8 +34,9 @@ TEST_F(FaultInjectionTest, InterruptedCloseIsNotRepeated) {
   EXPECT_EQ(OpenNow(), descriptors);
 }
 
-// With one descriptor left the output is made and the first log cannot be
-// opened; the limit raised again, the next run works.
+// With one descriptor left the output's new file is made and the first log
+// cannot be opened: nothing converted, the output stays as it was. The
+// limit raised again, the next run works.
 TEST_F(FaultInjectionTest, NoDescriptorLeftForAnInput) {
   const auto descriptors = OpenNow();
   rlimit saved{};
@@ -47,8 +48,9 @@ TEST_F(FaultInjectionTest, NoDescriptorLeftForAnInput) {
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
   ASSERT_TRUE(error);
   EXPECT_STREQ(error->what(), "Too many open files");
-  EXPECT_EQ(ReadBytes(output_), "");
+  EXPECT_EQ(ReadBytes(output_), kOldOutput);
   EXPECT_EQ(OpenNow(), descriptors);
+  ExpectNoNewFileLeft();
   ExpectInputsUnchanged();
   ExpectNextRunWorks();
 }
