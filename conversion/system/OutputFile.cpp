@@ -42,15 +42,18 @@ TOutputFile::TPlace TOutputFile::Place(const std::string& path) {
   const std::string target = LinkTarget(path);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string temporary = PathBeside(target, UniqueName());
+    // Kept before the file is made, so that a signal between the two finds
+    // it: removing a name that is not there yet does no harm.
+    KeepUnfinished(temporary);
     bool denied = false;
     std::optional<TFile> file =
         TFile::CreateNew(temporary, path, existing ? &*existing : nullptr, denied);
+    if (!file) ForgetUnfinished();
     // A folder that takes no new file: a file there that may be written is
     // written where it is; a new output cannot be made.
     if (denied && existing) return {std::move(*existing), "", path, true, true};
     if (denied) throw IoErrorWithCode(5, path);
     if (!file) continue;
-    KeepUnfinished(temporary);
     return {std::move(*file), temporary, target, existing.has_value(), false};
   }
   // A folder in which no new name can be had takes no new file.
