@@ -19,15 +19,6 @@ namespace {
 
 using namespace kestrane;
 
-// The line of an error that carries no diagnostic (out of memory): its
-// message alone.
-TDiagnostic Unforeseen(const std::exception& error) {
-  TDiagnostic diagnostic;
-  diagnostic.Severity = TSeverity::kError;
-  diagnostic.Text = error.what();
-  return diagnostic;
-}
-
 // Converts; prints the warnings of each log once it is done, and the error
 // that stops the run in one line after them, naming its file and, for a
 // number that does not convert, its line.
@@ -47,7 +38,7 @@ int Convert(const TCommandLine& line) {
     console.Stop(stop.Diagnostic());
     return 1;
   } catch (const std::exception& error) {
-    console.Stop(Unforeseen(error));
+    console.Stop(UnforeseenStop(error));
     return 1;
   }
   return 0;
@@ -66,7 +57,7 @@ int Check(const TCommandLine& line) {
       console.EndFile();
     }
   } catch (const std::exception& error) {
-    console.Stop(Unforeseen(error));
+    console.Stop(UnforeseenStop(error));
     return 1;
   }
   Print(stdout, CheckSummary(tally) + '\n');

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "Errors.h"
+#include "QuotedText.h"
 
 namespace kestrane {
 
 namespace {
 
 [[noreturn]] void RejectInteger(std::string_view text) {
-  throw TConvertError("'" + std::string(text) + "' is not a valid integer value");
+  throw NotAnInteger(text, text.size());
 }
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -58,6 +59,13 @@ bool ParseDecimal(std::string_view text, std::int32_t& value) {
 }
 
 }  // namespace
+
+TConvertError NotAnInteger(std::string_view head, std::size_t size) {
+  std::string message;
+  AppendQuoted(message, head, size);
+  message += " is not a valid integer value";
+  return TConvertError(std::move(message));
+}
 
 bool TryParseInteger(std::string_view text, std::int32_t& value) {
   std::string_view rest = text;

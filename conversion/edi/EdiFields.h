@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "ByteWords.h"
+#include "Errors.h"
 #include "FixedText.h"
 #include "LineView.h"
 
@@ -20,8 +21,13 @@ namespace kestrane {
 // Integer text in decimal ("-12", "007") or hexadecimal ("$1F", "x1f",
 // "0X1F") form, after leading blanks (only ' '). Hexadecimal has at most 8
 // significant digits read as 32-bit two's complement. Anything else throws
-// TConvertError "'<text>' is not a valid integer value".
+// NotAnInteger(text).
 std::int32_t ParseInteger(std::string_view text);
+
+// The conversion error of integer text that ParseInteger rejects, given by
+// its first characters and its whole size: "'%s' is not a valid integer
+// value", the text quoted as messages quote outside text (QuotedText.h).
+TConvertError NotAnInteger(std::string_view head, std::size_t size);
 
 // ParseInteger for text that may hold anything: true, with value set, when
 // ParseInteger accepts text; false where it would throw.

@@ -16,6 +16,7 @@
 #include "LenientFields.h"
 #include "LenientLineReader.h"
 #include "LenientQsoLine.h"
+#include "QuotedText.h"
 
 namespace kestrane {
 
@@ -274,7 +275,7 @@ void TLenientReader::ReadDate(std::string_view value, TLenientFields& fields) {
   }
   centuryFromYear_ = true;
   fields.Warn(TLenientWarning::kCentury, [&] {
-    return "TDate= value '" + std::string(value) + "' begins with no year; " +
+    return "TDate= value " + Quoted(value) + " begins with no year; " +
            std::string(kCenturyFromYear);
   });
 }
@@ -291,7 +292,7 @@ void TLenientReader::ReadBand(std::string_view value, TLenientFields& fields) {
   log_.Band.Assign(band);
   if (!band.empty())
     fields.Warn(TLenientWarning::kBand, [&] {
-      return "band '" + std::string(value) + "' read as " + std::string(band);
+      return "band " + Quoted(value) + " read as " + std::string(band);
     });
 }
 
@@ -341,13 +342,13 @@ void TLenientReader::TakeCountLine(std::string_view line, int lineNumber,
   countKnown_ = TryParseInteger(TrimPadding(text), count_);
   if (!countKnown_) {
     warnings_.Add(TLenientWarning::kCountText, countLine_, [&] {
-      return "count line '" + std::string(line) + "' gives no number";
+      return "count line " + Quoted(line) + " gives no number";
     });
     return;
   }
   if (exact != count_)
     warnings_.Add(TLenientWarning::kCountText, countLine_, [&] {
-      return "count line '" + std::string(line) + "' read as " + std::to_string(count_);
+      return "count line " + Quoted(line) + " read as " + std::to_string(count_);
     });
 }
 

@@ -20,6 +20,7 @@ inline constexpr std::string_view kLayoutKind = "layout";  // a line breaks the 
 inline constexpr std::string_view kNumberKind = "number";  // a number does not convert
 inline constexpr std::string_view kIoKind = "io";          // a step on a file failed
 inline constexpr std::string_view kOutputKind = "output";  // the output is one of the inputs
+inline constexpr std::string_view kMemoryKind = "memory";  // memory ran out
 
 class TStopError : public std::exception {
  public:
@@ -51,5 +52,12 @@ class TStopError : public std::exception {
   // fail.
   std::shared_ptr<const TDiagnostic> diagnostic_;
 };
+
+// The stop of a run that ran out of memory, at line of the file at path
+// where they are known: "Out of memory". A reading that runs out names its
+// file and line as every other stop does.
+inline TStopError OutOfMemory(std::string path = {}, int line = 0) {
+  return TStopError(kMemoryKind, "Out of memory", std::move(path), line);
+}
 
 }  // namespace kestrane

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <regex>
 
+#include "QuotedText.h"
 #include "RunBuffers.h"
 #include "RunProgram.h"
 #include "TestFiles.h"
@@ -262,8 +264,8 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
   const std::string count = Write("count.edi", countLines);
   const std::string mode = Write("mode.edi", test::EdiLines({test::QsoLine(1), test::QsoLine(2),
                                                              "240506;1200;X;SSB"}));
-  // A NUL byte in a number does not end its message. (Not "nul.edi": on
-  // Windows that names the NUL device.)
+  // A NUL byte in a number does not end its message, and shows as \x00.
+  // (Not "nul.edi": on Windows that names the NUL device.)
   const std::string nulSerial = "1" + std::string(1, '\0') + "x";
   const std::string nul = Write("zero-byte.edi", test::EdiLines({"240506;1200;CALL1;1;59;" +
                                                                  nulSerial + ";57;1;;JO31AA;1"}));
@@ -279,8 +281,7 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
       {{"-o", output_, good, spelt}, spelt + ":41: '010/' is not a valid integer value.\n", true},
       {{"-o", output_, good, count}, count + ":39: '2]' is not a valid integer value.\n", true},
       {{"-o", output_, good, mode}, mode + ":42: 'SSB' is not a valid integer value.\n", true},
-      {{"-o", output_, good, nul}, nul + ":40: '" + nulSerial + "' is not a valid integer value.\n",
-       true},
+      {{"-o", output_, good, nul}, nul + ":40: '1\\x00x' is not a valid integer value.\n", true},
       {{"-o", output_, good, dir_.Path("missing.edi")},
        dir_.Path("missing.edi") + ": File not found.\n", true},
       {{"-o", output_, good, dir_.Path("no/log.edi")},
@@ -303,6 +304,95 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
     EXPECT_EQ(result.Err, test.Err);
     if (test.KeepsEarlierBlock) {
       EXPECT_EQ(test::ReadBytes(output_), test::ReadBytes(Data("nac-432.adi"))) << test.Err;
+    }
+  }
+}
+
+// A log full of terminal escapes, NUL bytes and tabs in the values that
+// messages quote: in every mode, standard error holds no control byte but
+// the LF after each message, each message is one line that names its file,
+// and a value longer than 80 characters is cut with its length.
+TEST_F(KestraneConvertTest, MessagesShowControlBytesAsEscapesEachOnOneLine) {
+  const std::string nul(1, '\0');
+  test::TEdiLog log;
+  log.Header[1] = "TName=\x1b[1A" + std::string(96, 'x') + " ";
+  log.Header[2] = "TDate=\x1b]0;title\x07";
+  log.Qsos = {"240506;1200;DL1ABC\x1b[2K\x1b[1A\x1b[2K;1;59;1;57;1;;\x1b[31mJO;1",
+              "240506;1201;DL2ABC;1;59;7\x1b[0m;57;2;;JO31AA;1",
+              "240506;1202;DL3ABC;\x1b" + nul + "\t;59;3;57;3;;JO31AA;1"};
+  const std::string escapes = dir_.Write("escapes.edi", log.Text());
+  // A file name of its own may hold control bytes where the system allows.
+#ifdef _WIN32
+  const std::string badName = dir_.Path("first-line.edi");
+  const std::string badNameShown = badName;
+#else
+  const std::string badName = dir_.Path("log\x1b[2K\n.edi");
+  const std::string badNameShown = dir_.Path("log\\x1b[2K\\x0a.edi");
+#endif
+  dir_.Write(badName.substr(dir_.Path("").size()), "[REG1TEST;1]\x1b[31m\r\n");
+
+  const std::string folder = dir_.Path("");
+  const std::string tName = "'\\x1b[1A" + std::string(76, 'x') + "... (101 characters)'";
+  const std::string serial = "'7\\x1b[0m'";
+  const std::string mode = "'\\x1b\\x00\\x09'";
+  struct TCase {
+    std::vector<std::string> Options;
+    int Status;
+    std::vector<std::string> Lines;  // lines that standard error holds, among others
+  };
+  const std::string blanks = escapes + ":2: warning: blanks around contest name " + tName +
+                             " dropped (and 1 more line like it)";
+  const TCase cases[] = {
+      {{"-o", output_}, 1, {escapes + ":41: " + serial + " is not a valid integer value."}},
+      {{"-o", output_, "--adif3"}, 1,
+       {escapes + ":41: " + serial + " is not a valid integer value."}},
+      {{"-o", output_, "--lenient"}, 0,
+       {blanks,
+        escapes + ":2: warning: contest name '\\x1b[1A" + std::string(76, 'x') +
+            "... (100 characters)' cut to 75 characters",
+        escapes + ":3: warning: TDate= value '\\x1b]0;title\\x07' begins with no year; each "
+                  "QSO's century taken from its year (00-79: 20, 80-99: 19)",
+        escapes + ":40: warning: call 'DL1ABC\\x1b[2K\\x1b[1A\\x1b[2K' cut to 14 characters",
+        escapes + ":41: warning: sent serial number " + serial + " read as 7",
+        escapes + ":42: warning: mode code " + mode + " not understood; mode left empty"}},
+      {{"-o", output_, "--lenient", "--adif3"}, 0,
+       {escapes + ":40: warning: locator '\\x1b[31mJ' is not a Maidenhead locator of 4, 6 or 8 "
+                  "characters; GRIDSQUARE and DISTANCE left out"}},
+      {{"--check"}, 1,
+       {escapes + ":41: error: " + serial + " is not a valid integer value.",
+        escapes + ":42: error: " + mode + " is not a valid integer value."}},
+      {{"--check", "--lenient"}, 0, {blanks}},
+  };
+  for (const TCase& test : cases) {
+    for (const std::string& input : {escapes, badName}) {
+      std::vector<std::string> arguments = test.Options;
+      arguments.push_back(input);
+      const TCommandResult result = Convert(arguments);
+      const std::string trace = test.Options.back() + " " + VisibleText(input);
+      for (const char c : result.Err)
+        EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 32 && c != 127))
+            << trace << ": byte " << int(c) << " in\n" << result.Err;
+      std::istringstream lines(result.Err);
+      std::vector<std::string> seen;
+      for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(line.starts_with(folder) || line.starts_with("Error: file " + folder))
+            << trace << ": a message broken into lines:\n" << result.Err;
+        seen.push_back(line);
+      }
+      if (input == badName) {
+        // It stops at line 1, or for lenient reading at line 2, which lacks
+        // the count line.
+        EXPECT_EQ(result.Status, 1) << trace;
+        ASSERT_EQ(seen.size(), 1u) << trace;
+        EXPECT_TRUE(seen[0].starts_with("Error: file " + badNameShown + " is not an vaild") ||
+                    seen[0].starts_with(badNameShown + ":"))
+            << trace << ": " << seen[0];
+        continue;
+      }
+      EXPECT_EQ(result.Status, test.Status) << trace << "\n" << result.Err;
+      for (const std::string& expected : test.Lines)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), expected), seen.end())
+            << trace << ": no line\n" << expected << "\nin\n" << result.Err;
     }
   }
 }

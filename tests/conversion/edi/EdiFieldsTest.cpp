@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Errors.h"
+#include "QuotedText.h"
 #include "SameFields.h"
 
 namespace kestrane {
@@ -70,7 +71,7 @@ TEST(ParseIntegerTest, RejectsEverythingElseNamingTheWholeText) {
       ParseInteger(text);
       ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const TConvertError& error) {
-      EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
+      EXPECT_EQ(error.Diagnostic().Text, "'" + VisibleText(text) + "' is not a valid integer value");
     }
   }
 }
