@@ -3,6 +3,7 @@
 
 #include "EdiFields.h"
 #include "EdiLayout.h"
+#include "LongQsoLine.h"
 
 namespace kestrane {
 
@@ -45,6 +46,15 @@ void AssignQsoDate(TFixedText<8>& date, const TCentury& century, const TLineView
   qso.Points.Assign(field);
 }
 
+// A QSO line that the reader cut: its fields gathered from its pieces.
+[[gnu::noinline]] void ReadLongQsoLine(TEdiInput& input, const TCentury& century,
+                                       TQsoEntry& qso) {
+  TLongQsoLine line;
+  bool more = line.Add(input.Line());
+  for (TLineView piece; more && input.Reader().ReadRest(piece);) more = line.Add(piece);
+  ReadQsoFields(line.Condensed(), century, qso);
+}
+
 // The comment of the ADIF block, taken from the first non-blank line after
 // the QSOs: the part between its first five characters and its last one.
 void ReadClosingLine(TEdiInput& input, TContestLog& log) {
@@ -76,7 +86,10 @@ std::int32_t ReadCountLine(TEdiInput& input) {
 // end of the input breaks the layout.
 void ReadQsoLine(TEdiInput& input, const TCentury& century, TQsoEntry& qso) {
   if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
-  ReadQsoFields(input.PaddedLine(), century, qso);
+  if (input.Reader().LineCut())
+    ReadLongQsoLine(input, century, qso);
+  else
+    ReadQsoFields(input.PaddedLine(), century, qso);
   qso.LineNumber = input.LineNumber();
 }
 
