@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "LenientLineReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kestrane {
@@ -44,6 +45,7 @@ void TLenientLineReader::Refill() {
 bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
   lineEnd_ = TLineEnd::kEndOfInput;
   otherLine_ = false;
+  cut_ = false;
   if (skipLf_) {
     skipLf_ = false;
     if (HasByte() && buffer_[position_] == '\n') ++position_;
@@ -55,17 +57,41 @@ bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
     const char* const begin = buffer_.data() + position_;
     const char* const stop = buffer_.data() + filled_;
     const char* const end = FindLineEnd(begin, stop);
+    const auto size = static_cast<std::size_t>(end - begin);
+    if (spill_.size() + size > kLineLimit) {
+      // Cut: what is kept stays in the buffer where it lies there whole
+      // and the line ends in it, or else goes on the spill, as the rest is
+      // passed over through further buffers.
+      const std::size_t kept = kLineLimit - spill_.size();
+      cut_ = true;
+      otherLine_ = true;
+      lineLength_ = spill_.size() + size;
+      if (spill_.empty() && end != stop) {
+        text = std::string_view(begin, kept);
+      } else {
+        spill_.append(begin, kept);
+        text = spill_;
+      }
+      found = true;
+      if (end == stop) {
+        position_ = filled_;
+        PassRest();
+      } else {
+        PassLineEnd(end);
+      }
+      break;
+    }
     if (end == stop) {
       // Room for the rest of a short line and the padding, so that the line
       // costs one allocation at most, and later ones none.
       if (spill_.empty())
-        spill_.reserve(static_cast<std::size_t>(stop - begin) + 2 * TLenientLine::kPadding);
+        spill_.reserve(std::min(size, kLineLimit) + 2 * TLenientLine::kPadding);
       spill_.append(begin, stop);
       position_ = filled_;
       continue;
     }
     if (spill_.empty()) {
-      text = std::string_view(begin, static_cast<std::size_t>(end - begin));
+      text = std::string_view(begin, size);
     } else {
       spill_.append(begin, end);
       text = spill_;
@@ -90,6 +116,20 @@ bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
   if (!found) text = std::string_view(buffer_.data(), 0);
   line = ScanLenientLine(text.data(), text.size());
   return found;
+}
+
+void TLenientLineReader::PassRest() {
+  while (HasByte()) {
+    const char* const begin = buffer_.data() + position_;
+    const char* const stop = buffer_.data() + filled_;
+    const char* const end = FindLineEnd(begin, stop);
+    lineLength_ += static_cast<std::uint64_t>(end - begin);
+    if (end != stop) {
+      PassLineEnd(end);
+      return;
+    }
+    position_ = filled_;
+  }
 }
 
 }  // namespace kestrane

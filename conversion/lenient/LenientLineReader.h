@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,11 +16,17 @@ namespace kestrane {
 // them: at CR, CR LF or LF alone, mixed in one file. A Ctrl-Z byte ends the
 // input, and a UTF-8 byte-order mark before the first line is dropped. Lines
 // that lie in the buffer are handed out in place, so reading costs no copy
-// and, once the longest line has been met, no allocation. Every failure
-// throws TIoError.
+// and, once the longest line has been met, no allocation. A line longer
+// than kLineLimit characters is cut to its first kLineLimit, and the rest of
+// it passed over: memory does not grow with the input. Every failure throws
+// TIoError.
 class TLenientLineReader {
  public:
   enum class TLineEnd { kEndOfInput, kCr, kLf };  // kCr also stands for CR LF
+
+  // Far more than any line of a log, whose longest are a few hundred
+  // characters.
+  static constexpr std::size_t kLineLimit = 64 * 1024;
 
   // Opens an existing file for reading, into buffer, which outlives the
   // reader and is read into whole but for the padding of a line, or into a
@@ -45,6 +52,10 @@ class TLenientLineReader {
   int LineNumber() const { return lineNumber_; }
   // How the line just read ended.
   TLineEnd LineEnd() const { return lineEnd_; }
+  // Whether the line just read was cut to kLineLimit characters, and how
+  // many it had; its length counts the bytes of a byte-order mark.
+  bool LineCut() const { return cut_; }
+  std::uint64_t LineLength() const { return lineLength_; }
 
   void Close() { file_.Close(); }
 
@@ -69,6 +80,9 @@ class TLenientLineReader {
     }
   }
   bool ReadOtherLine(TLenientLine& line);
+  // Passes over the rest of a line cut after its first kLineLimit bytes, up
+  // to its end, counting it into lineLength_.
+  void PassRest();
 
   TFile file_;
   // The bytes read, up to a Ctrl-Z, then kPadding zero bytes, which end no
@@ -80,11 +94,14 @@ class TLenientLineReader {
   // the input up to a Ctrl-Z, which was cut off with all after it.
   bool ended_ = false;
   bool skipLf_ = false;  // the last line ended at CR at the buffer's end
-  // The next line is the first or follows skipLf_: ReadOtherLine reads it.
+  // The next line is the first, follows skipLf_ or a cut line:
+  // ReadOtherLine reads it.
   bool otherLine_ = true;
   std::string spill_;    // a line that runs past the end of the buffer
   int lineNumber_ = 0;
   TLineEnd lineEnd_ = TLineEnd::kEndOfInput;
+  bool cut_ = false;
+  std::uint64_t lineLength_ = 0;  // of a line that was cut
 };
 
 }  // namespace kestrane

@@ -102,9 +102,11 @@ class TLenientReader {
     const bool read = lines_.ReadLine(line_);
     if (firstLineEndsAtCr_ && lines_.LineEnd() == TLenientLineReader::TLineEnd::kLf)
       WarnLineEnd();
+    if (lines_.LineCut()) WarnCutLine();
     return read;
   }
   void WarnLineEnd();
+  void WarnCutLine();
   [[noreturn]] void InvalidFile(int lineNumber, std::string_view expected);
   void ReadHeader();
   void ReadHeaderLine(std::string_view line);
@@ -149,6 +151,7 @@ bool TLenientReader::Next() {
   } else if (firstLineEndsAtCr_ && end == TLenientLineReader::TLineEnd::kLf) {
     WarnLineEnd();
   }
+  if (lines_.LineCut()) WarnCutLine();
   return read;
 }
 
@@ -157,6 +160,14 @@ bool TLenientReader::Next() {
 void TLenientReader::WarnLineEnd() {
   warnings_.Add(TLenientWarning::kLineEnd, lines_.LineNumber(), [] {
     return std::string("line ends in LF alone, unlike the first line; read as a line end");
+  });
+}
+
+// Lenient reading reads no more of a line than TLenientLineReader keeps.
+void TLenientReader::WarnCutLine() {
+  warnings_.Add(TLenientWarning::kCutLine, lines_.LineNumber(), [&] {
+    return "line of " + std::to_string(lines_.LineLength()) + " characters cut to " +
+           std::to_string(TLenientLineReader::kLineLimit) + " characters; the rest not read";
   });
 }
 

@@ -322,20 +322,39 @@ TEST_F(LenientReaderTest, QsosKeepTheirLineNumbersInTheFile) {
   }
 }
 
-TEST_F(LenientReaderTest, ControlZEndsTheInputAndLongLinesAreReadWhole) {
+TEST_F(LenientReaderTest, ControlZEndsTheInputAndLongLinesAreCutWithAWarning) {
   TEdiLog log;
   log.Closing = {"[END; Test]\x1A" + test::QsoLine(4)};
   ReadLeniently(log.Text("\n"));
   EXPECT_EQ(lenient_->QsoCount, 3);
   EXPECT_EQ(lenient_->Comment.View(), "To EDI:  Test. Converted to ADIF by Kestrane v1.0 by Ulvmark.");
 
-  // Lines longer than the reader's buffer, around QSO lines that are not.
+  // Lines longer than the reader's buffer, around QSO lines that are not:
+  // each is read up to its first 65536 characters. A comment takes fewer.
   log.Remarks = {std::string(200'000, 'r')};
   log.Closing = {"[END; " + std::string(100'000, 'c') + "]"};
-  ReadLeniently(log.Text("\n"));
+  EXPECT_EQ(ReadLeniently(log.Text("\n")),
+            Lines{"39: line of 200000 characters cut to 65536 characters; the rest not read "
+                  "(and 1 more line like it)"});
   EXPECT_EQ(lenient_->QsoCount, 3);
   EXPECT_EQ(lenient_->Qsos[3].Call.View(), "CALL3");
   EXPECT_EQ(lenient_->Comment.View(), "To EDI:  " + std::string(141, 'c'));
+
+  // A QSO line cut: the fields that lie in its first 65536 characters are
+  // read, the others are empty. One just as long as that is read whole.
+  const std::string exchange(70'000, 'e');
+  log.Remarks.clear();
+  log.Closing = {"[END; Test]"};
+  log.Qsos = {test::QsoLine(1), "240506;1201;X;1;59;2;57;2;" + exchange + ";JO31AA;5",
+              "240506;1202;Y;1;59;3;57;3;" + std::string(65536 - 26, 'e')};
+  EXPECT_EQ(ReadLeniently(log.Text()),
+            (Lines{"41: line of 70035 characters cut to 65536 characters; the rest not read",
+                   "41: exchange '" + std::string(80, 'e') +
+                       "... (65510 characters)' cut to 20 characters (and 1 more line like it)"}));
+  ASSERT_EQ(lenient_->QsoCount, 3);
+  EXPECT_EQ(lenient_->Qsos[2].RcvdExchange.View(), std::string(20, 'e'));
+  EXPECT_EQ(lenient_->Qsos[2].Locator.View(), "");
+  EXPECT_EQ(lenient_->Qsos[3].Call.View(), "Y");
 }
 
 // What lenient reading cannot make sense of stops the run as in the default
