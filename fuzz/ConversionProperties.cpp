@@ -338,9 +338,8 @@ void FuzzDefault(const TInput& input) {
 }
 
 // --lenient, its reads cut: it refuses no file that the default reader
-// converts, unless the file holds more QSO lines than the record; a file it
-// reads without a warning gives the default reader's block. Then each file
-// alone.
+// converts; a file it reads without a warning gives the default reader's
+// block. Then each file alone.
 void FuzzLenient(const TInput& input) {
   const TOutcome design = RunDesign(input, false);
   const std::vector<TAdifBlock> strict = ReadAdifBlocks(design.Output);
@@ -349,9 +348,8 @@ void FuzzLenient(const TInput& input) {
   const std::vector<TAdifBlock> blocks = ReadAdifBlocks(lenient.Output);
   CheckEnd(lenient, blocks.size(), input.Paths, true);
   CheckWarnings(lenient, FilesRead(lenient, blocks.size()), input);
-  if (blocks.size() < strict.size())
-    Check(ReadInvalidFileReport(lenient.Message, input.Paths[blocks.size()]).Key == kTooManyKey,
-          "lenient reading refuses a file that the default reader converts", lenient.Message);
+  Check(blocks.size() >= strict.size(),
+        "lenient reading refuses a file that the default reader converts", lenient.Message);
   for (std::size_t k = 0; k < strict.size() && k < blocks.size(); ++k)
     Check(blocks[k].Text == strict[k].Text ||
               !WarningsOf(lenient.Warnings, input.Paths[k]).empty(),

@@ -368,7 +368,9 @@ TEST_F(LenientReaderTest, ReportsWhatItCannotReadAsAnInvalidFile) {
   TEdiLog tooMany;
   tooMany.Qsos.clear();
   for (int number = 1; number <= kMaxQsos + 1; ++number) tooMany.Qsos.push_back(test::QsoLine(number));
-  tooMany.CountLine = "[QSORecords;20]";
+  // A count that the default reader reads is read as it reads it
+  // (MoreQsoLinesThanALogHoldsAreReadAsCounted); this one it does not read.
+  tooMany.CountLine = "[QSORecords;]";
   const struct {
     const char* name;
     std::string bytes;
@@ -385,9 +387,49 @@ TEST_F(LenientReaderTest, ReportsWhatItCannotReadAsAnInvalidFile) {
         "(and 37 more lines like it)",
         report(40, "[QSORecords;N]")}},
       {"more QSO lines than the record holds", tooMany.Text(),
-       {report(39, "[QSORecords;N] with N at most 9999")}},
+       {"39: count line '[QSORecords;]' gives no number",
+        report(39, "[QSORecords;N] with N at most 9999")}},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadLeniently(c.bytes), c.expected) << c.name;
+}
+
+// A log that the default reader converts converts leniently too: where more
+// QSO lines follow its count than a log holds, it is read as the default
+// reader reads it, the counted QSOs and the line after them as the closing
+// line, with a warning.
+TEST_F(LenientReaderTest, MoreQsoLinesThanALogHoldsAreReadAsCounted) {
+  TEdiLog log;
+  log.Qsos.clear();
+  for (int number = 1; number <= kMaxQsos + 1; ++number) log.Qsos.push_back(test::QsoLine(number));
+  const struct {
+    std::string count;
+    std::string announced;
+  } cases[] = {{"20", "20 QSOs"}, {"0", "0 QSOs"}, {"-3", "0 QSOs"}, {"9999", "9999 QSOs"}};
+  for (const auto& c : cases) {
+    log.CountLine = "[QSORecords;" + c.count + "]";
+    ReadDefault(log.Text());
+    EXPECT_EQ(ReadLeniently(log.Text()),
+              Lines{"39: more than 9999 QSO lines follow, more than a log holds; read as the "
+                    "layout reads the log: the " + c.announced +
+                    " its count line announces, then its closing line"})
+        << c.count;
+    ExpectSameRecord(*lenient_, *default_, c.count);
+  }
+  // A count line in another form before the default reader's, and the QSO
+  // lines between them, which the default reader takes as remarks: its
+  // reading still.
+  log.Remarks = {"[qsorecords;5]"};
+  log.Remarks.insert(log.Remarks.end(), log.Qsos.begin(), log.Qsos.end());
+  log.CountLine = "[QSORecords;2]";
+  log.Qsos = {test::QsoLine(1), test::QsoLine(2)};
+  ReadDefault(log.Text());
+  EXPECT_EQ(ReadLeniently(log.Text()),
+            (Lines{"39: count line '[qsorecords;5]' read as 5",
+                   "39: more than 9999 QSO lines follow, more than a log holds; read as the "
+                   "layout reads the log: the 2 QSOs its count line announces, then its closing "
+                   "line"}));
+  ExpectSameRecord(*lenient_, *default_, "a count line in another form before");
+  EXPECT_EQ(lenient_->QsoCount, 2);
 }
 
 // The reader reports every warning as it finds it, a kind once per line,
