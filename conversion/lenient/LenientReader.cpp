@@ -17,6 +17,7 @@
 #include "LenientQsoLine.h"
 #include "QuotedText.h"
 #include "ReadEdiFile.h"
+#include "StopError.h"
 
 namespace kestrane {
 
@@ -93,6 +94,7 @@ class TLenientReader {
     ReadQsos();
     lines_.Close();
   }
+  int LineNumber() const { return lines_.LineNumber(); }
 
  private:
   bool Next();
@@ -492,7 +494,14 @@ void TLenientReader::ReadQsos() {
 
 void ReadEdiFileLeniently(const std::string& path, TContestLog& log, TCentury& century,
                           TDiagnosticSink& sink, std::span<char> buffer) {
-  TLenientReader(path, log, century, sink, buffer).Read();
+  std::optional<TLenientReader> reader;
+  ReadWithinMemory(
+      path,
+      [&] {
+        reader.emplace(path, log, century, sink, buffer);
+        reader->Read();
+      },
+      [&] { return reader ? reader->LineNumber() : 0; });
 }
 
 }  // namespace kestrane

@@ -28,7 +28,8 @@ namespace kestrane {
 // A file without a first "[" line or without a count line, or with more
 // than 9999 QSO lines, is reported like ReadEdiFile reports an invalid file,
 // after the warnings so far, and stops the run with TSilentStop. A failing
-// file step throws TIoError; the file is closed either way. No number stops
+// file step throws TIoError, memory that runs out OutOfMemory at the file
+// and line; the file is closed either way. No number stops
 // lenient reading. The file is read into buffer as ReadEdiFile reads it.
 void ReadEdiFileLeniently(const std::string& path, TContestLog& log, TCentury& century,
                           TDiagnosticSink& sink, std::span<char> buffer = {});

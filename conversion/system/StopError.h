@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,6 +59,18 @@ class TStopError : public std::exception {
 // file and line as every other stop does.
 inline TStopError OutOfMemory(std::string path = {}, int line = 0) {
   return TStopError(kMemoryKind, "Out of memory", std::move(path), line);
+}
+
+// Calls read, which reads the file at path: memory that runs out in it
+// stops the run with OutOfMemory at that file and at line(), the line the
+// reading was at. Every other error passes as it is.
+template <typename TRead, typename TLine>
+void ReadWithinMemory(const std::string& path, TRead&& read, TLine&& line) {
+  try {
+    read();
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory(path, line());
+  }
 }
 
 }  // namespace kestrane
