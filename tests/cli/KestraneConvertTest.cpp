@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <regex>
 
@@ -393,6 +394,75 @@ TEST_F(KestraneConvertTest, MessagesShowControlBytesAsEscapesEachOnOneLine) {
       for (const std::string& expected : test.Lines)
         EXPECT_NE(std::find(seen.begin(), seen.end(), expected), seen.end())
             << trace << ": no line\n" << expected << "\nin\n" << result.Err;
+    }
+  }
+}
+
+// A line of 100 MB without a line end, in every mode: 100 MB of NUL bytes,
+// as /dev/zero gives them, and a log whose closing line runs on for 100 MB.
+// Each run converts or stops with its message, and holds in memory a small
+// part of what the line takes.
+TEST_F(KestraneConvertTest, ALineOf100MegabytesIsReadInMemoryThatDoesNotGrow) {
+  constexpr std::size_t kLine = std::size_t{100} << 20;
+  const auto write = [&](const std::string& name, const std::string& head, char fill) {
+    const std::string path = dir_.Path(name);
+    std::ofstream file(test::PathOf(path), std::ios::binary);
+    file << head;
+    const std::string piece(std::size_t{1} << 20, fill);
+    for (std::size_t size = 0; size < kLine; size += piece.size()) file << piece;
+    return path;
+  };
+  const std::string zeros = write("zeros.edi", "", '\0');
+  test::TEdiLog log;
+  log.Closing.clear();
+  const std::string closing = write("closing.edi", log.Text() + "[END; ", 'x');
+  const std::string comment = "To EDI:  " + std::string(141, 'x') + "\r\n";
+
+  const std::string invalid = "Error: file " + zeros + " is not an vaild edi file (line";
+  const std::string cut = " characters cut to 65536 characters; the rest not read\n";
+  const std::string zerosCut = zeros + ":1: warning: line of 104857600" + cut;
+  const std::string closingCut = closing + ":43: warning: line of 104857606" + cut;
+  const std::string notConverted = "1 file checked: 0 convert, 1 does not; 0 QSOs.\n";
+  const std::string converted = "1 file checked: 1 converts, 0 do not; 3 QSOs.\n";
+  const std::string notValid = ": error: not a valid EDI file: this line must be '[REG1TEST;1]'\n";
+  struct TCase {
+    std::vector<std::string> Options;
+    std::string Input;
+    int Status;
+    std::string Err, Out;
+  };
+  const TCase cases[] = {
+      {{"-o", output_}, zeros, 1, invalid + "1 must be '[REG1TEST;1]')\n", ""},
+      {{"-o", output_}, closing, 0, "", ""},
+      {{"-o", output_, "--adif3"}, zeros, 1, invalid + "1 must be '[REG1TEST;1]')\n", ""},
+      {{"-o", output_, "--adif3"}, closing, 0, "", ""},
+      // Lenient reading passes over a line of blanks to the end of the file.
+      {{"-o", output_, "--lenient"}, zeros, 1,
+       zerosCut + invalid + "2 must be '[REG1TEST;1]')\n", ""},
+      {{"-o", output_, "--lenient"}, closing, 0, closingCut, ""},
+      {{"-o", output_, "--lenient", "--adif3"}, closing, 0, closingCut, ""},
+      {{"--check"}, zeros, 1, zeros + ":1" + notValid, notConverted},
+      {{"--check"}, closing, 0, "", converted},
+      {{"--check", "--lenient"}, zeros, 1, zerosCut + zeros + ":2" + notValid, notConverted},
+      {{"--check", "--lenient"}, closing, 0, closingCut, converted},
+  };
+  for (const TCase& test : cases) {
+    std::filesystem::remove(output_);
+    std::vector<std::string> arguments = test.Options;
+    arguments.push_back(test.Input);
+    const TCommandResult result = Convert(arguments);
+    const std::string trace = test.Options.back() + " " + test.Input;
+    EXPECT_EQ(result.Status, test.Status) << trace;
+    EXPECT_EQ(result.Err, test.Err) << trace;
+    EXPECT_EQ(result.Out, test.Out) << trace;
+    // Where the system tells the child's peak memory.
+    if (result.PeakMemory > 0) {
+      EXPECT_LT(result.PeakMemory, std::size_t{64} << 20) << trace;
+    }
+    const auto& options = test.Options;
+    if (options.front() == "-o" && test.Input == closing &&
+        std::find(options.begin(), options.end(), "--adif3") == options.end()) {
+      EXPECT_TRUE(test::ReadBytes(output_).starts_with(comment)) << trace;
     }
   }
 }
