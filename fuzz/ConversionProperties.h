@@ -38,6 +38,8 @@ class TFileStore {
 //   well-formed ADIF 3.1.4 file of the same QSOs;
 // - --check, with --lenient or without, says a file converts exactly when it
 //   converts alone, with its QSOs and warnings, and names what stops it.
+// - every diagnostic's text is free of control bytes and does not grow with
+//   the input, and every line a front end words it in is one visible line.
 void CheckConversion(std::string_view data, TFileStore& store);
 
 }  // namespace kestrane::fuzz

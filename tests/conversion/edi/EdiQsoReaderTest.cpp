@@ -302,6 +302,60 @@ TEST_F(QsoSectionTest, LongQsoLinesReadAsTheWholeLineReads) {
   }
 }
 
+// Every other line is read for its first characters and for what ends it:
+// a long line reads so whole, and cut to what the reader keeps.
+TEST_F(QsoSectionTest, LongLinesOutsideTheQsosReadAsTheWholeLineReads) {
+  const std::string longText(3000, 'y');
+  const std::string countText = std::string(74, ' ') + "2";
+  const struct {
+    const char* name;
+    std::size_t index;  // of the line replaced in a log of two QSOs
+    std::string line;
+    std::string stop;   // the report's line and key, or the conversion error
+    std::string name_, band, comment;
+  } cases[] = {
+      {"first line", 0, "[REG1TEST;1]" + longText, "1|[REG1TEST;1]", "", "", ""},
+      {"contest name", 1, "TName=" + longText, "", std::string(75, 'y'), "2m", ""},
+      {"band", 9, "PBand=144 MHz" + longText, "", "Test Contest", "", ""},
+      {"key of a long line", 20, "MOPE1=" + longText, "21|MOpe1=", "", "", ""},
+      {"remarks line", 37, "[Remarks]" + longText, "38|[Remarks]", "", "", ""},
+      {"count text of 75 characters", 38, "[QSORecords;" + countText + longText, "", "Test Contest",
+       "2m", ""},
+      {"count text that does not convert", 38,
+       "[QSORecords;" + std::string(73, ' ') + "2x" + longText,
+       "'" + std::string(73, ' ') + "2x' is not a valid integer value", "", "", ""},
+      {"closing line", 41, "[END; " + longText, "", "Test Contest", "2m",
+       "To EDI:  " + std::string(141, 'y')},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = test::EdiLinesWithQsos(2);
+    lines[c.index] = c.line;
+    const std::string path = dir_.Write("long.edi", test::JoinLines(lines));
+    for (const std::size_t size : {std::size_t{0}, TLineView::kPadding + 1000}) {
+      const std::string where = std::string(c.name) + (size == 0 ? ", whole" : ", in pieces");
+      std::vector<char> buffer(size);
+      test::TRecordingSink sink;
+      std::string stop;
+      try {
+        ReadEdiFile(path, *log_, century_, sink, buffer);
+      } catch (const TSilentStop& layout) {
+        stop = std::to_string(layout.Diagnostic().Line) + "|" + layout.Diagnostic().Expected;
+      } catch (const TConvertError& error) {
+        stop = error.Diagnostic().Text;
+      }
+      EXPECT_EQ(stop, c.stop) << where;
+      if (!c.stop.empty()) continue;
+      EXPECT_EQ(log_->ContestName.View(), c.name_) << where;
+      EXPECT_EQ(log_->Band.View(), c.band) << where;
+      EXPECT_EQ(log_->QsoCount, 2) << where;
+      EXPECT_EQ(log_->Qsos[2].Call.View(), "CALL2") << where;
+      if (!c.comment.empty()) {
+        EXPECT_EQ(log_->Comment.View(), c.comment) << where;
+      }
+    }
+  }
+}
+
 TEST_F(QsoSectionTest, ReadsTheLargestLog) {
   ASSERT_EQ(Read(test::EdiLinesWithQsos(kMaxQsos)), "");
   EXPECT_EQ(log_->QsoCount, kMaxQsos);
