@@ -85,11 +85,13 @@ std::int32_t ReadCountLine(TEdiInput& input) {
 // Reads the next line as a QSO line into qso, converting its numbers; the
 // end of the input breaks the layout.
 void ReadQsoLine(TEdiInput& input, const TCentury& century, TQsoEntry& qso) {
-  if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
-  if (input.Reader().LineCut())
+  const TTextReader::TLineRead read = input.Read();
+  if (read == TTextReader::TLineRead::kWhole)
+    ReadQsoFields(input.PaddedLine(), century, qso);
+  else if (read == TTextReader::TLineRead::kCut)
     ReadLongQsoLine(input, century, qso);
   else
-    ReadQsoFields(input.PaddedLine(), century, qso);
+    input.EdiError(input.LineNumber(), kQsoExpected);
   qso.LineNumber = input.LineNumber();
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "LenientLineReader.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace kestrane {
@@ -14,9 +13,11 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-TLenientLineReader::TLenientLineReader(const std::string& path, std::span<char> buffer)
+TLenientLineReader::TLenientLineReader(const std::string& path, TLenientWarnings& warnings,
+                                       std::span<char> buffer)
     : file_(TFile::OpenForReading(path)),
-      buffer_(buffer, kOwnBufferSize, TLenientLine::kPadding) {
+      buffer_(buffer, kOwnBufferSize, TLenientLine::kPadding),
+      warnings_(warnings) {
   // The line search looks at the buffer before anything was read into it.
   std::memset(buffer_.data(), 0, TLenientLine::kPadding);
 }
@@ -45,7 +46,6 @@ void TLenientLineReader::Refill() {
 bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
   lineEnd_ = TLineEnd::kEndOfInput;
   otherLine_ = false;
-  cut_ = false;
   if (skipLf_) {
     skipLf_ = false;
     if (HasByte() && buffer_[position_] == '\n') ++position_;
@@ -58,44 +58,28 @@ bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
     const char* const stop = buffer_.data() + filled_;
     const char* const end = FindLineEnd(begin, stop);
     const auto size = static_cast<std::size_t>(end - begin);
-    if (spill_.size() + size > kLineLimit) {
-      // Cut: what is kept stays in the buffer where it lies there whole
-      // and the line ends in it, or else goes on the spill, as the rest is
-      // passed over through further buffers.
-      const std::size_t kept = kLineLimit - spill_.size();
-      cut_ = true;
-      otherLine_ = true;
-      lineLength_ = spill_.size() + size;
-      if (spill_.empty() && end != stop) {
-        text = std::string_view(begin, kept);
-      } else {
-        spill_.append(begin, kept);
-        text = spill_;
-      }
+    // Nearly always the line ends in the buffer, with nothing spilt before it.
+    if (end != stop && spill_.empty() && size <= kLineLimit) {
+      text = std::string_view(begin, size);
+      PassLineEnd(end);
       found = true;
-      if (end == stop) {
-        position_ = filled_;
-        PassRest();
-      } else {
-        PassLineEnd(end);
-      }
+      break;
+    }
+    if (spill_.size() + size > kLineLimit) {
+      text = CutLine(begin, end, stop);
+      found = true;
       break;
     }
     if (end == stop) {
       // Room for the rest of a short line and the padding, so that the line
       // costs one allocation at most, and later ones none.
-      if (spill_.empty())
-        spill_.reserve(std::min(size, kLineLimit) + 2 * TLenientLine::kPadding);
+      if (spill_.empty()) spill_.reserve(size + 2 * TLenientLine::kPadding);
       spill_.append(begin, stop);
       position_ = filled_;
       continue;
     }
-    if (spill_.empty()) {
-      text = std::string_view(begin, size);
-    } else {
-      spill_.append(begin, end);
-      text = spill_;
-    }
+    spill_.append(begin, end);
+    text = spill_;
     PassLineEnd(end);
     found = true;
     break;
@@ -116,6 +100,38 @@ bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
   if (!found) text = std::string_view(buffer_.data(), 0);
   line = ScanLenientLine(text.data(), text.size());
   return found;
+}
+
+std::string_view TLenientLineReader::CutLine(const char* begin, const char* end,
+                                            const char* stop) {
+  // What is kept stays in the buffer where it lies there whole and the line
+  // ends in it, or else goes on the spill, as the rest is passed over
+  // through further buffers.
+  const std::size_t kept = kLineLimit - spill_.size();
+  lineLength_ = spill_.size() + static_cast<std::size_t>(end - begin);
+  std::string_view text;
+  if (spill_.empty() && end != stop) {
+    text = std::string_view(begin, kept);
+  } else {
+    spill_.append(begin, kept);
+    text = spill_;
+  }
+  if (end == stop) {
+    position_ = filled_;
+    PassRest();
+  } else {
+    PassLineEnd(end);
+  }
+  WarnCutLine();
+  return text;
+}
+
+// Lenient reading reads no more of a line than it keeps.
+void TLenientLineReader::WarnCutLine() {
+  warnings_.Add(TLenientWarning::kCutLine, lineNumber_, [&] {
+    return "line of " + std::to_string(lineLength_) + " characters cut to " +
+           std::to_string(kLineLimit) + " characters; the rest not read";
+  });
 }
 
 void TLenientLineReader::PassRest() {

@@ -8,6 +8,7 @@
 
 #include "FileBuffer.h"
 #include "LenientLine.h"
+#include "LenientWarnings.h"
 #include "File.h"
 
 namespace kestrane {
@@ -18,8 +19,8 @@ namespace kestrane {
 // that lie in the buffer are handed out in place, so reading costs no copy
 // and, once the longest line has been met, no allocation. A line longer
 // than kLineLimit characters is cut to its first kLineLimit, and the rest of
-// it passed over: memory does not grow with the input. Every failure throws
-// TIoError.
+// it passed over, with a cut-line warning: memory does not grow with the
+// input. Every failure throws TIoError.
 class TLenientLineReader {
  public:
   enum class TLineEnd { kEndOfInput, kCr, kLf };  // kCr also stands for CR LF
@@ -31,7 +32,9 @@ class TLenientLineReader {
   // Opens an existing file for reading, into buffer, which outlives the
   // reader and is read into whole but for the padding of a line, or into a
   // buffer of its own where buffer has no room beside that padding.
-  explicit TLenientLineReader(const std::string& path, std::span<char> buffer = {});
+  // warnings, which outlive the reader, take the warnings of the lines cut.
+  TLenientLineReader(const std::string& path, TLenientWarnings& warnings,
+                     std::span<char> buffer = {});
 
   // Reads the next line, without its line end, into line with its masks and
   // padding; it stays valid until the next call. Returns false, with line
@@ -52,10 +55,6 @@ class TLenientLineReader {
   int LineNumber() const { return lineNumber_; }
   // How the line just read ended.
   TLineEnd LineEnd() const { return lineEnd_; }
-  // Whether the line just read was cut to kLineLimit characters, and how
-  // many it had; its length counts the bytes of a byte-order mark.
-  bool LineCut() const { return cut_; }
-  std::uint64_t LineLength() const { return lineLength_; }
 
   void Close() { file_.Close(); }
 
@@ -80,9 +79,14 @@ class TLenientLineReader {
     }
   }
   bool ReadOtherLine(TLenientLine& line);
+  // A line from begin that ends at end, or runs on past stop, the end of
+  // the buffer, after what was spilt of it: the line cut to kLineLimit
+  // characters, its rest passed over.
+  std::string_view CutLine(const char* begin, const char* end, const char* stop);
   // Passes over the rest of a line cut after its first kLineLimit bytes, up
   // to its end, counting it into lineLength_.
   void PassRest();
+  void WarnCutLine();
 
   TFile file_;
   // The bytes read, up to a Ctrl-Z, then kPadding zero bytes, which end no
@@ -94,14 +98,13 @@ class TLenientLineReader {
   // the input up to a Ctrl-Z, which was cut off with all after it.
   bool ended_ = false;
   bool skipLf_ = false;  // the last line ended at CR at the buffer's end
-  // The next line is the first, follows skipLf_ or a cut line:
-  // ReadOtherLine reads it.
+  // The next line is the first or follows skipLf_: ReadOtherLine reads it.
   bool otherLine_ = true;
   std::string spill_;    // a line that runs past the end of the buffer
   int lineNumber_ = 0;
   TLineEnd lineEnd_ = TLineEnd::kEndOfInput;
-  bool cut_ = false;
-  std::uint64_t lineLength_ = 0;  // of a line that was cut
+  TLenientWarnings& warnings_;
+  std::uint64_t lineLength_ = 0;  // of a line that is cut, counted as it is passed over
 };
 
 }  // namespace kestrane

@@ -87,7 +87,7 @@ class TLenientReader {
   TLenientReader(const std::string& path, TContestLog& log, TCentury& century,
                  TDiagnosticSink& sink, std::span<char> buffer)
       : path_(path), log_(log), century_(century), diagnostics_(sink, path),
-        warnings_(diagnostics_), lines_(path, buffer) {}
+        warnings_(diagnostics_), lines_(path, warnings_, buffer) {}
 
   void Read() {
     ReadHeader();
@@ -104,11 +104,9 @@ class TLenientReader {
     const bool read = lines_.ReadLine(line_);
     if (firstLineEndsAtCr_ && lines_.LineEnd() == TLenientLineReader::TLineEnd::kLf)
       WarnLineEnd();
-    if (lines_.LineCut()) WarnCutLine();
     return read;
   }
   void WarnLineEnd();
-  void WarnCutLine();
   [[noreturn]] void InvalidFile(int lineNumber, std::string_view expected);
   void ReadHeader();
   void ReadHeaderLine(std::string_view line);
@@ -158,7 +156,6 @@ bool TLenientReader::Next() {
   } else if (firstLineEndsAtCr_ && end == TLenientLineReader::TLineEnd::kLf) {
     WarnLineEnd();
   }
-  if (lines_.LineCut()) WarnCutLine();
   return read;
 }
 
@@ -167,14 +164,6 @@ bool TLenientReader::Next() {
 void TLenientReader::WarnLineEnd() {
   warnings_.Add(TLenientWarning::kLineEnd, lines_.LineNumber(), [] {
     return std::string("line ends in LF alone, unlike the first line; read as a line end");
-  });
-}
-
-// Lenient reading reads no more of a line than TLenientLineReader keeps.
-void TLenientReader::WarnCutLine() {
-  warnings_.Add(TLenientWarning::kCutLine, lines_.LineNumber(), [&] {
-    return "line of " + std::to_string(lines_.LineLength()) + " characters cut to " +
-           std::to_string(TLenientLineReader::kLineLimit) + " characters; the rest not read";
   });
 }
 

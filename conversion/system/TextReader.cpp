@@ -42,7 +42,7 @@ void TTextReader::Refill() {
   std::memset(buffer_.data() + filled_, 0, TLineView::kPadding);
 }
 
-bool TTextReader::ReadOtherLine(TLineView& line) {
+TTextReader::TLineRead TTextReader::ReadOtherLine(TLineView& line) {
   if (cut_) PassRest();
   if (skipLf_) {
     skipLf_ = false;
@@ -59,10 +59,10 @@ bool TTextReader::ReadOtherLine(TLineView& line) {
     line = TLineView(begin, cr);
   }
   PassLine(line);
-  return true;
+  return TLineRead::kWhole;
 }
 
-bool TTextReader::ReadLongLine(TLineView& line) {
+TTextReader::TLineRead TTextReader::ReadLongLine(TLineView& line) {
   longLine_.clear();
   bool endedAtCr = false;
   while (!endedAtCr && !cut_ && HasByte()) {
@@ -86,7 +86,8 @@ bool TTextReader::ReadLongLine(TLineView& line) {
   const std::size_t length = longLine_.size();
   longLine_.resize(length + TLineView::kPadding);
   line = TLineView(longLine_.data(), longLine_.data() + length);
-  return endedAtCr || length > 0;
+  if (cut_) return TLineRead::kCut;
+  return endedAtCr || length > 0 ? TLineRead::kWhole : TLineRead::kEnded;
 }
 
 bool TTextReader::ReadRest(TLineView& piece) {

@@ -38,22 +38,24 @@ class TTextReader {
   // Reads the next line, whatever its length; line views its text until the
   // next call. Returns false, with line empty, when the input has already
   // ended; reading on past the end gives any number of such empty lines.
-  bool ReadLine(TLineView& line) {
+  bool ReadLine(TLineView& line) { return Read(line) != TLineRead::kEnded; }
+  // The same, copying the line's text into line.
+  bool ReadLine(std::string& line);
+
+  // How a read ended: the input had ended, or a line was read whole, or cut
+  // to its first kKeptLine characters, its rest still to come.
+  enum class TLineRead : unsigned char { kEnded, kWhole, kCut };
+  // ReadLine, saying whether the line was cut.
+  TLineRead Read(TLineView& line) {
     // Nearly every line is short and lies whole in the buffer: it is handed
     // out in place.
     if (!otherLine_ &&
         FindShortLine(buffer_.data() + position_, buffer_.data() + filled_, line)) {
       PassLine(line);
-      return true;
+      return TLineRead::kWhole;
     }
     return ReadOtherLine(line);
   }
-  // The same, copying the line's text into line.
-  bool ReadLine(std::string& line);
-
-  // Whether the line read last was cut to its first kKeptLine characters
-  // and its rest is still to come.
-  bool LineCut() const { return cut_; }
   // After a line that was cut, hands out the next piece of its rest, which
   // piece views until the next call, followed by padding as a line is.
   // Returns false, with piece empty, once the line has ended.
@@ -83,10 +85,10 @@ class TTextReader {
       otherLine_ = true;
     }
   }
-  bool ReadOtherLine(TLineView& line);
+  TLineRead ReadOtherLine(TLineView& line);
   // The rest of a line that runs past the end of the buffer, gathered in
   // longLine_ up to kKeptLine characters.
-  bool ReadLongLine(TLineView& line);
+  TLineRead ReadLongLine(TLineView& line);
   // Passes over what is left of a line that was cut.
   void PassRest();
   void Refill();

@@ -20,21 +20,24 @@ namespace {
 std::vector<std::string> AllLines(const std::string& path, std::span<char> buffer = {}) {
   TTextReader reader(path, buffer);
   std::vector<std::string> lines;
-  std::string line;
-  while (reader.ReadLine(line)) {
-    if (reader.LineCut()) {
+  TLineView text;
+  for (TTextReader::TLineRead read;
+       (read = reader.Read(text)) != TTextReader::TLineRead::kEnded;) {
+    std::string line(text);
+    if (read == TTextReader::TLineRead::kCut) {
       EXPECT_EQ(line.size(), TTextReader::kKeptLine);
       for (TLineView piece; reader.ReadRest(piece);) {
         EXPECT_LE(piece.size(), std::max<std::size_t>(buffer.size(), 64 * 1024));
         line += std::string_view(piece);
       }
-      EXPECT_FALSE(reader.LineCut());
     }
     lines.push_back(line);
   }
+  EXPECT_TRUE(text.empty());
+  std::string line;
+  EXPECT_FALSE(reader.ReadLine(line));
+  EXPECT_FALSE(reader.ReadLine(line));
   EXPECT_TRUE(line.empty());
-  EXPECT_FALSE(reader.ReadLine(line));
-  EXPECT_FALSE(reader.ReadLine(line));
   reader.Close();
   return lines;
 }
@@ -101,14 +104,14 @@ TEST(TextReaderTest, LinesAcrossTheBufferAreCutAndTheirRestComesInPieces) {
   EXPECT_EQ(AllLines(path), whole);
 
   TTextReader reader(path);
-  std::string line;
+  TLineView line;
   for (const std::string& expected : whole) {
-    ASSERT_TRUE(reader.ReadLine(line));
-    EXPECT_EQ(line, expected.substr(0, TTextReader::kKeptLine));
-    EXPECT_EQ(reader.LineCut(), expected.size() > TTextReader::kKeptLine);
+    EXPECT_EQ(reader.Read(line), expected.size() > TTextReader::kKeptLine
+                                     ? TTextReader::TLineRead::kCut
+                                     : TTextReader::TLineRead::kWhole);
+    EXPECT_EQ(std::string_view(line), expected.substr(0, TTextReader::kKeptLine));
   }
-  EXPECT_FALSE(reader.ReadLine(line));
-  EXPECT_FALSE(reader.LineCut());
+  EXPECT_EQ(reader.Read(line), TTextReader::TLineRead::kEnded);
 }
 
 TEST(TextReaderTest, CrLfSplitAcrossBufferBoundaryEndsOneLine) {
