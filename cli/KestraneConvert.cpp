@@ -14,6 +14,7 @@
 #include "Errors.h"
 #include "FileCheck.h"
 #include "MessageLines.h"
+#include "QuotedText.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ int main(int argc, char* argv[]) {
   try {
     line = ParseCommandLine(static_cast<int>(arguments.size()), pointers.data());
   } catch (const TUsageError& error) {
-    Print(stderr, std::string("kestrane-convert: ") + error.what() +
+    // The problem may quote an argument: one line, whatever it holds.
+    Print(stderr, "kestrane-convert: " + VisibleText(error.what()) +
                       "\nTry 'kestrane-convert --help' for more information.\n");
     return 2;
   }

@@ -222,6 +222,8 @@ TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
       {{"-o", output_}, "no input file given"},
       {{"--bogus", "-o", output_, input}, "unknown option '--bogus'"},
       {{"-o", output_, input, "--bogus=1"}, "unknown option '--bogus'"},
+      // An argument quoted in the problem keeps it one line.
+      {{"-o", output_, input, "--bo\x1b[2Jgus"}, "unknown option '--bo\\x1b[2Jgus'"},
       {{"-x", "-o", output_, input}, "unknown option '-x'"},
       {{input, "-o"}, "option '-o' needs a value"},
       {{input, "--output"}, "option '--output' needs a value"},
