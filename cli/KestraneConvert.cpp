@@ -67,7 +67,9 @@ int Check(const TCommandLine& line) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+// Memory that runs out before or after a run, as the arguments are taken,
+// ends the program with its message too.
+int main(int argc, char* argv[]) try {
   std::vector<std::string> arguments = ProgramArguments(argc, argv);
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -94,4 +96,7 @@ int main(int argc, char* argv[]) {
       break;
   }
   return Convert(line);
+} catch (const std::exception& error) {
+  Print(stderr, StopLine(UnforeseenStop(error)) + '\n');
+  return 1;
 }

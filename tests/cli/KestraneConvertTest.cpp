@@ -469,6 +469,55 @@ TEST_F(KestraneConvertTest, ALineOf100MegabytesIsReadInMemoryThatDoesNotGrow) {
   }
 }
 
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
+// Memory that runs out ends a run with our message, wherever it runs out:
+// under every limit of the address space from ample to none, each run
+// converts, or stops with "Out of memory." (at the file and line where a log
+// was being read), or never starts; nothing else reaches the user. (The
+// sanitizers' runtime needs more address space than any such limit.)
+TEST_F(KestraneConvertTest, MemoryThatRunsOutEndsTheRunWithOurMessage) {
+  const std::string log = Data("iaru-144.edi");
+  const std::regex stop("(" + std::regex_replace(log, std::regex(R"([.^$|()\[\]{}*+?\\])"),
+                                                 R"(\$&)") +
+                        R"((:\d+)?: (error: )?)?Out of memory\.)");
+  int outOfMemory = 0;
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"-o", output_}, {"--lenient", "--adif3", "-o", output_},
+        {"--check", "--lenient"}}) {
+    std::vector<std::string> arguments = options;
+    arguments.push_back(log);
+    const TCommandResult ample = Convert(arguments);
+    ASSERT_EQ(ample.Status, 0) << ample.Err;
+    for (int limit = 8192; limit >= 512; limit -= 256) {
+      const TCommandResult result =
+          ConvertInShell("ulimit -v " + std::to_string(limit) + ";", arguments);
+      const std::string trace = options.front() + " under " + std::to_string(limit) + " KiB";
+      EXPECT_EQ(result.Err.find("bad_alloc"), std::string::npos) << trace << ": " << result.Err;
+      // The system could not start the program: its loader said so, or it
+      // died before it ran, saying nothing (an exception let through would
+      // have said what it was, as it aborted).
+      if (result.Status == 127 || (result.Status == -1 && result.Err.empty())) continue;
+      if (result.Status == 0) {
+        EXPECT_EQ(result.Err, ample.Err) << trace;
+        EXPECT_EQ(result.Out, ample.Out) << trace;
+        continue;
+      }
+      EXPECT_EQ(result.Status, 1) << trace << ": " << result.Err;
+      // The warnings given so far, then the stop.
+      std::istringstream lines(result.Err);
+      std::vector<std::string> seen;
+      for (std::string line; std::getline(lines, line);) seen.push_back(line);
+      ASSERT_FALSE(seen.empty()) << trace;
+      EXPECT_TRUE(std::regex_match(seen.back(), stop)) << trace << ": " << result.Err;
+      for (std::size_t k = 0; k + 1 < seen.size(); ++k)
+        EXPECT_NE(ample.Err.find(seen[k] + "\n"), std::string::npos) << trace << ": " << seen[k];
+      ++outOfMemory;
+    }
+  }
+  EXPECT_GT(outOfMemory, 0) << "no limit made memory run out";
+}
+#endif
+
 // kestrane-convert writes the output in pieces of its output buffer's size
 // as the buffer fills. The output may grow to just below the end of the last piece
 // written before the last log is read: the write of that piece fails with
