@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // kestrane-bench: times kestrane-convert on generated EDI logs against the
 // floor of the same I/O, in each of its modes, and reports its peak memory
-// and the instructions it runs per QSO.
+// and the instructions it runs per QSO; then its peak memory on lines of
+// 100 MB without a line end, in every mode.
 //
 // The floor is kestrane-floor: one process that reads the same input bytes
 // and writes a new file of the output's size with plain buffered I/O, puts
@@ -33,6 +34,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EdiGenerator.h"
@@ -53,6 +55,9 @@ constexpr double kWallTarget = 1.5;
 constexpr double kCpuTarget = 2.0;
 constexpr long kRssTargetKiB = 8 * 1024;
 constexpr double kStartupTarget = 0.150;
+// A line of any length is read in memory that does not grow with it.
+constexpr long kLongLineRssTargetKiB = 64 * 1024;
+constexpr std::uintmax_t kLongLineBytes = std::uintmax_t{100} << 20;
 
 // A way of running the converter: the options it is given besides its files.
 struct TMode {
@@ -387,6 +392,82 @@ void PrintFigures(const TWorkload& workload, const std::vector<TMode>& modes,
   std::printf("\n");
 }
 
+// Writes a log of two QSOs whose second QSO line has a serial number of
+// kLongLineBytes leading zeros and a 7, and no line end: the converter must
+// read the line through, and convert the number whole.
+void WriteLongSerialLog(const fs::path& path) {
+  std::string text = kestrane::bench::TEdiGenerator(7).Log(2);
+  const std::size_t count = text.find("[QSORecords;2]\r\n");
+  const std::size_t second = text.find("\r\n", count + 16) + 2;
+  text.resize(second);
+  text += "250101;1200;DL1ABC;1;59;";
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  const std::string zeros(std::size_t{1} << 20, '0');
+  for (std::uintmax_t size = 0; size < kLongLineBytes; size += zeros.size()) file << zeros;
+  file << "7";
+  if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+// The first kLongLineBytes of /dev/zero: one line of NUL bytes, no line end.
+void WriteZeros(const fs::path& path) {
+  std::ifstream zero("/dev/zero", std::ios::binary);
+  std::ofstream file(path, std::ios::binary);
+  std::string piece(std::size_t{1} << 20, '\1');
+  for (std::uintmax_t size = 0; size < kLongLineBytes; size += piece.size()) {
+    zero.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    file << piece;
+  }
+  if (!zero || !file.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+// Peak memory and wall time of one run over a line of 100 MB without a line
+// end, in every mode: the converter converts the log, or stops at the NUL
+// bytes with its message; either way its memory stays that of a small log.
+void MeasureLongLines(const std::string& converter, const fs::path& work) {
+  const std::vector<std::vector<std::string>> modes = {
+      {}, {"--lenient"}, {"--adif3"}, {"--lenient", "--adif3"}, {"--check"},
+      {"--check", "--lenient"}};
+  const fs::path serial = work / "long-serial.edi";
+  const fs::path zeros = work / "zeros.edi";
+  const fs::path output = work / "converted.adi";
+  WriteLongSerialLog(serial);
+  WriteZeros(zeros);
+  std::printf("Lines of %.0f MiB without a line end, one run in each mode (at most %.0f MiB "
+              "of peak RSS)\n",
+              static_cast<double>(kLongLineBytes) / (1 << 20), MiB(kLongLineRssTargetKiB));
+  std::printf("  %-50s %-22s %9s %8s %5s\n", "", "", "wall ms", "peak MiB", "exit");
+  for (const auto& [name, input] :
+       {std::pair{"(c) a serial number of 100 MiB of leading zeros", serial},
+        std::pair{"(d) /dev/zero cut at 100 MiB", zeros}}) {
+    for (const std::vector<std::string>& mode : modes) {
+      std::vector<std::string> argv{converter};
+      argv.insert(argv.end(), mode.begin(), mode.end());
+      if (mode.empty() || mode.front() != "--check") argv.insert(argv.end(), {"-o", output.string()});
+      argv.push_back(input.string());
+      std::string modeName = mode.empty() ? "default" : mode.front();
+      if (mode.size() > 1) modeName += " " + mode.back();
+      fs::remove(output);
+      const TProcessRun run = RunProcess(argv, "/dev/null", "/dev/null");
+      fs::remove(output);
+      int status = 0;
+      const long rss = PeakRssKiB(argv, "/dev/null", "/dev/null", &status);
+      // 2 is a usage error: a mode this build does not have.
+      if (status == 2 || run.ExitStatus == 2) {
+        std::printf("  %-50s %-22s not measured (no such mode in this build)\n", name,
+                    modeName.c_str());
+        continue;
+      }
+      std::printf("  %-50s %-22s %9.1f %8.2f %5d  %s\n", name, modeName.c_str(),
+                  run.Seconds * 1e3, MiB(rss), status, Verdict(rss <= kLongLineRssTargetKiB));
+    }
+  }
+  fs::remove(serial);
+  fs::remove(zeros);
+  fs::remove(output);
+  std::printf("\n");
+}
+
 // Time from spawning the desktop program's start-up twin to its main
 // window's first paint, on Qt's offscreen platform.
 void MeasureStartup(const std::string& program, const fs::path& work, int rounds) {
@@ -479,6 +560,7 @@ int main(int argc, char* argv[]) {
     fs::remove_all(work / "a");
     fs::remove_all(work / "b");
     std::printf("\n");
+    MeasureLongLines(converter, work);
     if (startup.empty())
       std::printf("Desktop start-up: not measured (the desktop program is not built)\n");
     else

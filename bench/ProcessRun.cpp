@@ -79,15 +79,19 @@ TProcessRun RunProcess(const std::vector<std::string>& argv,
           Seconds(usage.ru_utime) + Seconds(usage.ru_stime), ExitStatus(status)};
 }
 
-long PeakRssKiB(const std::vector<std::string>& argv, const std::string& stdoutPath) {
+long PeakRssKiB(const std::vector<std::string>& argv, const std::string& stdoutPath,
+                const std::string& stderrPath, int* exitStatus) {
   std::vector<char*> args = ArgumentList(argv);
   const pid_t pid = fork();
   if (pid < 0) Fail("fork", errno);
   if (pid == 0) {
     const int out = open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || dup2(out, STDOUT_FILENO) < 0 ||
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) < 0)
-      _exit(127);
+    if (out < 0 || dup2(out, STDOUT_FILENO) < 0) _exit(127);
+    if (!stderrPath.empty()) {
+      const int err = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (err < 0 || dup2(err, STDERR_FILENO) < 0) _exit(127);
+    }
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) < 0) _exit(127);
     execvp(args[0], args.data());
     _exit(127);
   }
@@ -108,7 +112,9 @@ long PeakRssKiB(const std::vector<std::string>& argv, const std::string& stdoutP
     else
       signal = WSTOPSIG(status);
   }
-  if (ExitStatus(status) != 0)
+  if (exitStatus != nullptr)
+    *exitStatus = ExitStatus(status);
+  else if (ExitStatus(status) != 0)
     throw std::runtime_error(argv[0] + " failed with status " +
                              std::to_string(ExitStatus(status)));
   return peak;

@@ -24,7 +24,10 @@ TProcessRun RunProcess(const std::vector<std::string>& argv,
 // Runs argv like RunProcess and returns the peak resident set size (VmHWM)
 // of the program itself, in KiB, read just before it exits. getrusage's
 // ru_maxrss would also count the spawning process's pages from before the
-// exec. The child runs traced, so its time means nothing.
-long PeakRssKiB(const std::vector<std::string>& argv, const std::string& stdoutPath);
+// exec. The child runs traced, so its time means nothing. Its standard error
+// goes to stderrPath where one is given. An exit status other than 0 throws
+// std::runtime_error, unless exitStatus is given: it is set there.
+long PeakRssKiB(const std::vector<std::string>& argv, const std::string& stdoutPath,
+                const std::string& stderrPath = {}, int* exitStatus = nullptr);
 
 }  // namespace kestrane::bench

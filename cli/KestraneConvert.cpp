@@ -15,6 +15,7 @@
 #include "Errors.h"
 #include "FileCheck.h"
 #include "MessageLines.h"
+#include "QuotedText.h"
 #include "Signals.h"
 
 namespace {
@@ -23,15 +24,6 @@ using namespace kestrane;
 
 // The exit status of a run whose output was a pipe that its reader closed.
 constexpr int kReaderClosed = 3;
-
-// The line of an error that carries no diagnostic (out of memory): its
-// message alone.
-TDiagnostic Unforeseen(const std::exception& error) {
-  TDiagnostic diagnostic;
-  diagnostic.Severity = TSeverity::kError;
-  diagnostic.Text = error.what();
-  return diagnostic;
-}
 
 // Converts; prints the warnings of each log once it is done, and the error
 // that stops the run in one line after them, naming its file and, for a
@@ -57,7 +49,7 @@ int Convert(const TCommandLine& line) {
     console.Stop(stop.Diagnostic());
     return 1;
   } catch (const std::exception& error) {
-    console.Stop(Unforeseen(error));
+    console.Stop(UnforeseenStop(error));
     return 1;
   }
   return 0;
@@ -76,7 +68,7 @@ int Check(const TCommandLine& line) {
       console.EndFile();
     }
   } catch (const std::exception& error) {
-    console.Stop(Unforeseen(error));
+    console.Stop(UnforeseenStop(error));
     return 1;
   }
   Print(stdout, CheckSummary(tally) + '\n');
@@ -85,7 +77,9 @@ int Check(const TCommandLine& line) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+// Memory that runs out before or after a run, as the arguments are taken,
+// ends the program with its message too.
+int main(int argc, char* argv[]) try {
   HandleEndingSignals();
   std::vector<std::string> arguments = ProgramArguments(argc, argv);
   std::vector<char*> pointers;
@@ -95,7 +89,8 @@ int main(int argc, char* argv[]) {
   try {
     line = ParseCommandLine(static_cast<int>(arguments.size()), pointers.data());
   } catch (const TUsageError& error) {
-    Print(stderr, std::string("kestrane-convert: ") + error.what() +
+    // The problem may quote an argument: one line, whatever it holds.
+    Print(stderr, "kestrane-convert: " + VisibleText(error.what()) +
                       "\nTry 'kestrane-convert --help' for more information.\n");
     return 2;
   }
@@ -112,4 +107,7 @@ int main(int argc, char* argv[]) {
       break;
   }
   return Convert(line);
+} catch (const std::exception& error) {
+  Print(stderr, StopLine(UnforeseenStop(error)) + '\n');
+  return 1;
 }

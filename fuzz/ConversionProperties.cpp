@@ -33,11 +33,37 @@ struct TOutcome {
   std::vector<TDiagnostic> Warnings;
 };
 
+// The most characters a diagnostic's text may have: a few words and at most
+// two quoted values, each at most 80 characters of four each, and their
+// lengths. A message does not grow with what it quotes.
+constexpr std::size_t kLongestText = 1024;
+
+bool HasControlByte(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 32 || c == 127;
+  });
+}
+
+// Every diagnostic, whatever the log holds, has a text without control
+// bytes that does not grow with its input, and each line it is worded in
+// is one visible line.
+void CheckMessage(const TDiagnostic& diagnostic) {
+  Check(!HasControlByte(diagnostic.Text), "a diagnostic's text holds a control byte",
+        diagnostic.Text);
+  Check(diagnostic.Text.size() <= kLongestText, "a diagnostic's text grows with its input",
+        diagnostic.Text.substr(0, 200));
+  const std::string lines[] = {WarningLine(diagnostic, 3), CheckErrorLine(diagnostic),
+                               StopLine(diagnostic), InvalidFileReport(diagnostic)};
+  for (const std::string& line : lines)
+    Check(!HasControlByte(line), "a message is not one visible line", line);
+}
+
 // Keeps what a run reports: its warnings, and its invalid-file reports.
 class TOutcomeSink final : public TDiagnosticSink {
  public:
   explicit TOutcomeSink(TOutcome& outcome) : outcome_(outcome) {}
   void Report(const TDiagnostic& diagnostic) override {
+    CheckMessage(diagnostic);
     if (diagnostic.Severity == TSeverity::kWarning) {
       outcome_.Warnings.push_back(diagnostic);
       return;
@@ -96,6 +122,7 @@ TOutcome Ended(const TInput& input, bool cut, TRun run) {
     Check(InvalidFileReport(stop.Diagnostic()) == outcome.Message,
           "the silent stop carries another diagnostic than its report", outcome.Message);
   } catch (const TConvertError& error) {
+    CheckMessage(error.Diagnostic());
     outcome.Kind = TOutcome::kConvertError;
     outcome.Message = error.Diagnostic().Text;
     outcome.StopPath = error.Diagnostic().Path;
@@ -280,6 +307,7 @@ void CheckFileChecks(const TInput& input, bool lenient) {
   class TCheckSink final : public TDiagnosticSink {
    public:
     void Report(const TDiagnostic& diagnostic) override {
+      CheckMessage(diagnostic);
       (diagnostic.Severity == TSeverity::kWarning ? Warnings : Errors).push_back(diagnostic);
     }
     std::vector<TDiagnostic> Warnings, Errors;
@@ -343,9 +371,8 @@ void FuzzDefault(const TInput& input) {
 }
 
 // --lenient, its reads cut: it refuses no file that the default reader
-// converts, unless the file holds more QSO lines than the record; a file it
-// reads without a warning gives the default reader's block. Then each file
-// alone.
+// converts; a file it reads without a warning gives the default reader's
+// block. Then each file alone.
 void FuzzLenient(const TInput& input) {
   const TOutcome design = RunDesign(input, false);
   const std::vector<TAdifBlock> strict = ReadAdifBlocks(design.Output);
@@ -354,9 +381,8 @@ void FuzzLenient(const TInput& input) {
   const std::vector<TAdifBlock> blocks = ReadAdifBlocks(lenient.Output);
   CheckEnd(lenient, blocks.size(), input.Paths, true);
   CheckWarnings(lenient, FilesRead(lenient, blocks.size()), input);
-  if (blocks.size() < strict.size())
-    Check(ReadInvalidFileReport(lenient.Message, input.Paths[blocks.size()]).Key == kTooManyKey,
-          "lenient reading refuses a file that the default reader converts", lenient.Message);
+  Check(blocks.size() >= strict.size(),
+        "lenient reading refuses a file that the default reader converts", lenient.Message);
   for (std::size_t k = 0; k < strict.size() && k < blocks.size(); ++k)
     Check(blocks[k].Text == strict[k].Text ||
               !WarningsOf(lenient.Warnings, input.Paths[k]).empty(),

@@ -35,13 +35,14 @@ class TFileStore {
 //   the output, and the inputs and the open files as they were;
 // - a run over several files, its reads cut short, gives for each file the
 //   output and warnings that file gives alone, read whole;
-// - --lenient refuses no file the default reader converts (but one of more
-//   than 9999 QSO lines) and gives its block for a file it reads without a
-//   warning;
+// - --lenient refuses no file the default reader converts and gives its
+//   block for a file it reads without a warning;
 // - --adif3 ends as the ADIF 1.00 run of the same reader and writes a
 //   well-formed ADIF 3.1.4 file of the same QSOs;
 // - --check, with --lenient or without, says a file converts exactly when it
 //   converts alone, with its QSOs and warnings, and names what stops it.
+// - every diagnostic's text is free of control bytes and does not grow with
+//   the input, and every line a front end words it in is one visible line.
 void CheckConversion(std::string_view data, TFileStore& store);
 
 }  // namespace kestrane::fuzz

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Errors.h"
 #include "MessageBoxes.h"
+#include "MessageLines.h"
 
 namespace kestrane {
 
@@ -13,8 +14,10 @@ void AppException(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const TSilentStop&) {
+  } catch (const TStopError& stop) {
+    ShowErrorBox(Application->Title(), ErrorBoxText(MessageText(stop.Diagnostic())));
   } catch (const std::exception& exception) {
-    ShowErrorBox(Application->Title(), ErrorBoxText(exception.what()));
+    ShowErrorBox(Application->Title(), ErrorBoxText(MessageText(UnforeseenStop(exception))));
   }
 }
 

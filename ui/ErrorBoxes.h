@@ -16,7 +16,8 @@ void ShowInvalidFileBox(std::string_view message);
 // The application's OnException. The silent stop ends a run whose error has
 // been shown already, and shows nothing; any other error goes to the
 // application's error box, its message with the full stop that ErrorBoxText
-// adds.
+// adds. The message is the stop's diagnostic's text, whole and with its
+// control bytes visible (MessageText): none reaches the box as a C string.
 void AppException(std::exception_ptr error);
 
 }  // namespace kestrane

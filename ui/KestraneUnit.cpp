@@ -174,7 +174,7 @@ void TKestraneForm::Convert1Click(TObject*) {
     stop = StopLine(error.Diagnostic());
     ShowErrorBox(Application->Title(), *stop);
   } catch (const std::exception& error) {
-    stop = Sentence(error.what());
+    stop = StopLine(UnforeseenStop(error));
     ShowErrorBox(Application->Title(), *stop);
   }
   ReportForm->ShowReport("Converted for logging programs", report.Lines(output, stop),

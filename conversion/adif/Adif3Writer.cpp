@@ -13,6 +13,7 @@
 #include "AdifFreeText.h"
 #include "AdifShortField.h"
 #include "ByteWords.h"
+#include "QuotedText.h"
 
 namespace kestrane {
 
@@ -490,10 +491,10 @@ std::string_view TAdif3Writer::Ascii(std::string_view value, int line,
 
 void TAdif3Writer::WarnAscii(TFileDiagnostics& warnings, int line, std::string_view ascii) {
   warnings.Warn(line, "adif3-ascii", [&](std::string& text) {
-    text.append("text that is not plain ASCII written as '");
-    text.append(ascii);
+    text.append("text that is not plain ASCII written as ");
+    AppendQuoted(text, ascii);
     text.append(
-        "' (letters transliterated; bytes that are not UTF-8 and control characters as '?')");
+        " (letters transliterated; bytes that are not UTF-8 and control characters as '?')");
   });
 }
 
@@ -502,9 +503,9 @@ void TAdif3Writer::Warn(TFileDiagnostics& warnings, int line, std::string_view k
                         std::string_view text) {
   warnings.Warn(line, kind, [&](std::string& out) {
     out.append(what);
-    out.append(" '");
-    out.append(value);
-    out.append("' ");
+    out.append(" ");
+    AppendQuoted(out, value);
+    out.append(" ");
     out.append(text);
   });
 }

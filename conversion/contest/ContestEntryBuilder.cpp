@@ -10,6 +10,7 @@
 #include "EdiWriter.h"
 #include "EntryBand.h"
 #include "Maidenhead.h"
+#include "QuotedText.h"
 #include "ScoreContestEntry.h"
 
 namespace kestrane {
@@ -39,8 +40,6 @@ bool IsQsoTime(std::string_view time) {
 bool IsMinute(std::string_view text) {
   return text.size() == 12 && IsAdifDate(text.substr(0, 8)) && IsAdifTime(text.substr(8));
 }
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "AdifToEdiError.h"
 #include "AsciiText.h"
 #include "Maidenhead.h"
+#include "QuotedText.h"
 
 namespace kestrane {
 
@@ -43,8 +44,6 @@ bool IsContestDate(std::string_view date) {
   const std::string_view first = date.substr(0, 8), last = date.substr(9);
   return IsAdifDate(first) && IsAdifDate(last) && first <= last;
 }
-
-std::string Quoted(std::string_view value) { return "'" + std::string(value) + "'"; }
 
 }  // namespace
 

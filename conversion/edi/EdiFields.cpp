@@ -7,13 +7,14 @@
 #include <string>
 
 #include "Errors.h"
+#include "QuotedText.h"
 
 namespace kestrane {
 
 namespace {
 
 [[noreturn]] void RejectInteger(std::string_view text) {
-  throw TConvertError("'" + std::string(text) + "' is not a valid integer value");
+  throw NotAnInteger(text, text.size());
 }
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -25,47 +26,85 @@ int HexDigit(char c) {
   return -1;
 }
 
-bool ParseHex(std::string_view digits, std::int32_t& value) {
-  if (digits.empty()) return false;
-  std::uint32_t bits = 0;
-  int significant = 0;
-  for (const char c : digits) {
-    const int digit = HexDigit(c);
-    if (digit < 0) return false;
-    if (significant > 0 || digit != 0) ++significant;
-    if (significant > 8) return false;
-    bits = (bits << 4) | static_cast<std::uint32_t>(digit);
-  }
-  value = static_cast<std::int32_t>(bits);
-  return true;
-}
-
-bool ParseDecimal(std::string_view text, std::int32_t& value) {
-  std::string_view digits = text;
-  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
-    digits.remove_prefix(1);
-  if (digits.empty()) return false;
-  std::int64_t magnitude = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return false;
-    magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > 2147483648LL) return false;
-  }
-  const std::int64_t number = text.front() == '-' ? -magnitude : magnitude;
-  if (number > 2147483647LL) return false;
-  value = static_cast<std::int32_t>(number);
-  return true;
-}
-
 }  // namespace
 
+TConvertError NotAnInteger(std::string_view head, std::size_t size) {
+  std::string message;
+  AppendQuoted(message, head, size);
+  message += " is not a valid integer value";
+  return TConvertError(std::move(message));
+}
+
+void TIntegerScan::Add(std::string_view piece) {
+  for (const char c : piece) {
+    switch (state_) {
+      case TState::kBlanks:
+        if (c == ' ') break;
+        if (c == '0') {
+          state_ = TState::kZero;
+        } else if (c == '$' || c == 'x' || c == 'X') {
+          state_ = TState::kHexPrefix;
+        } else if (c == '+' || c == '-') {
+          negative_ = c == '-';
+          state_ = TState::kSign;
+        } else {
+          AddDecimal(c);
+        }
+        break;
+      case TState::kZero:
+        if (c == 'x' || c == 'X')
+          state_ = TState::kHexPrefix;
+        else
+          AddDecimal(c);
+        break;
+      case TState::kSign:
+      case TState::kDecimal: AddDecimal(c); break;
+      case TState::kHexPrefix:
+      case TState::kHex: AddHex(c); break;
+      case TState::kRejected: return;
+    }
+  }
+}
+
+void TIntegerScan::AddDecimal(char c) {
+  if (!IsDecimalDigit(c)) {
+    state_ = TState::kRejected;
+    return;
+  }
+  // Leading zeros keep the magnitude 0; past 2^31 no sign can bring it back.
+  magnitude_ = magnitude_ * 10 + (c - '0');
+  state_ = magnitude_ > 2147483648LL ? TState::kRejected : TState::kDecimal;
+}
+
+void TIntegerScan::AddHex(char c) {
+  const int digit = HexDigit(c);
+  if (digit >= 0 && (significant_ > 0 || digit != 0)) ++significant_;
+  if (digit < 0 || significant_ > 8) {
+    state_ = TState::kRejected;
+    return;
+  }
+  bits_ = (bits_ << 4) | static_cast<std::uint32_t>(digit);
+  state_ = TState::kHex;
+}
+
+bool TIntegerScan::Value(std::int32_t& value) const {
+  switch (state_) {
+    case TState::kZero: value = 0; return true;
+    case TState::kHex: value = static_cast<std::int32_t>(bits_); return true;
+    case TState::kDecimal: {
+      const std::int64_t number = negative_ ? -magnitude_ : magnitude_;
+      if (number > 2147483647LL) return false;
+      value = static_cast<std::int32_t>(number);
+      return true;
+    }
+    default: return false;
+  }
+}
+
 bool TryParseInteger(std::string_view text, std::int32_t& value) {
-  std::string_view rest = text;
-  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-  if (rest.starts_with("0x") || rest.starts_with("0X")) return ParseHex(rest.substr(2), value);
-  if (!rest.empty() && (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X'))
-    return ParseHex(rest.substr(1), value);
-  return !rest.empty() && ParseDecimal(rest, value);
+  TIntegerScan scan;
+  scan.Add(text);
+  return scan.Value(value);
 }
 
 std::int32_t ParseInteger(std::string_view text) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "ByteWords.h"
+#include "Errors.h"
 #include "FixedText.h"
 #include "LineView.h"
 
@@ -20,12 +21,46 @@ namespace kestrane {
 // Integer text in decimal ("-12", "007") or hexadecimal ("$1F", "x1f",
 // "0X1F") form, after leading blanks (only ' '). Hexadecimal has at most 8
 // significant digits read as 32-bit two's complement. Anything else throws
-// TConvertError "'<text>' is not a valid integer value".
+// NotAnInteger(text).
 std::int32_t ParseInteger(std::string_view text);
+
+// The conversion error of integer text that ParseInteger rejects, given by
+// its first characters and its whole size: "'%s' is not a valid integer
+// value", the text quoted as messages quote outside text (QuotedText.h).
+TConvertError NotAnInteger(std::string_view head, std::size_t size);
 
 // ParseInteger for text that may hold anything: true, with value set, when
 // ParseInteger accepts text; false where it would throw.
 bool TryParseInteger(std::string_view text, std::int32_t& value);
+
+// ParseInteger's rules applied to a text that comes in pieces, one after the
+// other, in memory that does not grow with it: a serial number of a million
+// leading zeros and a 7 is 7. TryParseInteger is one piece.
+class TIntegerScan {
+ public:
+  void Add(std::string_view piece);
+  // Whether the pieces added so far make integer text; value is then set.
+  bool Value(std::int32_t& value) const;
+
+ private:
+  enum class TState : unsigned char {
+    kBlanks,     // nothing but leading blanks so far
+    kZero,       // a first '0', which may begin "0x"
+    kSign,       // a '+' or '-' that a digit must follow
+    kDecimal,    // decimal digits
+    kHexPrefix,  // '$', 'x', 'X', "0x" or "0X", which a digit must follow
+    kHex,        // hexadecimal digits
+    kRejected,   // no integer text, whatever follows
+  };
+  void AddDecimal(char c);
+  void AddHex(char c);
+
+  TState state_ = TState::kBlanks;
+  bool negative_ = false;
+  std::int64_t magnitude_ = 0;  // of the decimal digits, at most 2^31
+  std::uint32_t bits_ = 0;      // of the hexadecimal digits
+  int significant_ = 0;         // hexadecimal digits after the leading zeros
+};
 
 // Takes the text before the first ';' of line as field and leaves line with
 // the text after it. Without a ';' the whole line is the field and line

@@ -33,6 +33,11 @@ class TEdiInput {
     ++lineNumber_;
     return reader_.ReadLine(line_);
   }
+  // The same, saying whether the line was cut (TTextReader::Read).
+  TTextReader::TLineRead Read() {
+    ++lineNumber_;
+    return reader_.Read(line_);
+  }
   std::string_view Line() const { return line_; }
   // The same line, with the padding that the text reader gives every line.
   const TLineView& PaddedLine() const { return line_; }

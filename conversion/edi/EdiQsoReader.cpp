@@ -3,6 +3,7 @@
 
 #include "EdiFields.h"
 #include "EdiLayout.h"
+#include "LongQsoLine.h"
 
 namespace kestrane {
 
@@ -45,6 +46,15 @@ void AssignQsoDate(TFixedText<8>& date, const TCentury& century, const TLineView
   qso.Points.Assign(field);
 }
 
+// A QSO line that the reader cut: its fields gathered from its pieces.
+[[gnu::noinline]] void ReadLongQsoLine(TEdiInput& input, const TCentury& century,
+                                       TQsoEntry& qso) {
+  TLongQsoLine line;
+  bool more = line.Add(input.Line());
+  for (TLineView piece; more && input.Reader().ReadRest(piece);) more = line.Add(piece);
+  ReadQsoFields(line.Condensed(), century, qso);
+}
+
 // The comment of the ADIF block, taken from the first non-blank line after
 // the QSOs: the part between its first five characters and its last one.
 void ReadClosingLine(TEdiInput& input, TContestLog& log) {
@@ -75,8 +85,13 @@ std::int32_t ReadCountLine(TEdiInput& input) {
 // Reads the next line as a QSO line into qso, converting its numbers; the
 // end of the input breaks the layout.
 void ReadQsoLine(TEdiInput& input, const TCentury& century, TQsoEntry& qso) {
-  if (!input.ReadLine()) input.EdiError(input.LineNumber(), kQsoExpected);
-  ReadQsoFields(input.PaddedLine(), century, qso);
+  const TTextReader::TLineRead read = input.Read();
+  if (read == TTextReader::TLineRead::kWhole)
+    ReadQsoFields(input.PaddedLine(), century, qso);
+  else if (read == TTextReader::TLineRead::kCut)
+    ReadLongQsoLine(input, century, qso);
+  else
+    input.EdiError(input.LineNumber(), kQsoExpected);
   qso.LineNumber = input.LineNumber();
 }
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ReadEdiFile.h"
 
+#include <optional>
+
 #include "BandName.h"
 #include "EdiHeaderLayout.h"
 #include "EdiInput.h"
 #include "EdiLayout.h"
 #include "EdiQsoReader.h"
+#include "StopError.h"
 
 namespace kestrane {
 
@@ -17,12 +20,7 @@ constexpr int kCallLine = 4;
 constexpr int kLocatorLine = 5;
 constexpr int kBandLine = 10;
 
-}  // namespace
-
-void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
-                 TDiagnosticSink& sink, std::span<char> buffer, TBadNumbers badNumbers) {
-  TEdiInput input(path, sink, buffer);
-
+void ReadLog(TEdiInput& input, TContestLog& log, TCentury& century, TBadNumbers badNumbers) {
   input.ReadLine();
   log.Comment.Clear();
   if (input.Line() != kFirstLine) input.EdiError(1, kFirstLine);
@@ -41,6 +39,20 @@ void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
   }
 
   ReadQsoSection(input, log, century, badNumbers);
+}
+
+}  // namespace
+
+void ReadEdiFile(const std::string& path, TContestLog& log, TCentury& century,
+                 TDiagnosticSink& sink, std::span<char> buffer, TBadNumbers badNumbers) {
+  std::optional<TEdiInput> input;
+  ReadWithinMemory(
+      path,
+      [&] {
+        input.emplace(path, sink, buffer);
+        ReadLog(*input, log, century, badNumbers);
+      },
+      [&] { return input ? input->LineNumber() : 0; });
 }
 
 }  // namespace kestrane

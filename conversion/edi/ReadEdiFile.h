@@ -21,8 +21,9 @@ enum class TBadNumbers { kStop, kReadOn };
 // A line that breaks the layout closes the file, reports it to sink (kind
 // "layout", with the line and what it must be: the invalid-file report) and
 // throws TSilentStop. A failing file step throws TIoError, a bad number
-// TConvertError, naming the file and, for the number, its line; the file is
-// closed either way. With kReadOn, a bad number in a QSO line is reported to
+// TConvertError, naming the file and, for the number, its line; memory that
+// runs out throws OutOfMemory at the file and line; the file is closed
+// either way. With kReadOn, a bad number in a QSO line is reported to
 // sink instead, and the reading goes on; the count line's stops it still.
 // The file is read into buffer, which outlives the call, or into a buffer
 // of the reader's own where buffer is empty.

@@ -7,6 +7,7 @@
 #include "FixedText.h"
 #include "LineView.h"
 #include "LenientWarnings.h"
+#include "QuotedText.h"
 
 namespace kestrane {
 
@@ -56,7 +57,7 @@ class TLenientFields {
 
   void Blanks(std::string_view value, std::string_view field) {
     Warn(TLenientWarning::kBlanks, [&] {
-      return "blanks around " + std::string(field) + " '" + std::string(value) + "' dropped";
+      return "blanks around " + std::string(field) + " " + Quoted(value) + " dropped";
     });
   }
 
@@ -79,8 +80,8 @@ class TLenientFields {
   void Cut(TLenientWarning kind, std::string_view field, std::string_view value,
            std::size_t capacity) {
     Warn(kind, [&] {
-      return std::string(field) + " '" + std::string(value) + "' cut to " +
-             std::to_string(capacity) + " characters";
+      return std::string(field) + " " + Quoted(value) + " cut to " + std::to_string(capacity) +
+             " characters";
     });
   }
 

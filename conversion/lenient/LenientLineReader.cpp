@@ -13,9 +13,11 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-TLenientLineReader::TLenientLineReader(const std::string& path, std::span<char> buffer)
+TLenientLineReader::TLenientLineReader(const std::string& path, TLenientWarnings& warnings,
+                                       std::span<char> buffer)
     : file_(TFile::OpenForReading(path)),
-      buffer_(buffer, kOwnBufferSize, TLenientLine::kPadding) {
+      buffer_(buffer, kOwnBufferSize, TLenientLine::kPadding),
+      warnings_(warnings) {
   // The line search looks at the buffer before anything was read into it.
   std::memset(buffer_.data(), 0, TLenientLine::kPadding);
 }
@@ -55,21 +57,29 @@ bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
     const char* const begin = buffer_.data() + position_;
     const char* const stop = buffer_.data() + filled_;
     const char* const end = FindLineEnd(begin, stop);
+    const auto size = static_cast<std::size_t>(end - begin);
+    // Nearly always the line ends in the buffer, with nothing spilt before it.
+    if (end != stop && spill_.empty() && size <= kLineLimit) {
+      text = std::string_view(begin, size);
+      PassLineEnd(end);
+      found = true;
+      break;
+    }
+    if (spill_.size() + size > kLineLimit) {
+      text = CutLine(begin, end, stop);
+      found = true;
+      break;
+    }
     if (end == stop) {
       // Room for the rest of a short line and the padding, so that the line
       // costs one allocation at most, and later ones none.
-      if (spill_.empty())
-        spill_.reserve(static_cast<std::size_t>(stop - begin) + 2 * TLenientLine::kPadding);
+      if (spill_.empty()) spill_.reserve(size + 2 * TLenientLine::kPadding);
       spill_.append(begin, stop);
       position_ = filled_;
       continue;
     }
-    if (spill_.empty()) {
-      text = std::string_view(begin, static_cast<std::size_t>(end - begin));
-    } else {
-      spill_.append(begin, end);
-      text = spill_;
-    }
+    spill_.append(begin, end);
+    text = spill_;
     PassLineEnd(end);
     found = true;
     break;
@@ -90,6 +100,52 @@ bool TLenientLineReader::ReadOtherLine(TLenientLine& line) {
   if (!found) text = std::string_view(buffer_.data(), 0);
   line = ScanLenientLine(text.data(), text.size());
   return found;
+}
+
+std::string_view TLenientLineReader::CutLine(const char* begin, const char* end,
+                                            const char* stop) {
+  // What is kept stays in the buffer where it lies there whole and the line
+  // ends in it, or else goes on the spill, as the rest is passed over
+  // through further buffers.
+  const std::size_t kept = kLineLimit - spill_.size();
+  lineLength_ = spill_.size() + static_cast<std::size_t>(end - begin);
+  std::string_view text;
+  if (spill_.empty() && end != stop) {
+    text = std::string_view(begin, kept);
+  } else {
+    spill_.append(begin, kept);
+    text = spill_;
+  }
+  if (end == stop) {
+    position_ = filled_;
+    PassRest();
+  } else {
+    PassLineEnd(end);
+  }
+  WarnCutLine();
+  return text;
+}
+
+// Lenient reading reads no more of a line than it keeps.
+void TLenientLineReader::WarnCutLine() {
+  warnings_.Add(TLenientWarning::kCutLine, lineNumber_, [&] {
+    return "line of " + std::to_string(lineLength_) + " characters cut to " +
+           std::to_string(kLineLimit) + " characters; the rest not read";
+  });
+}
+
+void TLenientLineReader::PassRest() {
+  while (HasByte()) {
+    const char* const begin = buffer_.data() + position_;
+    const char* const stop = buffer_.data() + filled_;
+    const char* const end = FindLineEnd(begin, stop);
+    lineLength_ += static_cast<std::uint64_t>(end - begin);
+    if (end != stop) {
+      PassLineEnd(end);
+      return;
+    }
+    position_ = filled_;
+  }
 }
 
 }  // namespace kestrane

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "FileBuffer.h"
 #include "LenientLine.h"
+#include "LenientWarnings.h"
 #include "File.h"
 
 namespace kestrane {
@@ -15,16 +17,24 @@ namespace kestrane {
 // them: at CR, CR LF or LF alone, mixed in one file. A Ctrl-Z byte ends the
 // input, and a UTF-8 byte-order mark before the first line is dropped. Lines
 // that lie in the buffer are handed out in place, so reading costs no copy
-// and, once the longest line has been met, no allocation. Every failure
-// throws TIoError.
+// and, once the longest line has been met, no allocation. A line longer
+// than kLineLimit characters is cut to its first kLineLimit, and the rest of
+// it passed over, with a cut-line warning: memory does not grow with the
+// input. Every failure throws TIoError.
 class TLenientLineReader {
  public:
   enum class TLineEnd { kEndOfInput, kCr, kLf };  // kCr also stands for CR LF
 
+  // Far more than any line of a log, whose longest are a few hundred
+  // characters.
+  static constexpr std::size_t kLineLimit = 64 * 1024;
+
   // Opens an existing file for reading, into buffer, which outlives the
   // reader and is read into whole but for the padding of a line, or into a
   // buffer of its own where buffer has no room beside that padding.
-  explicit TLenientLineReader(const std::string& path, std::span<char> buffer = {});
+  // warnings, which outlive the reader, take the warnings of the lines cut.
+  TLenientLineReader(const std::string& path, TLenientWarnings& warnings,
+                     std::span<char> buffer = {});
 
   // Reads the next line, without its line end, into line with its masks and
   // padding; it stays valid until the next call. Returns false, with line
@@ -69,6 +79,14 @@ class TLenientLineReader {
     }
   }
   bool ReadOtherLine(TLenientLine& line);
+  // A line from begin that ends at end, or runs on past stop, the end of
+  // the buffer, after what was spilt of it: the line cut to kLineLimit
+  // characters, its rest passed over.
+  std::string_view CutLine(const char* begin, const char* end, const char* stop);
+  // Passes over the rest of a line cut after its first kLineLimit bytes, up
+  // to its end, counting it into lineLength_.
+  void PassRest();
+  void WarnCutLine();
 
   TFile file_;
   // The bytes read, up to a Ctrl-Z, then kPadding zero bytes, which end no
@@ -85,6 +103,8 @@ class TLenientLineReader {
   std::string spill_;    // a line that runs past the end of the buffer
   int lineNumber_ = 0;
   TLineEnd lineEnd_ = TLineEnd::kEndOfInput;
+  TLenientWarnings& warnings_;
+  std::uint64_t lineLength_ = 0;  // of a line that is cut, counted as it is passed over
 };
 
 }  // namespace kestrane

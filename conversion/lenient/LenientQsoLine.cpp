@@ -9,6 +9,7 @@
 #include "EdiFields.h"
 #include "LenientCleanQsoLine.h"
 #include "LenientFields.h"
+#include "QuotedText.h"
 
 namespace kestrane {
 
@@ -61,13 +62,13 @@ TMode ReadMode(std::string_view value, TLenientFields& fields) {
     const std::string_view name = ModeName({&digit, 1});
     if (EqualIgnoringCase(name, text)) {
       fields.Warn(TLenientWarning::kMode, [&] {
-        return "mode code '" + std::string(value) + "' read as " + std::string(name);
+        return "mode code " + Quoted(value) + " read as " + std::string(name);
       });
       return {name, number};
     }
   }
   fields.Warn(TLenientWarning::kModeUnreadable, [&] {
-    return "mode code '" + std::string(value) + "' not understood; mode left empty";
+    return "mode code " + Quoted(value) + " not understood; mode left empty";
   });
   return {{}, -1};
 }
@@ -112,7 +113,7 @@ void ReadOddSerial(TLineView value, const TSide& side, TFixedText<11>& number,
   while (digits < text.size() && IsDigit(text[digits])) ++digits;
   if (digits == 0 || digits > 9) {
     fields.Warn(TLenientWarning::kSerialUnreadable, [&] {
-      return std::string(side.Serial) + " '" + std::string(text) + "' not understood; left empty";
+      return std::string(side.Serial) + " " + Quoted(text) + " not understood; left empty";
     });
     return;
   }
@@ -123,13 +124,13 @@ void ReadOddSerial(TLineView value, const TSide& side, TFixedText<11>& number,
       IsLocator(fused)) {
     *locator = TLineView(fused.data(), fused.data() + fused.size());
     fields.Warn(TLenientWarning::kSerialLocator, [&] {
-      return std::string(side.Serial) + " and locator '" + std::string(text) + "' read as " +
+      return std::string(side.Serial) + " and locator " + Quoted(text) + " read as " +
              std::string(number.View()) + " and " + std::string(fused);
     });
     return;
   }
   fields.Warn(TLenientWarning::kSerial, [&] {
-    return std::string(side.Serial) + " '" + std::string(text) + "' read as " +
+    return std::string(side.Serial) + " " + Quoted(text) + " read as " +
            std::string(number.View());
   });
 }
@@ -167,9 +168,8 @@ void ReadReportAndSerial(TLineView reportValue, TLineView serialValue, const TSi
     reportText = TLineView(fused.data(), fused.data() + length);
     number = NormalizeNumber(fused.substr(length));
     fields.Warn(TLenientWarning::kReportSerial, [&] {
-      return std::string(side.Report) + " and serial number '" + std::string(fused) +
-             "' read as " + std::string(std::string_view(reportText)) + " and " +
-             std::string(number.View());
+      return std::string(side.Report) + " and serial number " + Quoted(fused) + " read as " +
+             std::string(std::string_view(reportText)) + " and " + std::string(number.View());
     });
   }
   fields.Store(report, reportText, side.CutReport, side.Report);

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "AmateurBand.h"
 #include "BandName.h"
@@ -16,6 +15,9 @@
 #include "LenientFields.h"
 #include "LenientLineReader.h"
 #include "LenientQsoLine.h"
+#include "QuotedText.h"
+#include "ReadEdiFile.h"
+#include "StopError.h"
 
 namespace kestrane {
 
@@ -85,13 +87,14 @@ class TLenientReader {
   TLenientReader(const std::string& path, TContestLog& log, TCentury& century,
                  TDiagnosticSink& sink, std::span<char> buffer)
       : path_(path), log_(log), century_(century), diagnostics_(sink, path),
-        warnings_(diagnostics_), lines_(path, buffer) {}
+        warnings_(diagnostics_), lines_(path, warnings_, buffer) {}
 
   void Read() {
     ReadHeader();
     ReadQsos();
     lines_.Close();
   }
+  int LineNumber() const { return lines_.LineNumber(); }
 
  private:
   bool Next();
@@ -113,6 +116,8 @@ class TLenientReader {
   bool ReadsAsLayoutCount(std::int32_t& count) const;
   void TakeCountLine(std::string_view line, int lineNumber, std::optional<std::int32_t> exact);
   bool ReadCleanQsos(const TCenturyRule& century, std::int32_t& found);
+  void WarnBlankLines();
+  void ReadAsTheLayoutReads();
   void ReadQsos();
 
   const std::string& path_;
@@ -129,7 +134,10 @@ class TLenientReader {
   int countLine_ = 0;
   bool countKnown_ = false;
   std::int32_t count_ = 0;
-  std::vector<int> blankLines_;  // announced QSO lines that were blank
+  // The blank lines among the announced QSO lines not yet warned of: the
+  // first of them and how many, in a row.
+  int blankFrom_ = 0;
+  int blankLines_ = 0;
   int passing_ = 0;   // lines ReadCleanQsos passes over after the next line not clean
   int passOver_ = 0;  // lines it still passes over
   bool endedInHeader_ = false;   // the file ended right after its count line
@@ -274,7 +282,7 @@ void TLenientReader::ReadDate(std::string_view value, TLenientFields& fields) {
   }
   centuryFromYear_ = true;
   fields.Warn(TLenientWarning::kCentury, [&] {
-    return "TDate= value '" + std::string(value) + "' begins with no year; " +
+    return "TDate= value " + Quoted(value) + " begins with no year; " +
            std::string(kCenturyFromYear);
   });
 }
@@ -291,7 +299,7 @@ void TLenientReader::ReadBand(std::string_view value, TLenientFields& fields) {
   log_.Band.Assign(band);
   if (!band.empty())
     fields.Warn(TLenientWarning::kBand, [&] {
-      return "band '" + std::string(value) + "' read as " + std::string(band);
+      return "band " + Quoted(value) + " read as " + std::string(band);
     });
 }
 
@@ -341,13 +349,13 @@ void TLenientReader::TakeCountLine(std::string_view line, int lineNumber,
   countKnown_ = TryParseInteger(TrimPadding(text), count_);
   if (!countKnown_) {
     warnings_.Add(TLenientWarning::kCountText, countLine_, [&] {
-      return "count line '" + std::string(line) + "' gives no number";
+      return "count line " + Quoted(line) + " gives no number";
     });
     return;
   }
   if (exact != count_)
     warnings_.Add(TLenientWarning::kCountText, countLine_, [&] {
-      return "count line '" + std::string(line) + "' read as " + std::to_string(count_);
+      return "count line " + Quoted(line) + " read as " + std::to_string(count_);
     });
 }
 
@@ -362,7 +370,7 @@ void TLenientReader::TakeCountLine(std::string_view line, int lineNumber,
 // until a line is clean again.
 bool TLenientReader::ReadCleanQsos(const TCenturyRule& century, std::int32_t& found) {
   // After blank lines, a QSO line has warnings to give first.
-  if (!blankLines_.empty()) return true;
+  if (blankLines_ > 0) return true;
   if (passOver_ > 0) {
     --passOver_;
     return true;
@@ -385,6 +393,41 @@ bool TLenientReader::ReadCleanQsos(const TCenturyRule& century, std::int32_t& fo
   }
 }
 
+// Blank lines followed by more QSO lines, empty records included, are read
+// otherwise than by the QSO section reader, which takes them as QSOs; after
+// the last QSO they are the count's affair.
+void TLenientReader::WarnBlankLines() {
+  for (int line = blankFrom_; line < blankFrom_ + blankLines_; ++line)
+    warnings_.Add(TLenientWarning::kBlankLine, line,
+                  [] { return std::string("blank line among the QSO lines skipped"); });
+  blankLines_ = 0;
+}
+
+// More QSO lines follow than a log holds. The default reader reads no more
+// than its count line announces, which may be fewer: where it reads the log,
+// so does lenient reading, as it reads it; where it does not, the log holds
+// too many QSOs.
+void TLenientReader::ReadAsTheLayoutReads() {
+  lines_.Close();
+  class TQuiet final : public TDiagnosticSink {
+   public:
+    void Report(const TDiagnostic&) override {}
+  } quiet;
+  try {
+    ReadEdiFile(path_, log_, century_, quiet);
+  } catch (const TSilentStop&) {
+    InvalidFile(countLine_, kCountTooLarge);
+  } catch (const TConvertError&) {
+    InvalidFile(countLine_, kCountTooLarge);
+  }
+  warnings_.Add(TLenientWarning::kCount, countLine_, [&] {
+    return "more than " + std::to_string(kMaxQsos) +
+           " QSO lines follow, more than a log holds; read as the layout reads the log: the " +
+           Quantity(std::max<std::int32_t>(log_.QsoCount, 0)) +
+           " its count line announces, then its closing line";
+  });
+}
+
 // The QSO lines up to the closing line or the end of the file, then the
 // comment from the closing line.
 void TLenientReader::ReadQsos() {
@@ -402,7 +445,7 @@ void TLenientReader::ReadQsos() {
     const bool announced = countKnown_ && found < count_;
     const std::string_view text = SkipBlanks(line_.Text);
     if (text.empty()) {
-      if (announced) blankLines_.push_back(lines_.LineNumber());
+      if (announced && blankLines_++ == 0) blankFrom_ = lines_.LineNumber();
       continue;
     }
     if (text.front() == '[' || (!announced && !IsEmptyRecord(text) && !LooksLikeQso(text))) {
@@ -410,20 +453,16 @@ void TLenientReader::ReadQsos() {
       closed = true;
       break;
     }
+    WarnBlankLines();
     if (IsEmptyRecord(text)) {
       warnings_.Add(TLenientWarning::kEmptyRecord, lines_.LineNumber(),
                     [] { return std::string("empty QSO record skipped"); });
       continue;
     }
-    // Blank lines followed by more QSO lines are read otherwise than by the
-    // QSO section reader, which takes them as QSOs; after the last QSO they
-    // are the count's affair.
-    for (const int blankLine : blankLines_)
-      warnings_.Add(TLenientWarning::kBlankLine, blankLine, [] {
-        return std::string("blank line among the QSO lines skipped");
-      });
-    blankLines_.clear();
-    if (found == kMaxQsos) InvalidFile(countLine_, kCountTooLarge);
+    if (found == kMaxQsos) {
+      ReadAsTheLayoutReads();
+      return;
+    }
     ++found;
     ReadQsoLineLeniently(line_, lines_.LineNumber(), century, log_.Qsos[found], warnings_);
   }
@@ -444,7 +483,14 @@ void TLenientReader::ReadQsos() {
 
 void ReadEdiFileLeniently(const std::string& path, TContestLog& log, TCentury& century,
                           TDiagnosticSink& sink, std::span<char> buffer) {
-  TLenientReader(path, log, century, sink, buffer).Read();
+  std::optional<TLenientReader> reader;
+  ReadWithinMemory(
+      path,
+      [&] {
+        reader.emplace(path, log, century, sink, buffer);
+        reader->Read();
+      },
+      [&] { return reader ? reader->LineNumber() : 0; });
 }
 
 }  // namespace kestrane

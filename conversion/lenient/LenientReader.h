@@ -25,11 +25,16 @@ namespace kestrane {
 // reported to sink as it is found, one warning per line and kind
 // (LenientWarnings.h).
 //
-// A file without a first "[" line or without a count line, or with more
-// than 9999 QSO lines, is reported like ReadEdiFile reports an invalid file,
-// after the warnings so far, and stops the run with TSilentStop. A failing
-// file step throws TIoError; the file is closed either way. No number stops
-// lenient reading. The file is read into buffer as ReadEdiFile reads it.
+// A line is read up to its first 65,536 characters (TLenientLineReader).
+// More than 9999 QSO lines are read as ReadEdiFile reads the file, which
+// takes no more than the count line announces, with a warning: every log
+// that ReadEdiFile reads is read. A file without a first "[" line or without
+// a count line, or with more than 9999 QSO lines that ReadEdiFile does not
+// read either, is reported like ReadEdiFile reports an invalid file, after
+// the warnings so far, and stops the run with TSilentStop. A failing file
+// step throws TIoError, memory that runs out OutOfMemory at the file and
+// line; the file is closed either way. No number stops lenient reading.
+// The file is read into buffer as ReadEdiFile reads it.
 void ReadEdiFileLeniently(const std::string& path, TContestLog& log, TCentury& century,
                           TDiagnosticSink& sink, std::span<char> buffer = {});
 

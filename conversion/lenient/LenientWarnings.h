@@ -43,9 +43,10 @@ enum class TLenientWarning {
   kCutExchange,
   kCutLocator,
   kCutPoints,
+  kCutLine,
 };
 
-inline constexpr std::array<std::string_view, 30> kLenientWarningKinds{
+inline constexpr std::array<std::string_view, 31> kLenientWarningKinds{
     "line-end",          "name-missing",        "century",
     "band-missing",      "band",                "duplicate-key",
     "blanks",            "count-text",          "count",
@@ -55,7 +56,8 @@ inline constexpr std::array<std::string_view, 30> kLenientWarningKinds{
     "cut-station-call",  "cut-station-locator", "cut-date",
     "cut-time",          "cut-call",            "cut-sent-report",
     "cut-sent-serial",   "cut-received-report", "cut-received-serial",
-    "cut-exchange",      "cut-locator",         "cut-points"};
+    "cut-exchange",      "cut-locator",         "cut-points",
+    "cut-line"};
 
 // Reports lenient warnings of one file. A kind counts once per line: the
 // first warning of a kind on a line stands for that line. The text of a

@@ -8,6 +8,7 @@
 
 #include "AdifToEdiError.h"
 #include "AsciiText.h"
+#include "QuotedText.h"
 
 namespace kestrane {
 
@@ -169,7 +170,7 @@ TAdifReader::TTag TAdifReader::ReadTag(std::string& name, std::uint64_t& length)
   if (!IsDigits(lengthText)) {
     if (inHeaderText_) return TTag::kText;
     Stop(input_.Line(), "adif-length",
-         "the length '" + std::string(written) + "' of field " + name + " is not a number");
+         "the length " + Quoted(written) + " of field " + VisibleText(name) + " is not a number");
   }
   // A length beyond any file stays one: the value runs past the end.
   constexpr std::uint64_t kBeyondAnyFile = std::uint64_t{1} << 62;

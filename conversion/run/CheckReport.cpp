@@ -54,9 +54,10 @@ std::vector<std::string> CheckReportLines(const std::vector<TCheckedFile>& files
   std::vector<std::string> lines{CheckSummary(tally)};
   for (const TCheckedFile& file : files) {
     if (file.Check.Converts)
-      lines.push_back(file.Path + ": converts, " + Counted(file.Check.QsoCount, "QSO", "QSOs"));
+      lines.push_back(MessageOrigin(file.Path, 0) + "converts, " +
+                      Counted(file.Check.QsoCount, "QSO", "QSOs"));
     else
-      lines.push_back(file.Path + ": does not convert; " +
+      lines.push_back(MessageOrigin(file.Path, 0) + "does not convert; " +
                       (file.ConvertsLeniently ? "lenient reading converts it"
                                               : "lenient reading does not convert it either"));
     for (const TCheckedProblem& problem : file.Problems) {

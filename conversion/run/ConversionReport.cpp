@@ -2,6 +2,7 @@
 #include "ConversionReport.h"
 
 #include "MessageLines.h"
+#include "QuotedText.h"
 
 namespace kestrane {
 
@@ -37,8 +38,9 @@ std::vector<std::string> TConversionReport::Lines(const std::string& output,
   lines.push_back((stop ? "The run stopped after " : "") +
                   Counted(static_cast<int>(logs_.size()), "log", "logs") + " and " +
                   Counted(qsos, "QSO", "QSOs") + " went into " +
-                  output);
-  for (const TLog& log : logs_) lines.push_back(log.Path + ": " + Counted(log.Qsos, "QSO", "QSOs"));
+                  VisibleText(output));
+  for (const TLog& log : logs_)
+    lines.push_back(MessageOrigin(log.Path, 0) + Counted(log.Qsos, "QSO", "QSOs"));
   lines.push_back(warnings.empty()
                       ? std::string("Every log was read as it stands: no warnings.")
                       : Counted(static_cast<int>(warnings.size()), "warning", "warnings") +

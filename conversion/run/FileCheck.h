@@ -23,14 +23,15 @@ struct TFileCheck {
 // conversion:
 // - a line that breaks the layout ("layout"), at that line;
 // - a failing step on the file ("io"), at line 0;
+// - memory that ran out while it was read ("memory"), at that line;
 // - numbers that do not convert ("number"): at the count line when the
 //   count is bad, else at every QSO line with such a number (the first of
 //   its fields 4, 6 and 8), reading on to the last QSO line; should the file
 //   end before it, that is reported too.
 // Warnings of the reading go to sink as they are found. Converts is true
 // exactly when the conversion of this file alone reads it through. log is
-// the record the reading fills: one serves every file. Any other failure
-// (out of memory) is thrown.
+// the record the reading fills: one serves every file. Any other failure is
+// thrown.
 TFileCheck CheckFile(const std::string& path, TContestLog& log,
                      const TConversionOptions& options, TDiagnosticSink& sink);
 

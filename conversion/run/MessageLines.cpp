@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "MessageLines.h"
 
+#include <new>
+
 #include "Errors.h"
+#include "QuotedText.h"
 
 namespace kestrane {
 
@@ -11,12 +14,16 @@ std::string Counted(int count, const char* one, const char* many) {
 
 std::string MessageOrigin(const std::string& path, int line) {
   if (path.empty()) return {};
-  return line > 0 ? path + ':' + std::to_string(line) + ": " : path + ": ";
+  const std::string visible = VisibleText(path);
+  return line > 0 ? visible + ':' + std::to_string(line) + ": " : visible + ": ";
 }
 
+std::string MessageText(const TDiagnostic& diagnostic) { return VisibleText(diagnostic.Text); }
+
 std::string WarningText(const TDiagnostic& warning, int more) {
-  if (more == 0) return warning.Text;
-  return warning.Text + " (and " + Counted(more, "more line", "more lines") + " like it)";
+  if (more == 0) return MessageText(warning);
+  return MessageText(warning) + " (and " + Counted(more, "more line", "more lines") +
+         " like it)";
 }
 
 std::string WarningLine(const TDiagnostic& warning, int more) {
@@ -24,15 +31,23 @@ std::string WarningLine(const TDiagnostic& warning, int more) {
 }
 
 std::string CheckErrorLine(const TDiagnostic& error) {
-  return MessageOrigin(error.Path, error.Line) + "error: " + Sentence(error.Text);
+  return MessageOrigin(error.Path, error.Line) + "error: " + Sentence(MessageText(error));
 }
 
 std::string StopLine(const TDiagnostic& stop) {
-  return MessageOrigin(stop.Path, stop.Line) + Sentence(stop.Text);
+  return MessageOrigin(stop.Path, stop.Line) + Sentence(MessageText(stop));
+}
+
+TDiagnostic UnforeseenStop(const std::exception& error) {
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) return OutOfMemory().Diagnostic();
+  TDiagnostic diagnostic;
+  diagnostic.Severity = TSeverity::kError;
+  diagnostic.Text = error.what();
+  return diagnostic;
 }
 
 std::string InvalidFileReport(const TDiagnostic& layout) {
-  return "Error: file " + layout.Path + " is not an vaild edi file (line" +
+  return "Error: file " + VisibleText(layout.Path) + " is not an vaild edi file (line" +
          std::to_string(layout.Line) + " must be '" + layout.Expected + "')";
 }
 

@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,7 @@ inline constexpr std::string_view kLayoutKind = "layout";  // a line breaks the 
 inline constexpr std::string_view kNumberKind = "number";  // a number does not convert
 inline constexpr std::string_view kIoKind = "io";          // a step on a file failed
 inline constexpr std::string_view kOutputKind = "output";  // the output is one of the inputs
+inline constexpr std::string_view kMemoryKind = "memory";  // memory ran out
 
 class TStopError : public std::exception {
  public:
@@ -51,5 +53,24 @@ class TStopError : public std::exception {
   // fail.
   std::shared_ptr<const TDiagnostic> diagnostic_;
 };
+
+// The stop of a run that ran out of memory, at line of the file at path
+// where they are known: "Out of memory". A reading that runs out names its
+// file and line as every other stop does.
+inline TStopError OutOfMemory(std::string path = {}, int line = 0) {
+  return TStopError(kMemoryKind, "Out of memory", std::move(path), line);
+}
+
+// Calls read, which reads the file at path: memory that runs out in it
+// stops the run with OutOfMemory at that file and at line(), the line the
+// reading was at. Every other error passes as it is.
+template <typename TRead, typename TLine>
+void ReadWithinMemory(const std::string& path, TRead&& read, TLine&& line) {
+  try {
+    read();
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory(path, line());
+  }
+}
 
 }  // namespace kestrane

@@ -17,9 +17,9 @@ TTextReader::TTextReader(const std::string& path, std::span<char> buffer)
       buffer_(buffer, kOwnBufferSize, TLineView::kPadding) {
   // The line search looks at the buffer before anything was read into it.
   std::memset(buffer_.data(), 0, TLineView::kPadding);
-  // Room for a QSO line that lies across the end of the buffer, so that
-  // reading QSOs allocates nothing.
-  longLine_.reserve(256);
+  // Room for the most of a line that lies across the end of the buffer, so
+  // that reading allocates nothing after this.
+  longLine_.reserve(kKeptLine + TLineView::kPadding);
 }
 
 bool TTextReader::HasByte() {
@@ -42,11 +42,15 @@ void TTextReader::Refill() {
   std::memset(buffer_.data() + filled_, 0, TLineView::kPadding);
 }
 
-bool TTextReader::ReadOtherLine(TLineView& line) {
+TTextReader::TLineRead TTextReader::ReadOtherLine(TLineView& line) {
+  if (cut_) PassRest();
   if (skipLf_) {
     skipLf_ = false;
     if (HasByte() && buffer_[position_] == '\n') ++position_;
   }
+  otherLine_ = false;
+  // A line that begins where the buffer ends is looked for in the next one.
+  if (!HasByte()) return ReadLongLine(line);
   const char* const begin = buffer_.data() + position_;
   const char* const stop = buffer_.data() + filled_;
   if (!FindShortLine(begin, stop, line)) {
@@ -55,28 +59,60 @@ bool TTextReader::ReadOtherLine(TLineView& line) {
     line = TLineView(begin, cr);
   }
   PassLine(line);
-  return true;
+  return TLineRead::kWhole;
 }
 
-bool TTextReader::ReadLongLine(TLineView& line) {
+TTextReader::TLineRead TTextReader::ReadLongLine(TLineView& line) {
   longLine_.clear();
   bool endedAtCr = false;
-  while (!endedAtCr && HasByte()) {
+  while (!endedAtCr && !cut_ && HasByte()) {
     const char* begin = buffer_.data() + position_;
     const char* end = buffer_.data() + filled_;
     const char* stop = static_cast<const char*>(std::memchr(begin, '\r', end - begin));
     if (stop == nullptr) stop = end;
+    const std::size_t room = kKeptLine - longLine_.size();
+    if (static_cast<std::size_t>(stop - begin) > room) {
+      stop = begin + room;
+      cut_ = true;
+      otherLine_ = true;
+    }
     longLine_.append(begin, stop);
     position_ = static_cast<std::size_t>(stop - buffer_.data());
-    if (stop == end) continue;
+    if (cut_ || stop == end) continue;
     ++position_;
-    skipLf_ = true;
+    PassLf();
     endedAtCr = true;
   }
   const std::size_t length = longLine_.size();
   longLine_.resize(length + TLineView::kPadding);
   line = TLineView(longLine_.data(), longLine_.data() + length);
-  return endedAtCr || length > 0;
+  if (cut_) return TLineRead::kCut;
+  return endedAtCr || length > 0 ? TLineRead::kWhole : TLineRead::kEnded;
+}
+
+bool TTextReader::ReadRest(TLineView& piece) {
+  piece = TLineView(buffer_.data() + position_, buffer_.data() + position_);
+  if (!cut_) return false;
+  if (!HasByte()) {
+    cut_ = false;
+    return false;
+  }
+  const char* const begin = buffer_.data() + position_;
+  const char* const end = buffer_.data() + filled_;
+  const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', end - begin));
+  piece = TLineView(begin, cr == nullptr ? end : cr);
+  position_ = static_cast<std::size_t>(piece.end() - buffer_.data());
+  if (cr != nullptr) {
+    ++position_;
+    cut_ = false;
+    PassLf();
+  }
+  return true;
+}
+
+void TTextReader::PassRest() {
+  for (TLineView piece; ReadRest(piece);) {
+  }
 }
 
 bool TTextReader::ReadLine(std::string& line) {
@@ -87,7 +123,9 @@ bool TTextReader::ReadLine(std::string& line) {
 }
 
 bool TTextReader::SkipBlanks() {
+  if (cut_) PassRest();
   skipLf_ = false;
+  otherLine_ = false;
   while (HasByte()) {
     if (static_cast<unsigned char>(buffer_[position_]) > ' ') return true;
     ++position_;

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <regex>
 
+#include "QuotedText.h"
 #include "RunBuffers.h"
 #include "RunProgram.h"
 #include "TestFiles.h"
@@ -219,6 +222,8 @@ TEST_F(KestraneConvertTest, UsageErrorsTouchNoFile) {
       {{"-o", output_}, "no input file given"},
       {{"--bogus", "-o", output_, input}, "unknown option '--bogus'"},
       {{"-o", output_, input, "--bogus=1"}, "unknown option '--bogus'"},
+      // An argument quoted in the problem keeps it one line.
+      {{"-o", output_, input, "--bo\x1b[2Jgus"}, "unknown option '--bo\\x1b[2Jgus'"},
       {{"-x", "-o", output_, input}, "unknown option '-x'"},
       {{input, "-o"}, "option '-o' needs a value"},
       {{input, "--output"}, "option '--output' needs a value"},
@@ -262,8 +267,8 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
   const std::string count = Write("count.edi", countLines);
   const std::string mode = Write("mode.edi", test::EdiLines({test::QsoLine(1), test::QsoLine(2),
                                                              "240506;1200;X;SSB"}));
-  // A NUL byte in a number does not end its message. (Not "nul.edi": on
-  // Windows that names the NUL device.)
+  // A NUL byte in a number does not end its message, and shows as \x00.
+  // (Not "nul.edi": on Windows that names the NUL device.)
   const std::string nulSerial = "1" + std::string(1, '\0') + "x";
   const std::string nul = Write("zero-byte.edi", test::EdiLines({"240506;1200;CALL1;1;59;" +
                                                                  nulSerial + ";57;1;;JO31AA;1"}));
@@ -279,8 +284,7 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
       {{"-o", output_, good, spelt}, spelt + ":41: '010/' is not a valid integer value.\n", true},
       {{"-o", output_, good, count}, count + ":39: '2]' is not a valid integer value.\n", true},
       {{"-o", output_, good, mode}, mode + ":42: 'SSB' is not a valid integer value.\n", true},
-      {{"-o", output_, good, nul}, nul + ":40: '" + nulSerial + "' is not a valid integer value.\n",
-       true},
+      {{"-o", output_, good, nul}, nul + ":40: '1\\x00x' is not a valid integer value.\n", true},
       {{"-o", output_, good, dir_.Path("missing.edi")},
        dir_.Path("missing.edi") + ": File not found.\n", true},
       {{"-o", output_, good, dir_.Path("no/log.edi")},
@@ -306,6 +310,213 @@ TEST_F(KestraneConvertTest, ErrorsNameTheirFileAndTheLineOfABadNumber) {
     }
   }
 }
+
+// A log full of terminal escapes, NUL bytes and tabs in the values that
+// messages quote: in every mode, standard error holds no control byte but
+// the LF after each message, each message is one line that names its file,
+// and a value longer than 80 characters is cut with its length.
+TEST_F(KestraneConvertTest, MessagesShowControlBytesAsEscapesEachOnOneLine) {
+  const std::string nul(1, '\0');
+  test::TEdiLog log;
+  log.Header[1] = "TName=\x1b[1A" + std::string(96, 'x') + " ";
+  log.Header[2] = "TDate=\x1b]0;title\x07";
+  log.Qsos = {"240506;1200;DL1ABC\x1b[2K\x1b[1A\x1b[2K;1;59;1;57;1;;\x1b[31mJO;1",
+              "240506;1201;DL2ABC;1;59;7\x1b[0m;57;2;;JO31AA;1",
+              "240506;1202;DL3ABC;\x1b" + nul + "\t;59;3;57;3;;JO31AA;1"};
+  const std::string escapes = dir_.Write("escapes.edi", log.Text());
+  // A file name of its own may hold control bytes where the system allows.
+#ifdef _WIN32
+  const std::string badName = dir_.Path("first-line.edi");
+  const std::string badNameShown = badName;
+#else
+  const std::string badName = dir_.Path("log\x1b[2K\n.edi");
+  const std::string badNameShown = dir_.Path("log\\x1b[2K\\x0a.edi");
+#endif
+  dir_.Write(badName.substr(dir_.Path("").size()), "[REG1TEST;1]\x1b[31m\r\n");
+
+  const std::string folder = dir_.Path("");
+  const std::string tName = "'\\x1b[1A" + std::string(76, 'x') + "... (101 characters)'";
+  const std::string serial = "'7\\x1b[0m'";
+  const std::string mode = "'\\x1b\\x00\\x09'";
+  struct TCase {
+    std::vector<std::string> Options;
+    int Status;
+    std::vector<std::string> Lines;  // lines that standard error holds, among others
+  };
+  const std::string blanks = escapes + ":2: warning: blanks around contest name " + tName +
+                             " dropped (and 1 more line like it)";
+  const TCase cases[] = {
+      {{"-o", output_}, 1, {escapes + ":41: " + serial + " is not a valid integer value."}},
+      {{"-o", output_, "--adif3"}, 1,
+       {escapes + ":41: " + serial + " is not a valid integer value."}},
+      {{"-o", output_, "--lenient"}, 0,
+       {blanks,
+        escapes + ":2: warning: contest name '\\x1b[1A" + std::string(76, 'x') +
+            "... (100 characters)' cut to 75 characters",
+        escapes + ":3: warning: TDate= value '\\x1b]0;title\\x07' begins with no year; each "
+                  "QSO's century taken from its year (00-79: 20, 80-99: 19)",
+        escapes + ":40: warning: call 'DL1ABC\\x1b[2K\\x1b[1A\\x1b[2K' cut to 14 characters",
+        escapes + ":41: warning: sent serial number " + serial + " read as 7",
+        escapes + ":42: warning: mode code " + mode + " not understood; mode left empty"}},
+      {{"-o", output_, "--lenient", "--adif3"}, 0,
+       {escapes + ":40: warning: locator '\\x1b[31mJ' is not a Maidenhead locator of 4, 6 or 8 "
+                  "characters; GRIDSQUARE and DISTANCE left out"}},
+      {{"--check"}, 1,
+       {escapes + ":41: error: " + serial + " is not a valid integer value.",
+        escapes + ":42: error: " + mode + " is not a valid integer value."}},
+      {{"--check", "--lenient"}, 0, {blanks}},
+  };
+  for (const TCase& test : cases) {
+    for (const std::string& input : {escapes, badName}) {
+      std::vector<std::string> arguments = test.Options;
+      arguments.push_back(input);
+      const TCommandResult result = Convert(arguments);
+      const std::string trace = test.Options.back() + " " + VisibleText(input);
+      for (const char c : result.Err)
+        EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 32 && c != 127))
+            << trace << ": byte " << int(c) << " in\n" << result.Err;
+      std::istringstream lines(result.Err);
+      std::vector<std::string> seen;
+      for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(line.starts_with(folder) || line.starts_with("Error: file " + folder))
+            << trace << ": a message broken into lines:\n" << result.Err;
+        seen.push_back(line);
+      }
+      if (input == badName) {
+        // It stops at line 1, or for lenient reading at line 2, which lacks
+        // the count line.
+        EXPECT_EQ(result.Status, 1) << trace;
+        ASSERT_EQ(seen.size(), 1u) << trace;
+        EXPECT_TRUE(seen[0].starts_with("Error: file " + badNameShown + " is not an vaild") ||
+                    seen[0].starts_with(badNameShown + ":"))
+            << trace << ": " << seen[0];
+        continue;
+      }
+      EXPECT_EQ(result.Status, test.Status) << trace << "\n" << result.Err;
+      for (const std::string& expected : test.Lines)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), expected), seen.end())
+            << trace << ": no line\n" << expected << "\nin\n" << result.Err;
+    }
+  }
+}
+
+// A line of 100 MB without a line end, in every mode: 100 MB of NUL bytes,
+// as /dev/zero gives them, and a log whose closing line runs on for 100 MB.
+// Each run converts or stops with its message, and holds in memory a small
+// part of what the line takes.
+TEST_F(KestraneConvertTest, ALineOf100MegabytesIsReadInMemoryThatDoesNotGrow) {
+  constexpr std::size_t kLine = std::size_t{100} << 20;
+  const auto write = [&](const std::string& name, const std::string& head, char fill) {
+    const std::string path = dir_.Path(name);
+    std::ofstream file(test::PathOf(path), std::ios::binary);
+    file << head;
+    const std::string piece(std::size_t{1} << 20, fill);
+    for (std::size_t size = 0; size < kLine; size += piece.size()) file << piece;
+    return path;
+  };
+  const std::string zeros = write("zeros.edi", "", '\0');
+  test::TEdiLog log;
+  log.Closing.clear();
+  const std::string closing = write("closing.edi", log.Text() + "[END; ", 'x');
+  const std::string comment = "To EDI:  " + std::string(141, 'x') + "\r\n";
+
+  const std::string invalid = "Error: file " + zeros + " is not an vaild edi file (line";
+  const std::string cut = " characters cut to 65536 characters; the rest not read\n";
+  const std::string zerosCut = zeros + ":1: warning: line of 104857600" + cut;
+  const std::string closingCut = closing + ":43: warning: line of 104857606" + cut;
+  const std::string notConverted = "1 file checked: 0 convert, 1 does not; 0 QSOs.\n";
+  const std::string converted = "1 file checked: 1 converts, 0 do not; 3 QSOs.\n";
+  const std::string notValid = ": error: not a valid EDI file: this line must be '[REG1TEST;1]'\n";
+  struct TCase {
+    std::vector<std::string> Options;
+    std::string Input;
+    int Status;
+    std::string Err, Out;
+  };
+  const TCase cases[] = {
+      {{"-o", output_}, zeros, 1, invalid + "1 must be '[REG1TEST;1]')\n", ""},
+      {{"-o", output_}, closing, 0, "", ""},
+      {{"-o", output_, "--adif3"}, zeros, 1, invalid + "1 must be '[REG1TEST;1]')\n", ""},
+      {{"-o", output_, "--adif3"}, closing, 0, "", ""},
+      // Lenient reading passes over a line of blanks to the end of the file.
+      {{"-o", output_, "--lenient"}, zeros, 1,
+       zerosCut + invalid + "2 must be '[REG1TEST;1]')\n", ""},
+      {{"-o", output_, "--lenient"}, closing, 0, closingCut, ""},
+      {{"-o", output_, "--lenient", "--adif3"}, closing, 0, closingCut, ""},
+      {{"--check"}, zeros, 1, zeros + ":1" + notValid, notConverted},
+      {{"--check"}, closing, 0, "", converted},
+      {{"--check", "--lenient"}, zeros, 1, zerosCut + zeros + ":2" + notValid, notConverted},
+      {{"--check", "--lenient"}, closing, 0, closingCut, converted},
+  };
+  for (const TCase& test : cases) {
+    std::filesystem::remove(output_);
+    std::vector<std::string> arguments = test.Options;
+    arguments.push_back(test.Input);
+    const TCommandResult result = Convert(arguments);
+    const std::string trace = test.Options.back() + " " + test.Input;
+    EXPECT_EQ(result.Status, test.Status) << trace;
+    EXPECT_EQ(result.Err, test.Err) << trace;
+    EXPECT_EQ(result.Out, test.Out) << trace;
+    // Where the system tells the child's peak memory.
+    if (result.PeakMemory > 0) {
+      EXPECT_LT(result.PeakMemory, std::size_t{64} << 20) << trace;
+    }
+    const auto& options = test.Options;
+    if (options.front() == "-o" && test.Input == closing &&
+        std::find(options.begin(), options.end(), "--adif3") == options.end()) {
+      EXPECT_TRUE(test::ReadBytes(output_).starts_with(comment)) << trace;
+    }
+  }
+}
+
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
+// Memory that runs out ends a run with our message, wherever it runs out:
+// under every limit of the address space from ample to none, each run
+// converts, or stops with "Out of memory." (at the file and line where a log
+// was being read), or never starts; nothing else reaches the user. (The
+// sanitizers' runtime needs more address space than any such limit.)
+TEST_F(KestraneConvertTest, MemoryThatRunsOutEndsTheRunWithOurMessage) {
+  const std::string log = Data("iaru-144.edi");
+  const std::regex stop("(" + std::regex_replace(log, std::regex(R"([.^$|()\[\]{}*+?\\])"),
+                                                 R"(\$&)") +
+                        R"((:\d+)?: (error: )?)?Out of memory\.)");
+  int outOfMemory = 0;
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"-o", output_}, {"--lenient", "--adif3", "-o", output_},
+        {"--check", "--lenient"}}) {
+    std::vector<std::string> arguments = options;
+    arguments.push_back(log);
+    const TCommandResult ample = Convert(arguments);
+    ASSERT_EQ(ample.Status, 0) << ample.Err;
+    for (int limit = 8192; limit >= 512; limit -= 256) {
+      const TCommandResult result =
+          ConvertInShell("ulimit -v " + std::to_string(limit) + ";", arguments);
+      const std::string trace = options.front() + " under " + std::to_string(limit) + " KiB";
+      EXPECT_EQ(result.Err.find("bad_alloc"), std::string::npos) << trace << ": " << result.Err;
+      // The system could not start the program: its loader said so, or it
+      // died before it ran, saying nothing (an exception let through would
+      // have said what it was, as it aborted).
+      if (result.Status == 127 || (result.Status == -1 && result.Err.empty())) continue;
+      if (result.Status == 0) {
+        EXPECT_EQ(result.Err, ample.Err) << trace;
+        EXPECT_EQ(result.Out, ample.Out) << trace;
+        continue;
+      }
+      EXPECT_EQ(result.Status, 1) << trace << ": " << result.Err;
+      // The warnings given so far, then the stop.
+      std::istringstream lines(result.Err);
+      std::vector<std::string> seen;
+      for (std::string line; std::getline(lines, line);) seen.push_back(line);
+      ASSERT_FALSE(seen.empty()) << trace;
+      EXPECT_TRUE(std::regex_match(seen.back(), stop)) << trace << ": " << result.Err;
+      for (std::size_t k = 0; k + 1 < seen.size(); ++k)
+        EXPECT_NE(ample.Err.find(seen[k] + "\n"), std::string::npos) << trace << ": " << seen[k];
+      ++outOfMemory;
+    }
+  }
+  EXPECT_GT(outOfMemory, 0) << "no limit made memory run out";
+}
+#endif
 
 // kestrane-convert writes the output in pieces of its output buffer's size
 // as the buffer fills. The output may grow to just below the end of the last

@@ -3,7 +3,8 @@
 
 // A program run as a child process, as a shell or Explorer starts it: its
 // standard output and standard error read from real pipes, its exit status
-// taken when it ends. Arguments are passed as they are, without a shell.
+// and peak memory taken when it ends. Arguments are passed as they are,
+// without a shell.
 
 #include <string>
 #include <thread>
@@ -11,11 +12,13 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#include <psapi.h>
 
 #include "QuotedArgument.h"
 #else
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +30,9 @@ namespace kestrane::test {
 struct TProgramResult {
   int Status;  // -1 when the program could not start or did not exit
   std::string Out, Err;
+  // The most memory the program held at once, in bytes: its largest resident
+  // set, or its peak working set on Windows; 0 where the system does not say.
+  std::size_t PeakMemory = 0;
 };
 
 #ifdef _WIN32
@@ -102,6 +108,10 @@ inline TProgramResult RunCommandLine(std::wstring commandLine, const std::string
   WaitForSingleObject(process.Get(), INFINITE);
   DWORD status = 0;
   if (GetExitCodeProcess(process.Get(), &status)) result.Status = static_cast<int>(status);
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (GetProcessMemoryInfo(process.Get(), &counters, sizeof counters))
+    result.PeakMemory = counters.PeakWorkingSetSize;
   return result;
 }
 
@@ -169,7 +179,11 @@ inline TProgramResult RunProgram(const std::string& program,
   result.Out = ReadAll(outRead.Get());
   errors.join();
   int status = 0;
-  if (::waitpid(child, &status, 0) == child && WIFEXITED(status)) result.Status = WEXITSTATUS(status);
+  rusage usage{};
+  if (::wait4(child, &status, 0, &usage) == child) {
+    if (WIFEXITED(status)) result.Status = WEXITSTATUS(status);
+    result.PeakMemory = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+  }
   return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <functional>
+#include <new>
 
 #include "Errors.h"
 #include "Form.h"
@@ -37,6 +38,15 @@ void TErrorBoxesTest::ErrorsLeavingACommand_data() {
   QTest::newRow("message ending in a byte before the full stop")
       << std::function<void()>([] { throw TRunError("I/O error (-)"); })
       << QStringList{"I/O error (-)"};
+  // The message whole, past a NUL, its control bytes visible.
+  QTest::newRow("message quoting control bytes")
+      << std::function<void()>([] {
+           using namespace std::string_literals;
+           throw TConvertError("'1\0\x1b[2J\n' is not a valid integer value"s);
+         })
+      << QStringList{"'1\\x00\\x1b[2J\\x0a' is not a valid integer value."};
+  QTest::newRow("memory ran out") << std::function<void()>([] { throw std::bad_alloc(); })
+                                  << QStringList{"Out of memory."};
   QTest::newRow("silent stop") << std::function<void()>([] { throw TSilentStop(TDiagnostic{}); })
                                << QStringList{};
 }

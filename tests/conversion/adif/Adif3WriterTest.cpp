@@ -127,7 +127,8 @@ TEST_F(Adif3WriterTest, EachFieldFromItsSourceOrLeftOut) {
       // All its bytes zero, as a "TDate=" and a date field of NUL bytes give.
       {"zero bytes", [](auto&, auto& q) { q.QsoDate.Assign(std::string(8, '\0')); }, "",
        "<QSO_DATE:",
-       "log.edi:41: QSO date '" + std::string(8, '\0') + "' is not a real date; QSO_DATE left out\n"},
+       "log.edi:41: QSO date '\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00' is not a real date; "
+       "QSO_DATE left out\n"},
       {"no such time", [](auto&, auto& q) { q.QsoTime.Assign("2475"); }, "", "<TIME_ON:",
        "log.edi:41: QSO time '2475' is not a real time HHMM; TIME_ON left out\n"},
       {"empty time", [](auto&, auto& q) { q.QsoTime.Assign(""); }, "", "<TIME_ON:"},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Errors.h"
+#include "QuotedText.h"
 #include "SameFields.h"
 
 namespace kestrane {
@@ -36,41 +37,86 @@ class TPaddedLine {
 
 constexpr char kPaddings[] = {'\0', ';', '0', '7'};
 
+struct TInteger {
+  std::string text;
+  std::int32_t value;
+};
+
+const TInteger kIntegers[] = {
+    {"0", 0},          {"7", 7},
+    {"007", 7},        {"-0", 0},
+    {"+5", 5},         {"-12", -12},
+    {" 12", 12},       {"   3", 3},
+    {"2147483647", 2147483647},
+    {"-2147483648", -2147483647 - 1},
+    {"0000000000012", 12},
+    {"$1F", 31},       {"x1f", 31},
+    {"X1F", 31},       {"0x1A", 26},
+    {"0X1a", 26},      {"$7FFFFFFF", 2147483647},
+    {"$FFFFFFFF", -1}, {"$80000000", -2147483647 - 1},
+    {"$000000000001", 1},
+    {" $3", 3},        {"00", 0},
+    {"0x0", 0},        {"-00012", -12},
+};
+
+const std::string kNotIntegers[] = {
+    "",     " ",     "   ",     "+",          "-",           "$",
+    "x",    "0x",    "12 ",     "3 ",         "1 2",         "A",
+    "SSB",  "\t3",   "-$1",     "+0x1",       "2147483648",  "-2147483649",
+    "99999999999", "$100000000", "0x1G",  "1.5",  "12]",  "--1",
+    "00x1", "0+",    "$-1",     "0 ",
+};
+
 TEST(ParseIntegerTest, AcceptsDecimalAndHexadecimalForms) {
-  const struct {
-    std::string text;
-    std::int32_t value;
-  } cases[] = {
-      {"0", 0},          {"7", 7},
-      {"007", 7},        {"-0", 0},
-      {"+5", 5},         {"-12", -12},
-      {" 12", 12},       {"   3", 3},
-      {"2147483647", 2147483647},
-      {"-2147483648", -2147483647 - 1},
-      {"0000000000012", 12},
-      {"$1F", 31},       {"x1f", 31},
-      {"X1F", 31},       {"0x1A", 26},
-      {"0X1a", 26},      {"$7FFFFFFF", 2147483647},
-      {"$FFFFFFFF", -1}, {"$80000000", -2147483647 - 1},
-      {"$000000000001", 1},
-      {" $3", 3},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << c.text;
+  for (const auto& c : kIntegers) EXPECT_EQ(ParseInteger(c.text), c.value) << c.text;
 }
 
 TEST(ParseIntegerTest, RejectsEverythingElseNamingTheWholeText) {
-  const std::string rejected[] = {
-      "",     " ",     "   ",     "+",          "-",           "$",
-      "x",    "0x",    "12 ",     "3 ",         "1 2",         "A",
-      "SSB",  "\t3",   "-$1",     "+0x1",       "2147483648",  "-2147483649",
-      "99999999999", "$100000000", "0x1G",  "1.5",  "12]",  "--1",
-  };
-  for (const std::string& text : rejected) {
+  for (const std::string& text : kNotIntegers) {
     try {
       ParseInteger(text);
       ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const TConvertError& error) {
-      EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
+      EXPECT_EQ(error.Diagnostic().Text, "'" + VisibleText(text) + "' is not a valid integer value");
+    }
+  }
+  // A long text is named by its first 80 characters and its length.
+  try {
+    ParseInteger(std::string(100, '0') + " ");
+    ADD_FAILURE() << "accepted zeros and a blank";
+  } catch (const TConvertError& error) {
+    EXPECT_EQ(error.Diagnostic().Text, "'" + std::string(80, '0') +
+                                           "... (101 characters)' is not a valid integer value");
+  }
+}
+
+// The scan of a text in pieces, however it is cut, ends as ParseInteger of
+// the whole text, for texts of any length.
+TEST(IntegerScanTest, PiecesOfAnySizeGiveWhatTheWholeTextGives) {
+  const auto scanned = [](const std::string& text, std::size_t cut, std::int32_t& value) {
+    TIntegerScan scan;
+    for (std::size_t at = 0; at < text.size(); at += cut) scan.Add(text.substr(at, cut));
+    return scan.Value(value);
+  };
+  std::vector<TInteger> integers(std::begin(kIntegers), std::end(kIntegers));
+  const std::string million(1'000'000, '0');
+  integers.push_back({million + "7", 7});
+  integers.push_back({std::string(1'000'000, ' ') + "-" + million + "2147483648", -2147483647 - 1});
+  integers.push_back({"0x" + million + "FFFFFFFF", -1});
+  std::vector<std::string> rejected(std::begin(kNotIntegers), std::end(kNotIntegers));
+  rejected.push_back(million + "7 ");
+  rejected.push_back("$" + million + "100000000");
+  rejected.push_back(million + "2147483648");
+  for (const std::size_t cut : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4096},
+                                std::size_t{1} << 30}) {
+    for (const TInteger& integer : integers) {
+      std::int32_t value = 0;
+      EXPECT_TRUE(scanned(integer.text, cut, value)) << integer.text.size() << " by " << cut;
+      EXPECT_EQ(value, integer.value) << integer.text.size() << " by " << cut;
+    }
+    for (const std::string& text : rejected) {
+      std::int32_t value = 0;
+      EXPECT_FALSE(scanned(text, cut, value)) << VisibleText(text.substr(0, 20)) << " by " << cut;
     }
   }
 }

@@ -4,6 +4,8 @@
 #include "Errors.h"
 #include "MessageLines.h"
 #include "ReaderFixture.h"
+#include "ReadEdiFile.h"
+#include "RecordingSink.h"
 
 namespace kestrane {
 namespace {
@@ -219,6 +221,139 @@ TEST_F(QsoSectionTest, ReportsInputThatEndsEarlyAndCountsTooLarge) {
             ReportFor(39, "[QSORecords;N] with N at most 9999"));
   EXPECT_EQ(ReadSection({"remark", "[QSORecords;$7FFFFFFF]"}),
             ReportFor(40, "[QSORecords;N] with N at most 9999"));
+}
+
+// A QSO line longer than the reader keeps reads as the whole line reads:
+// each field from where it stands, every number converted whole. Each line
+// is read from the reader's own buffer, where a line of a few thousand
+// characters lies whole, and from one so small that every line runs past
+// its end, as the pieces a long line comes in.
+TEST_F(QsoSectionTest, LongQsoLinesReadAsTheWholeLineReads) {
+  const std::string million(1'000'000, '0');
+  const std::string blanks(1'000'000, ' ');
+  const std::string longCall(5000, 'C');
+  const std::string exchange(3000, 'e');
+  const std::string error = "' is not a valid integer value";
+  const struct {
+    const char* name;
+    std::string line;
+    // Date, time, call, mode, serials, exchange, locator and points as the
+    // record holds them; or the conversion error.
+    std::vector<std::string> fields;
+    std::string message;
+  } cases[] = {
+      {"long call", "240506;1200;" + longCall + ";2;599;001;579;002;EX;JO31AA;10",
+       {"20240506", "1200", std::string(14, 'C'), "CW", "1", "2", "EX", "JO31AA", "10"}, ""},
+      {"long exchange before the locator", "240506;1200;X;1;59;1;57;2;" + exchange + ";JO31AA;7",
+       {"20240506", "1200", "X", "SSB", "1", "2", std::string(20, 'e'), "JO31AA", "7"}, ""},
+      {"a million leading zeros", "240506;1200;X;" + blanks + "3;59;" + million + "7;57;-" +
+                                      million + "12345;;JO31AA;1",
+       {"20240506", "1200", "X", "SSB/CW", "7", "-123", "", "JO31AA", "1"}, ""},
+      {"hexadecimal after zeros", "240506;1200;X;1;59;$" + million + "1F;57;0x" + million + "0;;;",
+       {"20240506", "1200", "X", "SSB", "31", "0", "", "", ""}, ""},
+      {"a long 12th field", "240506;1200;X;1;59;1;57;2;;JO31AA;99;" + million + "x",
+       {"20240506", "1200", "X", "SSB", "1", "2", "", "JO31AA", "99"}, ""},
+      {"long fields cut", std::string(400, '2') + ";" + std::string(400, '3') + ";X;1;59;1;57;2;" +
+                              ";" + std::string(400, 'J') + ";" + std::string(400, '9'),
+       {"20222222", "3333", "X", "SSB", "1", "2", "", "JJJJJJ", "999999"}, ""},
+      {"a line that ends in its call", "240506;1200;" + longCall,
+       {"20240506", "1200", std::string(14, 'C'), "NONE", "", "", "", "", ""}, ""},
+      {"a long number that does not convert", "240506;1200;X;1;59;" + million + "7 ;57;1",
+       {}, "'" + std::string(80, '0') + "... (1000002 characters)" + error},
+      {"a short bad mode before it", "240506;1200;X;SSB;59;" + million + "7 ;57;1", {},
+       "'SSB" + error},
+      {"a long bad mode before a short bad serial", "240506;1200;X;" + blanks + "x;59;1x;57;1", {},
+       "'" + std::string(80, ' ') + "... (1000001 characters)" + error},
+      {"a long good mode, a long bad serial, a short bad one",
+       "240506;1200;X;" + million + "1;59;" + std::string(200, '1') + ";57;x", {},
+       "'" + std::string(80, '1') + "... (200 characters)" + error},
+      {"a short bad serial received after a long good one",
+       "240506;1200;X;1;59;" + million + "5;57;5 ", {}, "'5 " + error},
+  };
+  for (const auto& c : cases) {
+    const std::string path =
+        dir_.Write("long.edi", test::JoinLines(test::EdiLines({test::QsoLine(1), c.line})));
+    for (const std::size_t size : {std::size_t{0}, TLineView::kPadding + 1000}) {
+      const std::string where = std::string(c.name) + (size == 0 ? ", whole" : ", in pieces");
+      std::vector<char> buffer(size);
+      test::TNothingExpected sink;
+      try {
+        ReadEdiFile(path, *log_, century_, sink, buffer);
+      } catch (const TConvertError& stop) {
+        EXPECT_EQ(stop.Diagnostic().Text, c.message) << where;
+        EXPECT_EQ(stop.Diagnostic().Line, 41) << where;
+        continue;
+      }
+      ASSERT_EQ(c.message, "") << where;
+      ASSERT_EQ(log_->QsoCount, 2) << where;
+      const TQsoEntry& qso = log_->Qsos[2];
+      EXPECT_EQ((std::vector<std::string>{
+                    std::string(qso.QsoDate.View()), std::string(qso.QsoTime.View()),
+                    std::string(qso.Call.View()), std::string(qso.Mode.View()),
+                    std::string(qso.SentNr.View()), std::string(qso.RcvdNr.View()),
+                    std::string(qso.RcvdExchange.View()), std::string(qso.Locator.View()),
+                    std::string(qso.Points.View())}),
+                c.fields)
+          << where;
+      EXPECT_EQ(qso.LineNumber, 41) << where;
+      EXPECT_EQ(log_->Comment.View(), "To EDI:  Test. Converted to ADIF by Kestrane v1.0 by Ulvmark.")
+          << where;
+    }
+  }
+}
+
+// Every other line is read for its first characters and for what ends it:
+// a long line reads so whole, and cut to what the reader keeps.
+TEST_F(QsoSectionTest, LongLinesOutsideTheQsosReadAsTheWholeLineReads) {
+  const std::string longText(3000, 'y');
+  const std::string countText = std::string(74, ' ') + "2";
+  const struct {
+    const char* name;
+    std::size_t index;  // of the line replaced in a log of two QSOs
+    std::string line;
+    std::string stop;   // the report's line and key, or the conversion error
+    std::string name_, band, comment;
+  } cases[] = {
+      {"first line", 0, "[REG1TEST;1]" + longText, "1|[REG1TEST;1]", "", "", ""},
+      {"contest name", 1, "TName=" + longText, "", std::string(75, 'y'), "2m", ""},
+      {"band", 9, "PBand=144 MHz" + longText, "", "Test Contest", "", ""},
+      {"key of a long line", 20, "MOPE1=" + longText, "21|MOpe1=", "", "", ""},
+      {"remarks line", 37, "[Remarks]" + longText, "38|[Remarks]", "", "", ""},
+      {"count text of 75 characters", 38, "[QSORecords;" + countText + longText, "", "Test Contest",
+       "2m", ""},
+      {"count text that does not convert", 38,
+       "[QSORecords;" + std::string(73, ' ') + "2x" + longText,
+       "'" + std::string(73, ' ') + "2x' is not a valid integer value", "", "", ""},
+      {"closing line", 41, "[END; " + longText, "", "Test Contest", "2m",
+       "To EDI:  " + std::string(141, 'y')},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = test::EdiLinesWithQsos(2);
+    lines[c.index] = c.line;
+    const std::string path = dir_.Write("long.edi", test::JoinLines(lines));
+    for (const std::size_t size : {std::size_t{0}, TLineView::kPadding + 1000}) {
+      const std::string where = std::string(c.name) + (size == 0 ? ", whole" : ", in pieces");
+      std::vector<char> buffer(size);
+      test::TRecordingSink sink;
+      std::string stop;
+      try {
+        ReadEdiFile(path, *log_, century_, sink, buffer);
+      } catch (const TSilentStop& layout) {
+        stop = std::to_string(layout.Diagnostic().Line) + "|" + layout.Diagnostic().Expected;
+      } catch (const TConvertError& error) {
+        stop = error.Diagnostic().Text;
+      }
+      EXPECT_EQ(stop, c.stop) << where;
+      if (!c.stop.empty()) continue;
+      EXPECT_EQ(log_->ContestName.View(), c.name_) << where;
+      EXPECT_EQ(log_->Band.View(), c.band) << where;
+      EXPECT_EQ(log_->QsoCount, 2) << where;
+      EXPECT_EQ(log_->Qsos[2].Call.View(), "CALL2") << where;
+      if (!c.comment.empty()) {
+        EXPECT_EQ(log_->Comment.View(), c.comment) << where;
+      }
+    }
+  }
 }
 
 TEST_F(QsoSectionTest, ReadsTheLargestLog) {

@@ -8,6 +8,13 @@
 
 #include <random>
 #include <string>
+#include <vector>
+
+#include "FileDiagnostics.h"
+#include "LenientLineReader.h"
+#include "LenientWarnings.h"
+#include "RecordingSink.h"
+#include "TestFiles.h"
 
 namespace kestrane {
 namespace {
@@ -63,6 +70,43 @@ TEST(LenientLineTest, LineEndsAreFoundPastTheBytesLookedAtFirst) {
     EXPECT_EQ(FindLineEnd(bytes.data(), bytes.data() + size), bytes.data() + size);
     bytes[size] = '\r';
     EXPECT_EQ(FindLineEnd(bytes.data(), bytes.data() + size + 1), bytes.data() + size);
+  }
+}
+
+// A line longer than the limit is cut to it, wherever it lies: in the
+// buffer, across its end or across many buffers, with a warning that counts
+// every byte of it; the next line is read from its own start.
+TEST(LenientLineReaderTest, LinesPastTheLimitAreCutWhereverTheyLie) {
+  constexpr std::size_t kLimit = TLenientLineReader::kLineLimit;
+  const std::vector<std::string> lines = {"first", std::string(kLimit, 'a'),
+                                          std::string(kLimit + 1, 'b'), "x;y",
+                                          std::string(3 * kLimit, 'c'), "", "last"};
+  std::string bytes;
+  const char* const ends[] = {"\r\n", "\n", "\r", "\r\n", "\n", "\r\n", ""};
+  for (std::size_t k = 0; k < lines.size(); ++k) bytes += lines[k] + ends[k];
+  test::TTempDir dir;
+  const std::string path = dir.Write("long.edi", bytes);
+  for (const std::size_t size : {std::size_t{0}, TLenientLine::kPadding + 100, 4 * kLimit}) {
+    std::vector<char> buffer(size);
+    test::TRecordingSink sink;
+    TFileDiagnostics diagnostics(sink, path);
+    TLenientWarnings warnings(diagnostics);
+    TLenientLineReader reader(path, warnings, buffer);
+    TLenientLine line;
+    for (const std::string& expected : lines) {
+      ASSERT_TRUE(reader.ReadLine(line)) << size;
+      EXPECT_EQ(line.Text, expected.substr(0, kLimit)) << size;
+    }
+    EXPECT_FALSE(reader.ReadLine(line));
+    EXPECT_EQ(reader.LineNumber(), 8);
+    EXPECT_EQ(sink.GroupedWarnings(),
+              std::vector<std::string>{"3: line of 65537 characters cut to 65536 characters; the "
+                                       "rest not read (and 1 more line like it)"})
+        << size;
+    ASSERT_EQ(sink.Warnings().size(), 2u);
+    EXPECT_EQ(sink.Warnings()[1].Line, 5);
+    EXPECT_EQ(sink.Warnings()[1].Text,
+              "line of 196608 characters cut to 65536 characters; the rest not read");
   }
 }
 

@@ -322,20 +322,39 @@ TEST_F(LenientReaderTest, QsosKeepTheirLineNumbersInTheFile) {
   }
 }
 
-TEST_F(LenientReaderTest, ControlZEndsTheInputAndLongLinesAreReadWhole) {
+TEST_F(LenientReaderTest, ControlZEndsTheInputAndLongLinesAreCutWithAWarning) {
   TEdiLog log;
   log.Closing = {"[END; Test]\x1A" + test::QsoLine(4)};
   ReadLeniently(log.Text("\n"));
   EXPECT_EQ(lenient_->QsoCount, 3);
   EXPECT_EQ(lenient_->Comment.View(), "To EDI:  Test. Converted to ADIF by Kestrane v1.0 by Ulvmark.");
 
-  // Lines longer than the reader's buffer, around QSO lines that are not.
+  // Lines longer than the reader's buffer, around QSO lines that are not:
+  // each is read up to its first 65536 characters. A comment takes fewer.
   log.Remarks = {std::string(200'000, 'r')};
   log.Closing = {"[END; " + std::string(100'000, 'c') + "]"};
-  ReadLeniently(log.Text("\n"));
+  EXPECT_EQ(ReadLeniently(log.Text("\n")),
+            Lines{"39: line of 200000 characters cut to 65536 characters; the rest not read "
+                  "(and 1 more line like it)"});
   EXPECT_EQ(lenient_->QsoCount, 3);
   EXPECT_EQ(lenient_->Qsos[3].Call.View(), "CALL3");
   EXPECT_EQ(lenient_->Comment.View(), "To EDI:  " + std::string(141, 'c'));
+
+  // A QSO line cut: the fields that lie in its first 65536 characters are
+  // read, the others are empty. One just as long as that is read whole.
+  const std::string exchange(70'000, 'e');
+  log.Remarks.clear();
+  log.Closing = {"[END; Test]"};
+  log.Qsos = {test::QsoLine(1), "240506;1201;X;1;59;2;57;2;" + exchange + ";JO31AA;5",
+              "240506;1202;Y;1;59;3;57;3;" + std::string(65536 - 26, 'e')};
+  EXPECT_EQ(ReadLeniently(log.Text()),
+            (Lines{"41: line of 70035 characters cut to 65536 characters; the rest not read",
+                   "41: exchange '" + std::string(80, 'e') +
+                       "... (65510 characters)' cut to 20 characters (and 1 more line like it)"}));
+  ASSERT_EQ(lenient_->QsoCount, 3);
+  EXPECT_EQ(lenient_->Qsos[2].RcvdExchange.View(), std::string(20, 'e'));
+  EXPECT_EQ(lenient_->Qsos[2].Locator.View(), "");
+  EXPECT_EQ(lenient_->Qsos[3].Call.View(), "Y");
 }
 
 // What lenient reading cannot make sense of stops the run as in the default
@@ -349,7 +368,9 @@ TEST_F(LenientReaderTest, ReportsWhatItCannotReadAsAnInvalidFile) {
   TEdiLog tooMany;
   tooMany.Qsos.clear();
   for (int number = 1; number <= kMaxQsos + 1; ++number) tooMany.Qsos.push_back(test::QsoLine(number));
-  tooMany.CountLine = "[QSORecords;20]";
+  // A count that the default reader reads is read as it reads it
+  // (MoreQsoLinesThanALogHoldsAreReadAsCounted); this one it does not read.
+  tooMany.CountLine = "[QSORecords;]";
   const struct {
     const char* name;
     std::string bytes;
@@ -366,9 +387,49 @@ TEST_F(LenientReaderTest, ReportsWhatItCannotReadAsAnInvalidFile) {
         "(and 37 more lines like it)",
         report(40, "[QSORecords;N]")}},
       {"more QSO lines than the record holds", tooMany.Text(),
-       {report(39, "[QSORecords;N] with N at most 9999")}},
+       {"39: count line '[QSORecords;]' gives no number",
+        report(39, "[QSORecords;N] with N at most 9999")}},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadLeniently(c.bytes), c.expected) << c.name;
+}
+
+// A log that the default reader converts converts leniently too: where more
+// QSO lines follow its count than a log holds, it is read as the default
+// reader reads it, the counted QSOs and the line after them as the closing
+// line, with a warning.
+TEST_F(LenientReaderTest, MoreQsoLinesThanALogHoldsAreReadAsCounted) {
+  TEdiLog log;
+  log.Qsos.clear();
+  for (int number = 1; number <= kMaxQsos + 1; ++number) log.Qsos.push_back(test::QsoLine(number));
+  const struct {
+    std::string count;
+    std::string announced;
+  } cases[] = {{"20", "20 QSOs"}, {"0", "0 QSOs"}, {"-3", "0 QSOs"}, {"9999", "9999 QSOs"}};
+  for (const auto& c : cases) {
+    log.CountLine = "[QSORecords;" + c.count + "]";
+    ReadDefault(log.Text());
+    EXPECT_EQ(ReadLeniently(log.Text()),
+              Lines{"39: more than 9999 QSO lines follow, more than a log holds; read as the "
+                    "layout reads the log: the " + c.announced +
+                    " its count line announces, then its closing line"})
+        << c.count;
+    ExpectSameRecord(*lenient_, *default_, c.count);
+  }
+  // A count line in another form before the default reader's, and the QSO
+  // lines between them, which the default reader takes as remarks: its
+  // reading still.
+  log.Remarks = {"[qsorecords;5]"};
+  log.Remarks.insert(log.Remarks.end(), log.Qsos.begin(), log.Qsos.end());
+  log.CountLine = "[QSORecords;2]";
+  log.Qsos = {test::QsoLine(1), test::QsoLine(2)};
+  ReadDefault(log.Text());
+  EXPECT_EQ(ReadLeniently(log.Text()),
+            (Lines{"39: count line '[qsorecords;5]' read as 5",
+                   "39: more than 9999 QSO lines follow, more than a log holds; read as the "
+                   "layout reads the log: the 2 QSOs its count line announces, then its closing "
+                   "line"}));
+  ExpectSameRecord(*lenient_, *default_, "a count line in another form before");
+  EXPECT_EQ(lenient_->QsoCount, 2);
 }
 
 // The reader reports every warning as it finds it, a kind once per line,

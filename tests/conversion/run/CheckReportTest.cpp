@@ -163,5 +163,34 @@ TEST(ConversionReportTest, LogsQsosAndWarningsOfTheRun) {
   }
 }
 
+// The desktop's reports show every path and text they quote as one visible
+// line, as the command-line converter prints them.
+TEST(ConversionReportTest, ReportLinesShowControlBytesVisible) {
+  TDiagnostic warning;
+  warning.Path = "logs/\x1b[2Ka.edi";
+  warning.Line = 40;
+  warning.Kind = "band";
+  warning.Text = "band '1\t44' read as 2m";
+  TConversionReport report;
+  TConversionOptions options;
+  report.Watch(options);
+  report.Report(warning);
+  options.Converted(warning.Path, 2);
+  EXPECT_EQ(report.Lines("out\n.adi"),
+            (std::vector<std::string>{
+                "1 log and 2 QSOs went into out\\x0a.adi", "logs/\\x1b[2Ka.edi: 2 QSOs",
+                "1 warning, where reading changed what a log says:",
+                "logs/\\x1b[2Ka.edi:40: warning: band '1\\x0944' read as 2m"}));
+
+  TCheckedFile file{"c\x07.edi", {false, 0}, true, {{warning, true}}};
+  file.Problems[0].Error.Severity = TSeverity::kError;
+  EXPECT_EQ(CheckReportLines({file}),
+            (std::vector<std::string>{
+                "1 file checked: 0 convert, 1 does not; 0 QSOs.",
+                "c\\x07.edi: does not convert; lenient reading converts it",
+                "logs/\\x1b[2Ka.edi:40: error: band '1\\x0944' read as 2m.",
+                "    lenient reading reads past it"}));
+}
+
 }  // namespace
 }  // namespace kestrane

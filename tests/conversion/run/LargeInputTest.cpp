@@ -2,7 +2,8 @@
 // Whole runs over large and odd input: the largest log, counts past the QSO
 // table, lines of 50 MB, NUL and high bytes, thousands of files. Each must
 // end in its designed result, reading every byte once, writing in large
-// pieces, and holding no more in memory than the longest line needs.
+// pieces, and holding no more in memory than a small log needs, however long
+// its lines.
 
 #include <gtest/gtest.h>
 
@@ -163,9 +164,10 @@ TEST_F(LargeInputTest, LogEndingBeforeItsCountIsReportedAtTheMissingLine) {
   EXPECT_EQ(ReadBytes(output_), "");
 }
 
-// A line of 50 MB wherever it stands: read whole, then kept cut to its
-// field's capacity, passed over or reported, in memory proportionate to it.
-TEST_F(LargeInputTest, LinesOf50MegabytesAreReadWhole) {
+// A line of 50 MB wherever it stands: read as a whole line reads, kept cut
+// to its field's capacity, passed over or reported, in memory that does not
+// grow with it.
+TEST_F(LargeInputTest, LinesOf50MegabytesAreReadInMemoryThatDoesNotGrow) {
   const std::vector<std::string> lines = EdiLines({QsoLine(1)});
   const std::string block = Block({1});
   struct TCase {
@@ -186,6 +188,8 @@ TEST_F(LargeInputTest, LinesOf50MegabytesAreReadWhole) {
        Replace(block, "<Call:5>CALL1", "<Call:14>" + std::string(14, 'x')), 0},
       {"closing line", 40, false, "[END;", "]",
        Block({1}, "To EDI: " + std::string(142, 'x')), 0},
+      {"serial number of leading zeros", 39, false, "240506;1200;CALL1;1;59;",
+       "7;57;1;;JO31AA;1;;N;;", Replace(block, "<STX:1>1", "<STX:1>7"), 0},
   };
   for (const TCase& test : cases) {
     SCOPED_TRACE(test.Name);
@@ -195,13 +199,13 @@ TEST_F(LargeInputTest, LinesOf50MegabytesAreReadWhole) {
       TFileBuilder file(path);
       file.Lines({lines.begin(), at})
           .Add(test.Prefix)
-          .Repeat('x', kFiftyMegabytes)
+          .Repeat(test.Prefix.ends_with(";59;") ? '0' : 'x', kFiftyMegabytes)
           .Add(test.Suffix + "\r\n")
           .Lines({test.Inserted ? at : at + 1, lines.end()});
     }
     const std::size_t before = PeakMemory();
     const std::string stopped = Run({path});
-    EXPECT_LT(PeakMemory() - before, 4 * kFiftyMegabytes);
+    EXPECT_LT(PeakMemory() - before, 4u * 1024 * 1024);
     EXPECT_EQ(stopped,
               test.ReportedLine == 0 ? "" : Report(path, test.ReportedLine, "[REG1TEST;1]"));
     EXPECT_EQ(ReadBytes(output_), test.Output);

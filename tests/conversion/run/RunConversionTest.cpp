@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
+#include "EdiLog.h"
 #include "Errors.h"
+#include "FileCheck.h"
+#include "MessageLines.h"
 #include "RunStop.h"
 #include "TestFiles.h"
 
@@ -120,6 +125,42 @@ TEST_F(RunConversionTest, RefusesAnOutputThatIsOneOfTheInputs) {
     EXPECT_NE(message.find("is also one of the input files"), std::string::npos) << output;
     EXPECT_EQ(test::ReadBytes(input), original) << output;
   }
+}
+
+// Memory that runs out while a log is read stops as the other stops do, at
+// its file and line, in every reading; a check counts it as that file's
+// error and goes on with the next file. Here a sink that cannot take a
+// warning stands for memory that runs out: the reading runs out at the
+// line it warns of.
+TEST_F(RunConversionTest, MemoryThatRunsOutStopsAtItsFileAndLine) {
+  class TNoRoomForWarnings final : public TDiagnosticSink {
+   public:
+    void Report(const TDiagnostic& diagnostic) override {
+      if (diagnostic.Severity == TSeverity::kWarning) throw std::bad_alloc();
+      Errors.push_back(diagnostic);
+    }
+    std::vector<TDiagnostic> Errors;
+  };
+  test::TEdiLog log;
+  log.Qsos[1] = "240506;1201;CALL2;1;59;2 ;57;2;;JO31AA;2";
+  const std::string blanks = dir_.Write("blanks.edi", log.Text());
+  const std::string good = Write("good.edi", test::EdiLinesWithQsos(2));
+  TConversionOptions lenient;
+  lenient.Lenient = true;
+  const TContestLogPtr record = NewContestLog();
+  TCentury century;
+  TNoRoomForWarnings sink;
+  try {
+    ReadInput(blanks, *record, century, sink, lenient);
+    ADD_FAILURE() << "read with no room for its warning";
+  } catch (const TStopError& stop) {
+    EXPECT_EQ(stop.Diagnostic().Kind, kMemoryKind);
+    EXPECT_EQ(StopLine(stop.Diagnostic()), blanks + ":41: Out of memory.");
+  }
+  EXPECT_EQ(CheckFile(blanks, *record, lenient, sink).Converts, false);
+  EXPECT_EQ(CheckFile(good, *record, lenient, sink).QsoCount, 2);
+  ASSERT_EQ(sink.Errors.size(), 1u);
+  EXPECT_EQ(CheckErrorLine(sink.Errors[0]), blanks + ":41: error: Out of memory.");
 }
 
 }  // namespace

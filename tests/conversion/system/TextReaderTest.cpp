@@ -15,15 +15,29 @@ namespace kestrane {
 namespace {
 
 // Every line until the reader says the input has ended, read into buffer
-// or, where that is empty, the reader's own.
+// or, where that is empty, the reader's own; a line that was cut with its
+// rest, read in pieces.
 std::vector<std::string> AllLines(const std::string& path, std::span<char> buffer = {}) {
   TTextReader reader(path, buffer);
   std::vector<std::string> lines;
+  TLineView text;
+  for (TTextReader::TLineRead read;
+       (read = reader.Read(text)) != TTextReader::TLineRead::kEnded;) {
+    std::string line(text);
+    if (read == TTextReader::TLineRead::kCut) {
+      EXPECT_EQ(line.size(), TTextReader::kKeptLine);
+      for (TLineView piece; reader.ReadRest(piece);) {
+        EXPECT_LE(piece.size(), std::max<std::size_t>(buffer.size(), 64 * 1024));
+        line += std::string_view(piece);
+      }
+    }
+    lines.push_back(line);
+  }
+  EXPECT_TRUE(text.empty());
   std::string line;
-  while (reader.ReadLine(line)) lines.push_back(line);
+  EXPECT_FALSE(reader.ReadLine(line));
+  EXPECT_FALSE(reader.ReadLine(line));
   EXPECT_TRUE(line.empty());
-  EXPECT_FALSE(reader.ReadLine(line));
-  EXPECT_FALSE(reader.ReadLine(line));
   reader.Close();
   return lines;
 }
@@ -66,11 +80,38 @@ TEST(TextReaderTest, GivenBufferSplitsLinesAsItsOwnDoes) {
   }
 }
 
-TEST(TextReaderTest, ReadsLinesLongerThanItsBufferWhole) {
+// A line that runs past the end of the buffer is kept up to kKeptLine
+// characters, and its rest comes in pieces of the buffer, or not at all:
+// the next line passes over it.
+TEST(TextReaderTest, LinesAcrossTheBufferAreCutAndTheirRestComesInPieces) {
   test::TTempDir dir;
-  const std::string longLine(300000, 'x');
-  const std::vector<std::string> lines = {longLine, "next", longLine + "y"};
-  EXPECT_EQ(AllLines(dir.Write("in", test::JoinLines(lines))), lines);
+  const auto linesOf = [](std::size_t size) {
+    std::string longLine;
+    while (longLine.size() < size) longLine += "0123456789";
+    return std::vector<std::string>{longLine, "next", longLine + "y", "a;b", longLine, "z"};
+  };
+  const auto write = [&](const std::vector<std::string>& lines) {
+    return dir.Write("in", test::JoinLines({lines.begin(), lines.end() - 1}, "\r") + "z");
+  };
+  // Small buffers, which every line of a few thousand characters crosses.
+  const std::vector<std::string> short_ = linesOf(3000);
+  for (const std::size_t size : {TLineView::kPadding + 1, TLineView::kPadding + 300}) {
+    std::vector<char> buffer(size);
+    EXPECT_EQ(AllLines(write(short_), buffer), short_) << size;
+  }
+  const std::vector<std::string> whole = linesOf(300000);
+  const std::string path = write(whole);
+  EXPECT_EQ(AllLines(path), whole);
+
+  TTextReader reader(path);
+  TLineView line;
+  for (const std::string& expected : whole) {
+    EXPECT_EQ(reader.Read(line), expected.size() > TTextReader::kKeptLine
+                                     ? TTextReader::TLineRead::kCut
+                                     : TTextReader::TLineRead::kWhole);
+    EXPECT_EQ(std::string_view(line), expected.substr(0, TTextReader::kKeptLine));
+  }
+  EXPECT_EQ(reader.Read(line), TTextReader::TLineRead::kEnded);
 }
 
 TEST(TextReaderTest, CrLfSplitAcrossBufferBoundaryEndsOneLine) {
