@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ScoreContestEntry.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -33,7 +32,7 @@ void ScoreContestEntry(TContestEntry& entry, std::string_view ownLocator) {
     if (qso.Dupe) continue;
     const std::optional<double> km = ContestDistanceKm(ownLocator, qso.Locator);
     if (!km) continue;
-    qso.Points = static_cast<int>(std::floor(*km)) + 1;
+    qso.Points = ContestPoints(*km);
     points += qso.Points;
     qso.NewSquare = squares.insert(qso.Locator.substr(0, 4)).second;
     if (!farthest || qso.Points > farthest->Points) farthest = &qso;
