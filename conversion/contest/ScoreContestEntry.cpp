@@ -22,19 +22,21 @@ void SetHeader(TContestEntry& entry, std::size_t index, std::string value) {
 
 void ScoreContestEntry(TContestEntry& entry, std::string_view ownLocator) {
   std::unordered_set<std::string> calls;
-  std::unordered_set<std::string> squares;
+  calls.reserve(entry.Qsos.size());
+  std::unordered_set<std::string_view> squares;
   long long points = 0;
   const TEntryQso* farthest = nullptr;
+  const std::optional<TGeoPoint> station = LocatorCentre(ownLocator);
   for (TEntryQso& qso : entry.Qsos) {
     qso.Dupe = !calls.insert(DupeKey(qso.Call)).second;
     qso.NewSquare = false;
     qso.Points = 0;
-    if (qso.Dupe) continue;
-    const std::optional<double> km = ContestDistanceKm(ownLocator, qso.Locator);
-    if (!km) continue;
-    qso.Points = ContestPoints(*km);
+    if (qso.Dupe || !station) continue;
+    const std::optional<TGeoPoint> worked = LocatorCentre(qso.Locator);
+    if (!worked) continue;
+    qso.Points = ContestPoints(ContestDistanceKm(*station, *worked));
     points += qso.Points;
-    qso.NewSquare = squares.insert(qso.Locator.substr(0, 4)).second;
+    qso.NewSquare = squares.insert(std::string_view(qso.Locator).substr(0, 4)).second;
     if (!farthest || qso.Points > farthest->Points) farthest = &qso;
   }
 
