@@ -130,7 +130,7 @@ bool TAdifReader::Read(TLogbookQso& qso) {
   return taken;
 }
 
-void TAdifReader::ReadValue(const TAdifTag& tag, TLogbookQso& qso) {
+inline void TAdifReader::ReadValue(const TAdifTag& tag, TLogbookQso& qso) {
   std::string* const target = tag.Named < static_cast<TAdifName>(kAdifQsoFields)
                                   ? &(qso.*kKeptFields[static_cast<std::size_t>(tag.Named)])
                                   : nullptr;
@@ -144,7 +144,7 @@ void TAdifReader::ReadValue(const TAdifTag& tag, TLogbookQso& qso) {
     Warn(input_.Line(), "adif-duplicate",
          AsciiCapitals(tag.Name) + " given twice in one record; the first kept");
   else if (target)
-    target->assign(value, tag.Length);
+    target->append(value, tag.Length);  // to an empty text, with less ado than assign
   input_.Advance(tag.Size + tag.Length);
 }
 

@@ -48,7 +48,8 @@ constexpr std::pair<std::string_view, TAdifName> kNames[] = {
 // of either case becomes a lower-case letter that way, so a match is
 // exact, and checks every byte of the name.
 constexpr std::size_t kNameWords = 3;
-constexpr std::size_t kLongestName = 8 * kNameWords;
+constexpr std::size_t kLongestName = kAdifLongestNamed;
+static_assert(kLongestName == 8 * kNameWords);
 
 struct TNameWords {
   std::size_t Size = 0;
@@ -108,60 +109,41 @@ constexpr TSlots kSlots = [] {
 static_assert(std::all_of(std::begin(kNames), std::end(kNames),
                           [](const auto& name) { return name.first.size() <= kLongestName; }));
 
-// The name of size bytes at name, of which at least kLongestName can be
-// read.
-TAdifName Named(const char* name, std::size_t size) {
+}  // namespace
+
+TAdifName AdifNamed(const char* name, std::size_t size) {
   if (size > kLongestName) return TAdifName::kOther;
-  std::array<std::uint64_t, kNameWords> words;
-  std::memcpy(words.data(), name, sizeof words);
-  for (std::size_t k = 0; k < kNameWords; ++k) words[k] &= kWordMasks[size][k];
-  const TNameWords& known = kSlots.Names[Slot(words[0], size, kSlots.Multiplier)];
-  if (known.Size == size && (words[0] | known.Letters[0]) == known.Lower[0] &&
-      (words[1] | known.Letters[1]) == known.Lower[1] &&
-      (words[2] | known.Letters[2]) == known.Lower[2])
-    return known.Named;
-  return TAdifName::kOther;
+  std::uint64_t first;
+  std::memcpy(&first, name, 8);
+  first &= kWordMasks[size][0];
+  const TNameWords& known = kSlots.Names[Slot(first, size, kSlots.Multiplier)];
+  if (known.Size != size || (first | known.Letters[0]) != known.Lower[0]) return TAdifName::kOther;
+  // The words after the first, of a longer name.
+  for (std::size_t k = 1; k < kNameWords && 8 * k < size; ++k) {
+    std::uint64_t word;
+    std::memcpy(&word, name + 8 * k, 8);
+    if (((word & kWordMasks[size][k]) | known.Letters[k]) != known.Lower[k])
+      return TAdifName::kOther;
+  }
+  return known.Named;
 }
 
-// The high bit of each byte of word that is c. A borrow can mark a byte
-// above one that is c, never one below the first: the lowest mark is
-// exact.
-template <char C>
-std::uint64_t BytesOf(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(C));
-  return (x - kOnes) & ~x & (kOnes * 0x80);
-}
-
-// The characters ADIF allows in a field name.
-constexpr auto kNameCharacter = [] {
-  std::array<bool, 256> allowed{};
-  for (int c = '!'; c <= '~'; ++c) allowed[static_cast<std::size_t>(c)] = true;
-  for (const char c : std::string_view(",:<>{}")) allowed[static_cast<unsigned char>(c)] = false;
-  return allowed;
-}();
-
-bool IsNameCharacter(char c) { return kNameCharacter[static_cast<unsigned char>(c)]; }
+namespace {
 
 // The name of a tag whose bytes may end with it.
 TAdifName NamedCarefully(std::string_view name) {
   std::array<char, kLongestName> padded{};
   if (name.size() > kLongestName) return TAdifName::kOther;
   std::copy(name.begin(), name.end(), padded.begin());
-  return Named(padded.data(), name.size());
+  return AdifNamed(padded.data(), name.size());
 }
 
-TAdifTagKind WithoutLength(TAdifName named) {
-  if (named == TAdifName::kEndOfRecord) return TAdifTagKind::kEndOfRecord;
-  if (named == TAdifName::kEndOfHeader) return TAdifTagKind::kEndOfHeader;
-  return TAdifTagKind::kOther;
-}
+}  // namespace
 
-// Any tag, byte by byte.
-TAdifTag ReadCarefully(std::string_view bytes) {
+TAdifTag ReadAdifTagCarefully(std::string_view bytes) {
   const std::string_view tag = bytes.substr(0, kAdifTagLimit);
   std::size_t at = 1;
-  while (at < tag.size() && IsNameCharacter(tag[at])) ++at;
+  while (at < tag.size() && IsAdifNameCharacter(tag[at])) ++at;
   if (at == 1 || at == tag.size() || (tag[at] != ':' && tag[at] != '>')) return {};
   const std::size_t colon = at;
   while (at < tag.size() && tag[at] != '>' && tag[at] != '<') ++at;
@@ -173,7 +155,7 @@ TAdifTag ReadCarefully(std::string_view bytes) {
   read.Name = tag.substr(1, colon - 1);
   read.Named = NamedCarefully(read.Name);
   if (colon == close) {
-    read.Kind = WithoutLength(read.Named);
+    read.Kind = AdifKindWithoutLength(read.Named);
     return read;
   }
   // The length, then an optional type, which is not needed.
@@ -189,59 +171,6 @@ TAdifTag ReadCarefully(std::string_view bytes) {
   for (const char digit : lengthText)
     read.Length =
         std::min(kBeyondAnyFile, read.Length * 10 + static_cast<std::uint64_t>(digit - '0'));
-  return read;
-}
-
-// The bytes that the quick way looks at: enough for every tag that
-// programs write, and for the words of a name.
-constexpr std::size_t kQuickBytes = 64;
-// The most digits of a length read the quick way.
-constexpr std::size_t kQuickDigits = 9;
-
-}  // namespace
-
-TAdifTag ReadAdifTag(std::string_view bytes) {
-  // The tags of nearly every file, <NAME:DIGITS> and <NAME:DIGITS:TYPE>
-  // with a name of letters and the like, are read in one pass; every other
-  // tag, and a tag at the end of the bytes, carefully.
-  if (bytes.size() < kQuickBytes) return ReadCarefully(bytes);
-  const char* const tag = bytes.data();
-  // The name runs to the first ':' or '>', eight bytes at a time; a known
-  // name is all name characters, and any other is looked at.
-  std::size_t at = 1;
-  for (std::uint64_t word;; at += 8) {
-    if (at > kLongestName + 1) return ReadCarefully(bytes);
-    std::memcpy(&word, tag + at, 8);
-    if (const std::uint64_t ends = BytesOf<':'>(word) | BytesOf<'>'>(word)) {
-      at += static_cast<std::size_t>(std::countr_zero(ends)) / 8;
-      break;
-    }
-  }
-  if (at == 1 || at - 1 > kLongestName) return ReadCarefully(bytes);
-  TAdifTag read;
-  read.Kind = TAdifTagKind::kField;
-  read.Size = at + 1;
-  read.Name = {tag + 1, at - 1};
-  read.Named = Named(read.Name.data(), read.Name.size());
-  if (read.Named == TAdifName::kOther &&
-      !std::all_of(read.Name.begin(), read.Name.end(), IsNameCharacter))
-    return ReadCarefully(bytes);
-  if (tag[at] == '>') {
-    read.Kind = WithoutLength(read.Named);
-    return read;
-  }
-  const std::size_t digits = ++at;
-  for (; at < digits + kQuickDigits && IsDigit(tag[at]); ++at)
-    read.Length = read.Length * 10 + static_cast<std::uint64_t>(tag[at] - '0');
-  if (at == digits || at == digits + kQuickDigits) return ReadCarefully(bytes);
-  if (tag[at] == ':') {
-    // A type of letters.
-    ++at;
-    while (at < kQuickBytes && IsNameCharacter(tag[at])) ++at;
-    if (at == kQuickBytes) return ReadCarefully(bytes);
-  }
-  if (tag[at] != '>') return ReadCarefully(bytes);
-  read.Size = at + 1;
   return read;
 }
 
