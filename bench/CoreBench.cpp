@@ -19,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -36,6 +37,7 @@
 #include "EdiGenerator.h"
 #include "EdiReader.h"
 #include "LenientReader.h"
+#include "NpmAdifReader.h"
 #include "ScratchFolder.h"
 #include "TextWriter.h"
 
@@ -413,17 +415,11 @@ BENCHMARK(BM_ConvertAdifContestLogsToEdi)
 void CompareWithNpmReader() {
   constexpr int kQsos = 100'000;
   const std::string& logbook = AdifLogbook(kQsos);
-  const std::string command = "node '" KESTRANE_BENCH_SOURCE_DIR "/time-adif-reader.js' '" +
-                              logbook + "' 3 2>/dev/null";
-  double npmMs = 0;
-  long records = 0;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    if (std::fscanf(pipe, "%lf %ld", &npmMs, &records) != 2) npmMs = 0;
-    if (pclose(pipe) != 0) npmMs = 0;
-  }
+  const std::optional<kestrane::bench::TNpmReading> npm =
+      kestrane::bench::TimeNpmAdifReader(logbook, 3);
   std::printf("\nThe npm ADIF reader of the tests (adif-parser-ts) on the logbook of %d QSOs:\n",
               kQsos);
-  if (npmMs <= 0 || records != kQsos) {
+  if (!npm || npm->Records != kQsos) {
     std::printf("  not measured: node or tests/adif-reader/node_modules is missing "
                 "(scripts/install-deps.sh installs them)\n");
     return;
@@ -441,6 +437,7 @@ void CompareWithNpmReader() {
   }
   std::sort(ours.begin(), ours.end());
   const double oursMs = ours[ours.size() / 2];
+  const double npmMs = npm->Milliseconds;
   constexpr double kTarget = 50;
   std::printf("  its parse alone %.0f ms (median of 3, the text already read); the whole\n"
               "  conversion here, reading included, %.1f ms (median of 7): %.0fx faster "
