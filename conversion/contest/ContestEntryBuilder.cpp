@@ -95,7 +95,7 @@ void TContestEntryBuilder::Add(const TLogbookQso& qso, const std::string& path, 
   if (paths_[inputIndex] != path) paths_[inputIndex] = path;
 
   TCandidate candidate;
-  TEntryQso& entry = candidate.Qso;
+  TEntryQso entry;
   candidate.Time = minute * 100 + (time.size() == 6 ? Number(time.substr(4)) : 0);
   candidate.Input = input;
   candidate.Line = line;
@@ -139,7 +139,15 @@ void TContestEntryBuilder::Add(const TLogbookQso& qso, const std::string& path, 
   candidate.StationCall = HeaderText(station, true, lastStation_, path, line);
   candidate.MyLocator = HeaderText(qso.MyGridsquare, true, lastLocator_, path, line);
   candidate.ContestId = HeaderText(qso.ContestId, false, lastContest_, path, line);
-  bands_[bandIndex].push_back(std::move(candidate));
+  TBandQsos& qsos = bands_[bandIndex];
+  // Room for a contest's QSOs at once, rather than moving them as they come.
+  constexpr std::size_t kFirstRoom = 2048;
+  if (qsos.Lines.empty()) {
+    qsos.Lines.reserve(kFirstRoom);
+    qsos.Candidates.reserve(kFirstRoom);
+  }
+  qsos.Lines.push_back(std::move(entry));
+  qsos.Candidates.push_back(candidate);
 }
 
 std::size_t TContestEntryBuilder::TSharedQsoHash::operator()(const TSharedQso& qso) const {
@@ -153,9 +161,12 @@ std::size_t TContestEntryBuilder::TSharedQsoHash::operator()(const TSharedQso& q
 void TContestEntryBuilder::StartSharing() {
   sharing_ = true;
   for (std::size_t band = 0; band < bands_.size(); ++band)
-    for (const TCandidate& qso : bands_[band])
-      seen_.try_emplace(TSharedQso{qso.Qso.Call, band, qso.Qso.Mode, qso.Time / 100},
+    for (std::size_t k = 0; k < bands_[band].Lines.size(); ++k) {
+      const TEntryQso& line = bands_[band].Lines[k];
+      const TCandidate& qso = bands_[band].Candidates[k];
+      seen_.try_emplace(TSharedQso{line.Call, band, line.Mode, qso.Time / 100},
                         TSeen{qso.Input, qso.Line});
+    }
 }
 
 std::uint32_t TContestEntryBuilder::HeaderText(std::string_view given, bool capitals,
@@ -300,7 +311,8 @@ std::vector<TContestEntry> TContestEntryBuilder::Make() {
   std::vector<TContestEntry> entries;
   std::vector<std::string> problems;
   for (std::size_t index = 0; index < bands_.size(); ++index) {
-    std::vector<TCandidate>& qsos = bands_[index];
+    TBandQsos& bandQsos = bands_[index];
+    std::vector<TCandidate>& qsos = bandQsos.Candidates;
     if (qsos.empty()) continue;
     const std::string band(kAdifBands[index].Name);
     // Nearly every log comes in time order, and is kept as it is; any other
@@ -311,10 +323,16 @@ std::vector<TContestEntry> TContestEntryBuilder::Make() {
       std::iota(order.begin(), order.end(), std::size_t{0});
       std::stable_sort(order.begin(), order.end(),
                        [&](std::size_t a, std::size_t b) { return earlier(qsos[a], qsos[b]); });
-      std::vector<TCandidate> sorted;
-      sorted.reserve(qsos.size());
-      for (const std::size_t k : order) sorted.push_back(std::move(qsos[k]));
-      qsos.swap(sorted);
+      std::vector<TEntryQso> lines;
+      std::vector<TCandidate> candidates;
+      lines.reserve(qsos.size());
+      candidates.reserve(qsos.size());
+      for (const std::size_t k : order) {
+        lines.push_back(std::move(bandQsos.Lines[k]));
+        candidates.push_back(qsos[k]);
+      }
+      bandQsos.Lines.swap(lines);
+      qsos.swap(candidates);
     }
     if (qsos.size() > kEdiQsoLimit)
       StopAdifToEdi({}, 0, "edi-qso-limit",
@@ -349,9 +367,8 @@ std::vector<TContestEntry> TContestEntryBuilder::Make() {
                Quoted(entry.Header[kBandKey]));
     for (std::string& value : entry.Header) value = Ascii(value, {}, 0);
     for (const std::string& remark : remarks_) entry.Remarks.push_back(Ascii(remark, {}, 0));
-    entry.Qsos.reserve(qsos.size());
-    for (TCandidate& qso : qsos) entry.Qsos.push_back(std::move(qso.Qso));
-    qsos.clear();
+    entry.Qsos = std::move(bandQsos.Lines);
+    bandQsos = {};
     ScoreContestEntry(entry, entry.Header[kStationLocatorKey]);
     entries.push_back(std::move(entry));
   }

@@ -71,8 +71,8 @@ class TContestEntryBuilder {
   std::vector<TContestEntry> Make();
 
  private:
+  // What a QSO line was made from.
   struct TCandidate {
-    TEntryQso Qso;
     std::int64_t Time;  // YYYYMMDDHHMMSS
     int Input;
     int Line;
@@ -129,8 +129,14 @@ class TContestEntryBuilder {
   TEdiHeaderValues base_;
   std::vector<std::string> remarks_;
   std::string fromText_, untilText_;
+  // The QSOs of a band: their lines, which become the log's as they stand
+  // where they come in time order, and beside each what it was made from.
+  struct TBandQsos {
+    std::vector<TEntryQso> Lines;
+    std::vector<TCandidate> Candidates;
+  };
   // The QSOs of each band, at the band's place in kAdifBands.
-  std::array<std::vector<TCandidate>, kAdifBands.size()> bands_;
+  std::array<TBandQsos, kAdifBands.size()> bands_;
   // The path of each input.
   std::vector<std::string> paths_;
   // Until QSOs of a second input come, none can be shared, and none is

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ScoreContestEntry.h"
 
+#include <algorithm>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -12,7 +14,16 @@ namespace kestrane {
 
 namespace {
 
-std::string DupeKey(std::string_view call) { return AsciiCapitals(TrimBlanks(call)); }
+// A call as dupes are found: blanks around it and letter case aside. Most
+// calls are so already, and are their own key; the others are kept in
+// owned, whose texts stay where they are.
+std::string_view DupeKey(std::string_view call, std::deque<std::string>& owned) {
+  const std::string_view trimmed = TrimBlanks(call);
+  if (trimmed.size() == call.size() &&
+      std::none_of(call.begin(), call.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+    return call;
+  return owned.emplace_back(AsciiCapitals(trimmed));
+}
 
 void SetHeader(TContestEntry& entry, std::size_t index, std::string value) {
   entry.Header[index] = std::move(value);
@@ -21,14 +32,15 @@ void SetHeader(TContestEntry& entry, std::size_t index, std::string value) {
 }  // namespace
 
 void ScoreContestEntry(TContestEntry& entry, std::string_view ownLocator) {
-  std::unordered_set<std::string> calls;
+  std::unordered_set<std::string_view> calls;
   calls.reserve(entry.Qsos.size());
+  std::deque<std::string> ownedKeys;
   std::unordered_set<std::string_view> squares;
   long long points = 0;
   const TEntryQso* farthest = nullptr;
   const std::optional<TGeoPoint> station = LocatorCentre(ownLocator);
   for (TEntryQso& qso : entry.Qsos) {
-    qso.Dupe = !calls.insert(DupeKey(qso.Call)).second;
+    qso.Dupe = !calls.insert(DupeKey(qso.Call, ownedKeys)).second;
     qso.NewSquare = false;
     qso.Points = 0;
     if (qso.Dupe || !station) continue;
