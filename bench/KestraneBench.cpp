@@ -380,7 +380,7 @@ TFigures TBench::Measure(const TWorkload& workload, const std::vector<TMode>& mo
 
 long TBench::ConversionRssKiB(const TWorkload& workload, const TMode& mode) {
   fs::remove(work_ / mode.Output);
-  return PeakRssKiB(ConvertArgv(workload, 0, mode), "/dev/null");
+  return PeakRssKiB(ConvertArgv(workload, 0, mode), "/dev/null", "/dev/null");
 }
 
 double TBench::ConversionSeconds(const TWorkload& workload, const TMode& mode, int rounds) {
@@ -581,7 +581,8 @@ int main(int argc, char* argv[]) {
     const TWorkload tiny = MakeWorkload(work / "tiny", "tiny", 1, 1, 1);
     const std::vector<TMode> modes = bench.AvailableModes(kModes, tiny);
     if (modes.empty()) throw std::runtime_error("kestrane-convert runs in no mode");
-    const TWorkload tinyAdif = MakeWorkload(work / "tiny", "tiny", 1, 1, 1, TInputs::kAdifContestLogs);
+    const TWorkload tinyAdif =
+        MakeWorkload(work / "tiny", "tiny", 1, 1, 1, TInputs::kAdifContestLogs);
     const std::vector<TMode> toEdiModes = bench.AvailableModes(kToEdiModes, tinyAdif);
     fs::remove_all(work / "tiny");
     std::printf("\n");

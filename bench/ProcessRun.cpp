@@ -79,13 +79,17 @@ TProcessRun RunProcess(const std::vector<std::string>& argv,
           Seconds(usage.ru_utime) + Seconds(usage.ru_stime), ExitStatus(status)};
 }
 
-long PeakRssKiB(const std::vector<std::string>& argv, const std::string& stdoutPath) {
+long PeakRssKiB(const std::vector<std::string>& argv, const std::string& stdoutPath,
+                const std::string& stderrPath) {
   std::vector<char*> args = ArgumentList(argv);
   const pid_t pid = fork();
   if (pid < 0) Fail("fork", errno);
   if (pid == 0) {
     const int out = open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || dup2(out, STDOUT_FILENO) < 0 ||
+    const int err = stderrPath.empty()
+                        ? STDERR_FILENO
+                        : open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || dup2(out, STDOUT_FILENO) < 0 || err < 0 || dup2(err, STDERR_FILENO) < 0 ||
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) < 0)
       _exit(127);
     execvp(args[0], args.data());

@@ -25,6 +25,7 @@ TProcessRun RunProcess(const std::vector<std::string>& argv,
 // of the program itself, in KiB, read just before it exits. getrusage's
 // ru_maxrss would also count the spawning process's pages from before the
 // exec. The child runs traced, so its time means nothing.
-long PeakRssKiB(const std::vector<std::string>& argv, const std::string& stdoutPath);
+long PeakRssKiB(const std::vector<std::string>& argv, const std::string& stdoutPath,
+                const std::string& stderrPath = {});
 
 }  // namespace kestrane::bench
