@@ -126,7 +126,8 @@ TEST(DrawQsoMapTest, TheOdxRingedAndLabelledOverEveryDot) {
       EXPECT_FALSE(circle.Fill);
     }
   EXPECT_EQ(rings, 1);
-  const TPictureText* label = TextOf(All<TPictureText>(picture), "DL7QY 747 km");
+  const std::vector<TPictureText> texts = All<TPictureText>(picture);
+  const TPictureText* label = TextOf(texts, "DL7QY 747 km");
   ASSERT_TRUE(label);
   EXPECT_TRUE(label->Bold);
   EXPECT_LT(std::abs(label->At.Y - dots.back().Centre.Y), label->PixelSize);
