@@ -431,7 +431,8 @@ void TAdifGenerator::AddContestQso(const TPlannedQso& qso, TContest& contest, TS
       Field("rst_rcvd", received);
       Field("stx", serial);
       Field("srx", theirs);
-      if (random_.Chance(30)) Field("srx_string", "C" + std::to_string(random_.Between(1, 40)));
+      if (random_.Chance(30))
+        Field("srx_string", std::string("C").append(std::to_string(random_.Between(1, 40))));
       Field("gridsquare", locator);
       Field("my_gridsquare", locator_);
       Field("station_callsign", call_);
