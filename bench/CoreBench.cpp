@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // In-process figures of the conversion core: whole runs, the EDI reader and
-// the ADIF writer alone, with the heap allocations they make.
+// the ADIF writer alone, the ADIF reader and whole conversions from ADIF to
+// EDI, with the heap allocations they make; then the npm ADIF reader that
+// the tests use, timed on the same logbook.
 //
 // allocs/QSO is the number of allocations a run makes beyond a run over the
 // same number of logs without QSOs, per QSO: 0 when nothing is allocated per
@@ -8,18 +10,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Adif3Writer.h"
+#include "AdifGenerator.h"
+#include "AdifReader.h"
+#include "AdifToEdi.h"
 #include "AdifWriter.h"
 #include "ContestLog.h"
 #include "Conversion.h"
@@ -28,6 +37,7 @@
 #include "EdiGenerator.h"
 #include "FileDiagnostics.h"
 #include "LenientReader.h"
+#include "NpmAdifReader.h"
 #include "ReadEdiFile.h"
 #include "ScratchFolder.h"
 #include "TextWriter.h"
@@ -282,6 +292,196 @@ BENCHMARK(BM_WriteLogAdif3)
     ->Args({9999, 1})
     ->Unit(benchmark::kMillisecond);
 
+// ADIF to EDI. A logbook of several years, as one file, and contest logs of
+// a weekend, each written once per process.
+const std::string& AdifLogbook(int qsos) {
+  static std::map<int, std::string> paths;
+  std::string& path = paths[qsos];
+  if (path.empty()) {
+    path = Scratch().File("logbook-" + std::to_string(qsos) + ".adi");
+    kestrane::bench::WriteAdifLogbook(path, 1, qsos);
+  }
+  return path;
+}
+
+const TLogSet& AdifContestLogs(int logs, int qsosPerLog) {
+  static std::map<std::pair<int, int>, TLogSet> sets;
+  TLogSet& set = sets[{logs, qsosPerLog}];
+  if (set.Paths.empty()) {
+    for (int log = 0; log < logs; ++log) {
+      const std::string path = Scratch().File(std::to_string(logs) + "x" +
+                                              std::to_string(qsosPerLog) + "-" +
+                                              std::to_string(log + 1) + ".adi");
+      kestrane::bench::WriteAdifContestLog(path, 1000 + static_cast<std::uint64_t>(log),
+                                           qsosPerLog);
+      set.Paths.push_back(path);
+      set.Bytes += static_cast<std::int64_t>(std::filesystem::file_size(path));
+    }
+  }
+  return set;
+}
+
+// Counts the warnings, as a front end would take them in.
+class TCountingSink : public kestrane::TDiagnosticSink {
+ public:
+  void Report(const kestrane::TDiagnostic&) override { ++Count; }
+  std::int64_t Count = 0;
+};
+
+std::int64_t ReadAdifRecords(kestrane::TAdifReader& reader) {
+  kestrane::TLogbookQso qso;
+  std::int64_t records = 0;
+  while (reader.Read(qso)) ++records;
+  reader.Close();
+  return records;
+}
+
+// The reader alone: from the file, or from its bytes in memory.
+void BM_ReadAdifFile(benchmark::State& state) {
+  const std::string& path = AdifLogbook(static_cast<int>(state.range(0)));
+  const bool inMemory = state.range(1) != 0;
+  std::string bytes;
+  if (inMemory) {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  TCountingSink sink;
+  const auto read = [&] {
+    if (inMemory) {
+      kestrane::TAdifReader reader(bytes, path, sink);
+      return ReadAdifRecords(reader);
+    }
+    kestrane::TAdifReader reader(path, sink);
+    return ReadAdifRecords(reader);
+  };
+  const std::int64_t records = read();
+  if (records != state.range(0)) state.SkipWithError("the logbook's records were not all read");
+  const std::uint64_t before = AllocationCount();
+  read();
+  state.counters["allocs/file"] = static_cast<double>(AllocationCount() - before);
+
+  for (auto _ : state) benchmark::DoNotOptimize(read());
+  state.SetItemsProcessed(state.iterations() * records);
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
+BENCHMARK(BM_ReadAdifFile)
+    ->ArgNames({"QSOs", "memory"})
+    ->Args({100'000, 0})
+    ->Args({100'000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+const std::string& EdiOutputPath() {
+  static const std::string path = Scratch().File("output.edi");
+  return path;
+}
+
+// The contest cut out of the logbook: one band, one weekend.
+kestrane::TEntryOptions LogbookContestOptions() {
+  kestrane::TEntryOptions options;
+  options.Band = kestrane::bench::kLogbookContest.Band;
+  options.From = kestrane::bench::kLogbookContest.From;
+  options.Until = kestrane::bench::kLogbookContest.Until;
+  return options;
+}
+
+// One run of kestrane-convert --to-edi: the inputs into one EDI log.
+std::size_t ConvertToEdi(const std::vector<std::string>& inputs,
+                         const kestrane::TEntryOptions& options, TCountingSink& sink) {
+  const kestrane::TEdiOutput output{kestrane::TEdiOutput::TKind::kFile, EdiOutputPath()};
+  return kestrane::ConvertAdifToEdi(inputs, output, options, sink).front().Qsos;
+}
+
+void BM_ConvertAdifLogbookToEdi(benchmark::State& state) {
+  const std::vector<std::string> inputs{AdifLogbook(static_cast<int>(state.range(0)))};
+  const kestrane::TEntryOptions options = LogbookContestOptions();
+  TCountingSink sink;
+  const std::size_t written = ConvertToEdi(inputs, options, sink);
+  const std::uint64_t before = AllocationCount();
+  ConvertToEdi(inputs, options, sink);
+  state.counters["allocs/run"] = static_cast<double>(AllocationCount() - before);
+  state.counters["QSOs written"] = static_cast<double>(written);
+
+  for (auto _ : state) ConvertToEdi(inputs, options, sink);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(inputs[0])));
+}
+BENCHMARK(BM_ConvertAdifLogbookToEdi)->ArgName("QSOs")->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Contest logs, each converted by a run of its own.
+void BM_ConvertAdifContestLogsToEdi(benchmark::State& state) {
+  const int logs = static_cast<int>(state.range(0));
+  const int qsosPerLog = static_cast<int>(state.range(1));
+  const TLogSet& set = AdifContestLogs(logs, qsosPerLog);
+  const kestrane::TEntryOptions options;
+  TCountingSink sink;
+  const auto convertAll = [&] {
+    for (const std::string& path : set.Paths) ConvertToEdi({path}, options, sink);
+  };
+  convertAll();
+  const std::uint64_t before = AllocationCount();
+  convertAll();
+  const auto perRun = static_cast<double>(AllocationCount() - before) / logs;
+  state.counters["allocs/run"] = perRun;
+  state.counters["allocs/QSO"] = perRun / qsosPerLog;
+
+  for (auto _ : state) convertAll();
+  state.SetItemsProcessed(state.iterations() * logs * qsosPerLog);
+  state.SetBytesProcessed(state.iterations() * set.Bytes);
+}
+BENCHMARK(BM_ConvertAdifContestLogsToEdi)
+    ->ArgNames({"logs", "QSOs"})
+    ->Args({200, 1500})
+    ->Unit(benchmark::kMillisecond);
+
+// The npm ADIF reader of the tests (adif-parser-ts) parsing the logbook,
+// against the whole conversion of the same logbook here.
+void CompareWithNpmReader() {
+  constexpr int kQsos = 100'000;
+  const std::string& logbook = AdifLogbook(kQsos);
+  const std::optional<kestrane::bench::TNpmReading> npm =
+      kestrane::bench::TimeNpmAdifReader(logbook, 3);
+  std::printf("\nThe npm ADIF reader of the tests (adif-parser-ts) on the logbook of %d QSOs:\n",
+              kQsos);
+  if (!npm || npm->Records != kQsos) {
+    std::printf("  not measured: node or tests/adif-reader/node_modules is missing "
+                "(scripts/install-deps.sh installs them)\n");
+    return;
+  }
+  const kestrane::TEntryOptions options = LogbookContestOptions();
+  TCountingSink sink;
+  const std::vector<std::string> inputs{logbook};
+  std::vector<double> ours;
+  for (int round = 0; round < 7; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    ConvertToEdi(inputs, options, sink);
+    ours.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  std::sort(ours.begin(), ours.end());
+  const double oursMs = ours[ours.size() / 2];
+  const double npmMs = npm->Milliseconds;
+  constexpr double kTarget = 50;
+  std::printf("  its parse alone %.0f ms (median of 3, the text already read); the whole\n"
+              "  conversion here, reading included, %.1f ms (median of 7): %.0fx faster "
+              "(at least %.0fx: %s)\n",
+              npmMs, oursMs, npmMs / oursMs, kTarget, npmMs / oursMs >= kTarget ? "met" : "MISSED");
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// --no-npm leaves the npm reader out, beside the benchmark library's own
+// options.
+int main(int argc, char** argv) {
+  const auto noNpm = std::find(argv + 1, argv + argc, std::string_view("--no-npm"));
+  const bool npm = noNpm == argv + argc;
+  if (!npm) std::rotate(noNpm, noNpm + 1, argv + argc--);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (npm) CompareWithNpmReader();
+  return 0;
+}

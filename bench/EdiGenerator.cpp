@@ -17,9 +17,6 @@ constexpr std::array<std::string_view, 8> kContests{
     "IARU Region 1 UHF/Microwaves",  "Fieldday Sommer"};
 constexpr std::array<std::string_view, 5> kBands{"144 MHz", "432 MHz",
                                                  "1,3 GHz", "50 MHz", "10 GHz"};
-constexpr std::array<std::string_view, 24> kPrefixes{
-    "DL", "DK", "DJ", "DG", "DB", "OK", "OL", "OE", "HB9", "F",   "G", "PA",
-    "SP", "S5", "9A", "OM", "HA", "I",  "IK", "ON", "OZ",  "SM", "YL", "LY"};
 constexpr std::array<std::string_view, 6> kCities{
     "Musterstadt", "Brno", "Graz", "Lyon", "Krakow", "Ljubljana"};
 constexpr std::array<std::string_view, 4> kRemarks{
@@ -31,17 +28,6 @@ constexpr std::array<std::string_view, 4> kRemarks{
 constexpr int kContestMinutes = 24 * 60;
 
 }  // namespace
-
-std::uint64_t TRandom::Next() {
-  std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
-int TRandom::Below(int bound) {
-  return static_cast<int>(Next() % static_cast<std::uint64_t>(bound));
-}
 
 std::string TEdiGenerator::Log(int qsoCount) {
   text_.clear();
@@ -61,15 +47,16 @@ void TEdiGenerator::AddLine(std::string_view text) {
 }
 
 void TEdiGenerator::AddHeader(int qsoCount) {
-  const std::string call = Call();
-  const std::string locator = Locator();
+  const std::string call = RandomCall(random_);
+  const std::string locator = RandomLocator(random_);
   const std::string_view band = kBands[random_.Below(kBands.size())];
   const std::string_view city = kCities[random_.Below(kCities.size())];
   const int points = qsoCount * (150 + random_.Below(250));
   char date[32];
   std::snprintf(date, sizeof date, "2024%02d%02d;2024%02d%02d", month_, firstDay_,
                 month_, firstDay_ + 1);
-  const std::string odx = Call() + ";" + Locator() + ";" + std::to_string(600 + random_.Below(700));
+  const std::string odx = RandomCall(random_) + ";" + RandomLocator(random_) + ";" +
+                          std::to_string(600 + random_.Below(700));
   const std::string perLog = std::to_string(qsoCount);
 
   AddLine("[REG1TEST;1]");
@@ -92,7 +79,7 @@ void TEdiGenerator::AddHeader(int qsoCount) {
   AddLine("RCoun=Germany");
   AddLine("RPhon=+49 30 1234567");
   AddLine("RHBBS=" + call + "@" + call + ".example.org");
-  AddLine("MOpe1=" + Call() + ";" + Call());
+  AddLine("MOpe1=" + RandomCall(random_) + ";" + RandomCall(random_));
   AddLine("MOpe2=");
   AddLine("STXEq=IC-9700 + PA 300 W");
   AddLine("SPowe=" + std::to_string(50 * (1 + random_.Below(16))));
@@ -129,8 +116,8 @@ void TEdiGenerator::AddQso(int number) {
   const char* rcvdReport = cw ? (random_.Chance(80) ? "599" : "579")
                               : (random_.Chance(80) ? "59" : "57");
   const int received = 1 + random_.Below(number < 40 ? 400 : 1200);
-  const std::string call = Call();
-  const std::string locator = Locator();
+  const std::string call = RandomCall(random_);
+  const std::string locator = RandomLocator(random_);
   const int points = 5 + random_.Below(900);
   const char* newLocator = random_.Chance(20) ? "N" : "";
   const char* newCountry = random_.Chance(3) ? "N" : "";
@@ -141,28 +128,6 @@ void TEdiGenerator::AddQso(int number) {
       month_, day, hour, minute, call.c_str(), mode, sentReport,
       number, rcvdReport, received, locator.c_str(), points, newLocator, newCountry);
   AddLine({line, static_cast<std::size_t>(size)});
-}
-
-std::string TEdiGenerator::Call() {
-  std::string call(kPrefixes[random_.Below(kPrefixes.size())]);
-  call.push_back(static_cast<char>('0' + random_.Below(10)));
-  const int letters = 1 + random_.Below(3);
-  for (int letter = 0; letter < letters; ++letter)
-    call.push_back(static_cast<char>('A' + random_.Below(26)));
-  if (random_.Chance(8)) call.append("/P");
-  return call;
-}
-
-std::string TEdiGenerator::Locator() {
-  // Mostly central Europe: fields IN to KP.
-  std::string locator;
-  locator.push_back(static_cast<char>('I' + random_.Below(3)));
-  locator.push_back(static_cast<char>('N' + random_.Below(3)));
-  locator.push_back(static_cast<char>('0' + random_.Below(10)));
-  locator.push_back(static_cast<char>('0' + random_.Below(10)));
-  locator.push_back(static_cast<char>('A' + random_.Below(24)));
-  locator.push_back(static_cast<char>('A' + random_.Below(24)));
-  return locator;
 }
 
 void WriteEdiLog(const std::string& path, std::uint64_t seed, int qsoCount) {

@@ -5,23 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "Random.h"
+
 namespace kestrane::bench {
-
-// SplitMix64: the same seed gives the same logs on every machine and with
-// every standard library, which <random>'s distributions do not promise.
-class TRandom {
- public:
-  explicit TRandom(std::uint64_t seed) : state_(seed) {}
-
-  std::uint64_t Next();
-  // A number from 0 to bound - 1.
-  int Below(int bound);
-  // True in about percent out of 100 calls.
-  bool Chance(int percent) { return Below(100) < percent; }
-
- private:
-  std::uint64_t state_;
-};
 
 // Writes realistic REG1TEST contest logs as a logging program would: the
 // first line, the 36 header lines in their fixed order with plausible values,
@@ -38,8 +24,6 @@ class TEdiGenerator {
   void AddLine(std::string_view text);
   void AddHeader(int qsoCount);
   void AddQso(int number);
-  std::string Call();
-  std::string Locator();
 
   TRandom random_;
   std::string text_;

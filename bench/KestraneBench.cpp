@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// kestrane-bench: times kestrane-convert on generated EDI logs against the
-// floor of the same I/O, in each of its modes, and reports its peak memory
-// and the instructions it runs per QSO; then its peak memory on lines of
-// 100 MB without a line end, in every mode.
+// kestrane-bench: times kestrane-convert on generated EDI logs, and with
+// --to-edi on generated ADIF logbooks and contest logs, against the floor of
+// the same I/O, in each of its modes, and reports its peak memory and the
+// instructions it runs per QSO; then its peak memory on lines of 100 MB
+// without a line end, in every mode.
 //
 // The floor is kestrane-floor: one process that reads the same input bytes
 // and writes a new file of the output's size with plain buffered I/O, puts
@@ -37,7 +38,9 @@
 #include <utility>
 #include <vector>
 
+#include "AdifGenerator.h"
 #include "EdiGenerator.h"
+#include "NpmAdifReader.h"
 #include "ProcessRun.h"
 
 namespace fs = std::filesystem;
@@ -58,18 +61,26 @@ constexpr double kStartupTarget = 0.150;
 // A line of any length is read in memory that does not grow with it.
 constexpr long kLongLineRssTargetKiB = 64 * 1024;
 constexpr std::uintmax_t kLongLineBytes = std::uintmax_t{100} << 20;
+// How many times faster than the npm ADIF reader of the tests a conversion
+// from ADIF into EDI is to be.
+constexpr double kNpmTarget = 50;
 
-// A way of running the converter: the options it is given besides its files.
+// A way of running the converter: the options it is given besides its files,
+// and the name of its output.
 struct TMode {
   std::string Name;
   std::vector<std::string> Options;
+  std::string Output = "converted.adi";
 };
 
 // Modes that the converter does not know are left out, so one list serves
-// every build.
+// every build: EDI logs into ADIF, and ADIF logbooks into EDI.
 const std::vector<TMode> kModes = {
     {"default", {}},
     {"--lenient --adif3", {"--lenient", "--adif3"}},
+};
+const std::vector<TMode> kToEdiModes = {
+    {"--to-edi", {"--to-edi"}, "converted.edi"},
 };
 
 struct TWorkload {
@@ -78,7 +89,12 @@ struct TWorkload {
   int QsosPerLog = 0;
   std::vector<std::string> Inputs;
   std::uintmax_t InputBytes = 0;
+  // The inputs of each run of the converter, and the options that each run
+  // is given besides its mode's.
+  std::vector<std::vector<std::string>> Runs;
+  std::vector<std::string> Options;
   int Qsos() const { return Logs * QsosPerLog; }
+  int QsosPerRun() const { return Qsos() / static_cast<int>(Runs.size()); }
 };
 
 // Medians of the rounds: wall and CPU (user and system) seconds.
@@ -96,7 +112,8 @@ struct TModeFigures {
   double CpuRatio = 0;
   long RssKiB = 0;
   std::optional<double> InstructionsPerQso;
-  std::uintmax_t OutputBytes = 0;
+  std::uintmax_t OutputBytes = 0;  // of all runs
+  std::vector<std::uintmax_t> RunOutputBytes;
 };
 
 struct TFigures {
@@ -113,17 +130,39 @@ double Median(std::vector<double> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-TWorkload MakeWorkload(const fs::path& folder, std::string name, int logs,
-                       int qsosPerLog, std::uint64_t seed) {
+// The kinds of generated inputs.
+enum class TInputs { kEdiLogs, kAdifContestLogs, kAdifLogbook };
+
+// logs files of qsosPerLog QSOs each in folder, from seed on: converted in
+// one run, or with oneRunEach a run each.
+TWorkload MakeWorkload(const fs::path& folder, std::string name, int logs, int qsosPerLog,
+                       std::uint64_t seed, TInputs kind = TInputs::kEdiLogs,
+                       bool oneRunEach = false) {
   fs::create_directories(folder);
-  TWorkload workload{std::move(name), logs, qsosPerLog, {}, 0};
+  TWorkload workload{std::move(name), logs, qsosPerLog, {}, 0, {}, {}};
   for (int log = 0; log < logs; ++log) {
-    const std::string path = (folder / ("log" + std::to_string(log + 1) + ".edi")).string();
-    kestrane::bench::WriteEdiLog(path, seed + static_cast<std::uint64_t>(log), qsosPerLog);
+    const std::uint64_t logSeed = seed + static_cast<std::uint64_t>(log);
+    const std::string file = "log" + std::to_string(log + 1);
+    std::string path = (folder / (file + ".adi")).string();
+    if (kind == TInputs::kAdifContestLogs)
+      kestrane::bench::WriteAdifContestLog(path, logSeed, qsosPerLog);
+    else if (kind == TInputs::kAdifLogbook)
+      kestrane::bench::WriteAdifLogbook(path, logSeed, qsosPerLog);
+    else
+      kestrane::bench::WriteEdiLog(path = (folder / (file + ".edi")).string(), logSeed, qsosPerLog);
     workload.Inputs.push_back(path);
     workload.InputBytes += fs::file_size(path);
+    if (oneRunEach) workload.Runs.push_back({path});
   }
+  if (!oneRunEach) workload.Runs.push_back(workload.Inputs);
   return workload;
+}
+
+// The logbook's contest, cut out of it as a contest entry.
+std::vector<std::string> LogbookContestOptions() {
+  const kestrane::bench::TAdifContestPeriod& contest = kestrane::bench::kLogbookContest;
+  return {"--band",  std::string(contest.Band),  "--from",
+          std::string(contest.From), "--until", std::string(contest.Until)};
 }
 
 TProcessRun Checked(const TProcessRun& run, const std::string& what) {
@@ -162,16 +201,24 @@ class TBench {
       : converter_(std::move(converter)), floor_(std::move(floor)),
         work_(std::move(work)), rounds_(rounds), countInstructions_(countInstructions) {}
 
-  // The modes the converter accepts.
-  std::vector<TMode> AvailableModes(const std::vector<TMode>& modes);
+  // The modes the converter accepts, tried on tiny.
+  std::vector<TMode> AvailableModes(const std::vector<TMode>& modes, const TWorkload& tiny);
   TFigures Measure(const TWorkload& workload, const std::vector<TMode>& modes);
+  // Of the workload's first run.
   long ConversionRssKiB(const TWorkload& workload, const TMode& mode);
+  // The wall seconds of the workload's conversion, the median of rounds.
+  double ConversionSeconds(const TWorkload& workload, const TMode& mode, int rounds);
 
  private:
-  std::vector<std::string> ConvertArgv(const TWorkload& workload, const TMode& mode) const;
-  std::vector<std::string> FloorArgv(const TWorkload& workload, std::uintmax_t outputBytes) const;
-  TProcessRun Convert(const TWorkload& workload, const TMode& mode);
-  TProcessRun Floor(const TWorkload& workload, std::uintmax_t outputBytes);
+  std::vector<std::string> ConvertArgv(const TWorkload& workload, std::size_t run,
+                                       const TMode& mode) const;
+  std::vector<std::string> FloorArgv(const TWorkload& workload, std::size_t run,
+                                     std::uintmax_t outputBytes) const;
+  // Every run of the workload, one after the other: their times added up,
+  // and the size of each run's output into outputBytes where it is given.
+  TProcessRun Convert(const TWorkload& workload, const TMode& mode,
+                      std::vector<std::uintmax_t>* outputBytes = nullptr);
+  TProcessRun Floor(const TWorkload& workload, const std::vector<std::uintmax_t>& outputBytes);
   // Both halves of the floor done by cat.
   TProcessRun Cat(const TWorkload& workload);
 
@@ -181,54 +228,70 @@ class TBench {
   int rounds_;
   bool countInstructions_;
   // Every run writes a new file, as removing the last one's output first.
-  fs::path converted_ = work_ / "converted.adi";
   fs::path floorOutput_ = work_ / "floor.adi";
   fs::path outputSized_ = work_ / "output-sized.adi";
 };
 
-std::vector<TMode> TBench::AvailableModes(const std::vector<TMode>& modes) {
-  const TWorkload tiny = MakeWorkload(work_ / "tiny", "tiny", 1, 1, 1);
+std::vector<TMode> TBench::AvailableModes(const std::vector<TMode>& modes,
+                                          const TWorkload& tiny) {
   std::vector<TMode> available;
   for (const TMode& mode : modes) {
-    fs::remove(converted_);
-    const int status = RunProcess(ConvertArgv(tiny, mode), "/dev/null", "/dev/null").ExitStatus;
+    fs::remove(work_ / mode.Output);
+    const int status = RunProcess(ConvertArgv(tiny, 0, mode), "/dev/null", "/dev/null").ExitStatus;
     if (status == 0)
       available.push_back(mode);
     else
       std::printf("Mode %s: not measured (kestrane-convert exits with %d: no such option "
                   "in this build)\n",
                   mode.Name.c_str(), status);
+    fs::remove(work_ / mode.Output);
   }
-  fs::remove(converted_);
-  fs::remove_all(work_ / "tiny");
   return available;
 }
 
-std::vector<std::string> TBench::ConvertArgv(const TWorkload& workload,
+std::vector<std::string> TBench::ConvertArgv(const TWorkload& workload, std::size_t run,
                                              const TMode& mode) const {
   std::vector<std::string> argv{converter_};
   argv.insert(argv.end(), mode.Options.begin(), mode.Options.end());
-  argv.insert(argv.end(), {"-o", converted_.string()});
-  argv.insert(argv.end(), workload.Inputs.begin(), workload.Inputs.end());
+  argv.insert(argv.end(), workload.Options.begin(), workload.Options.end());
+  argv.insert(argv.end(), {"-o", (work_ / mode.Output).string()});
+  argv.insert(argv.end(), workload.Runs[run].begin(), workload.Runs[run].end());
   return argv;
 }
 
-std::vector<std::string> TBench::FloorArgv(const TWorkload& workload,
+std::vector<std::string> TBench::FloorArgv(const TWorkload& workload, std::size_t run,
                                            std::uintmax_t outputBytes) const {
   std::vector<std::string> argv{floor_, floorOutput_.string(), std::to_string(outputBytes)};
-  argv.insert(argv.end(), workload.Inputs.begin(), workload.Inputs.end());
+  argv.insert(argv.end(), workload.Runs[run].begin(), workload.Runs[run].end());
   return argv;
 }
 
-TProcessRun TBench::Convert(const TWorkload& workload, const TMode& mode) {
-  fs::remove(converted_);
-  return Checked(RunProcess(ConvertArgv(workload, mode), "/dev/null", "/dev/null"),
-                 "kestrane-convert " + mode.Name);
+TProcessRun TBench::Convert(const TWorkload& workload, const TMode& mode,
+                            std::vector<std::uintmax_t>* outputBytes) {
+  TProcessRun all;
+  for (std::size_t run = 0; run < workload.Runs.size(); ++run) {
+    fs::remove(work_ / mode.Output);
+    const TProcessRun one =
+        Checked(RunProcess(ConvertArgv(workload, run, mode), "/dev/null", "/dev/null"),
+                "kestrane-convert " + mode.Name);
+    all.Seconds += one.Seconds;
+    all.CpuSeconds += one.CpuSeconds;
+    if (outputBytes) outputBytes->push_back(fs::file_size(work_ / mode.Output));
+  }
+  return all;
 }
 
-TProcessRun TBench::Floor(const TWorkload& workload, std::uintmax_t outputBytes) {
-  fs::remove(floorOutput_);
-  return Checked(RunProcess(FloorArgv(workload, outputBytes), "/dev/null"), "kestrane-floor");
+TProcessRun TBench::Floor(const TWorkload& workload,
+                          const std::vector<std::uintmax_t>& outputBytes) {
+  TProcessRun all;
+  for (std::size_t run = 0; run < workload.Runs.size(); ++run) {
+    fs::remove(floorOutput_);
+    const TProcessRun one = Checked(
+        RunProcess(FloorArgv(workload, run, outputBytes[run]), "/dev/null"), "kestrane-floor");
+    all.Seconds += one.Seconds;
+    all.CpuSeconds += one.CpuSeconds;
+  }
+  return all;
 }
 
 TProcessRun TBench::Cat(const TWorkload& workload) {
@@ -247,10 +310,12 @@ TFigures TBench::Measure(const TWorkload& workload, const std::vector<TMode>& mo
   TFigures figures;
   figures.Modes.resize(modes.size());
   for (std::size_t m = 0; m < modes.size(); ++m) {
-    Convert(workload, modes[m]);
-    figures.Modes[m].OutputBytes = fs::file_size(converted_);
-    if (m == 0) fs::copy_file(converted_, outputSized_, fs::copy_options::overwrite_existing);
-    Floor(workload, figures.Modes[m].OutputBytes);
+    TModeFigures& mode = figures.Modes[m];
+    Convert(workload, modes[m], &mode.RunOutputBytes);
+    for (const std::uintmax_t bytes : mode.RunOutputBytes) mode.OutputBytes += bytes;
+    if (m == 0)
+      fs::copy_file(work_ / modes[m].Output, outputSized_, fs::copy_options::overwrite_existing);
+    Floor(workload, mode.RunOutputBytes);
   }
   Cat(workload);
 
@@ -269,7 +334,7 @@ TFigures TBench::Measure(const TWorkload& workload, const std::vector<TMode>& mo
       if (run == runs - 1)
         cat = Cat(workload);
       else if (run % 2 == 0)
-        floors[m] = Floor(workload, figures.Modes[m].OutputBytes);
+        floors[m] = Floor(workload, figures.Modes[m].RunOutputBytes);
       else
         conversions[m] = Convert(workload, modes[m]);
     }
@@ -287,13 +352,15 @@ TFigures TBench::Measure(const TWorkload& workload, const std::vector<TMode>& mo
     }
   }
   figures.Cat = {Median(catWalls), Median(catCpus)};
-  const std::uintmax_t floorBytes = figures.Modes.front().OutputBytes;
+  // Memory and instructions of the first run, which is every run alike.
+  const std::uintmax_t floorBytes = figures.Modes.front().RunOutputBytes.front();
   fs::remove(floorOutput_);
-  figures.FloorRssKiB = PeakRssKiB(FloorArgv(workload, floorBytes), "/dev/null");
-  const double qsos = workload.Qsos();
+  figures.FloorRssKiB = PeakRssKiB(FloorArgv(workload, 0, floorBytes), "/dev/null");
+  const double qsos = workload.QsosPerRun();
   if (countInstructions_) {
     fs::remove(floorOutput_);
-    figures.FloorInstructionsPerQso = CountInstructions(FloorArgv(workload, floorBytes), work_) / qsos;
+    figures.FloorInstructionsPerQso =
+        CountInstructions(FloorArgv(workload, 0, floorBytes), work_) / qsos;
   }
   fs::remove(floorOutput_);
   fs::remove(outputSized_);
@@ -305,20 +372,28 @@ TFigures TBench::Measure(const TWorkload& workload, const std::vector<TMode>& mo
     mode.WallRatio = Median(wallRatios[m]);
     mode.CpuRatio = Median(cpuRatios[m]);
     mode.RssKiB = ConversionRssKiB(workload, modes[m]);
+    const fs::path output = work_ / modes[m].Output;
     if (countInstructions_) {
-      fs::remove(converted_);
-      mode.InstructionsPerQso = CountInstructions(ConvertArgv(workload, modes[m]), work_) / qsos;
+      fs::remove(output);
+      mode.InstructionsPerQso = CountInstructions(ConvertArgv(workload, 0, modes[m]), work_) / qsos;
     }
-    if (fs::file_size(converted_) != mode.OutputBytes)
+    if (fs::file_size(output) != mode.RunOutputBytes.front())
       throw std::runtime_error("the output of " + modes[m].Name + " changed between runs");
-    fs::remove(converted_);
+    fs::remove(output);
   }
   return figures;
 }
 
 long TBench::ConversionRssKiB(const TWorkload& workload, const TMode& mode) {
-  fs::remove(converted_);
-  return PeakRssKiB(ConvertArgv(workload, mode), "/dev/null");
+  fs::remove(work_ / mode.Output);
+  return PeakRssKiB(ConvertArgv(workload, 0, mode), "/dev/null", "/dev/null");
+}
+
+double TBench::ConversionSeconds(const TWorkload& workload, const TMode& mode, int rounds) {
+  std::vector<double> seconds;
+  for (int round = 0; round < rounds; ++round) seconds.push_back(Convert(workload, mode).Seconds);
+  fs::remove(work_ / mode.Output);
+  return Median(seconds);
 }
 
 std::string CpuModel() {
@@ -377,9 +452,10 @@ void PrintFigures(const TWorkload& workload, const std::vector<TMode>& modes,
                 MB(figures.Modes[m].OutputBytes));
   }
   const TTimes& floor = figures.Modes.front().Floor;
-  std::printf("  %-24s %8.2f %8.2f %5.2fx %5.2fx %7.1f\n", "cat, cat", figures.Cat.Wall * 1e3,
-              figures.Cat.Cpu * 1e3, figures.Cat.Wall / floor.Wall,
-              floor.Cpu > 0 ? figures.Cat.Cpu / floor.Cpu : 0.0, input / figures.Cat.Wall);
+  if (workload.Runs.size() == 1)
+    std::printf("  %-24s %8.2f %8.2f %5.2fx %5.2fx %7.1f\n", "cat, cat", figures.Cat.Wall * 1e3,
+                figures.Cat.Cpu * 1e3, figures.Cat.Wall / floor.Wall,
+                floor.Cpu > 0 ? figures.Cat.Cpu / floor.Cpu : 0.0, input / figures.Cat.Wall);
   for (std::size_t m = 0; m < modes.size(); ++m) {
     const TModeFigures& mode = figures.Modes[m];
     std::printf("  %s: wall %.2fx (at most %.1fx: %s), CPU %.2fx (at most %.1fx: %s), "
@@ -438,8 +514,8 @@ void MeasureLongLines(const std::string& converter, const fs::path& work) {
               static_cast<double>(kLongLineBytes) / (1 << 20), MiB(kLongLineRssTargetKiB));
   std::printf("  %-50s %-22s %9s %8s %5s\n", "", "", "wall ms", "peak MiB", "exit");
   for (const auto& [name, input] :
-       {std::pair{"(c) a serial number of 100 MiB of leading zeros", serial},
-        std::pair{"(d) /dev/zero cut at 100 MiB", zeros}}) {
+       {std::pair{"(e) a serial number of 100 MiB of leading zeros", serial},
+        std::pair{"(f) /dev/zero cut at 100 MiB", zeros}}) {
     for (const std::vector<std::string>& mode : modes) {
       std::vector<std::string> argv{converter};
       argv.insert(argv.end(), mode.begin(), mode.end());
@@ -465,6 +541,54 @@ void MeasureLongLines(const std::string& converter, const fs::path& work) {
   fs::remove(serial);
   fs::remove(zeros);
   fs::remove(output);
+  std::printf("\n");
+}
+
+// ADIF into EDI: (c) the logbook of a station's years, of which one
+// contest's QSOs on one band are made into its entry, and (d) contest logs,
+// each converted by a run of its own, as a station converts one log after
+// another; then the npm ADIF reader of the tests on the logbook, against
+// the whole conversion.
+void MeasureToEdi(TBench& bench, const fs::path& work, const std::vector<TMode>& modes,
+                  int rounds) {
+  using kestrane::bench::kLogbookContest;
+  TWorkload logbook = MakeWorkload(work / "c", "(c) 1 logbook of 100000 QSOs, one contest cut out",
+                                   1, 100'000, 1, TInputs::kAdifLogbook);
+  logbook.Options = LogbookContestOptions();
+  std::printf("(c): --band %s --from %s --until %s\n", kLogbookContest.Band.data(),
+              kLogbookContest.From.data(), kLogbookContest.Until.data());
+  PrintFigures(logbook, modes, bench.Measure(logbook, modes));
+  const TWorkload contests =
+      MakeWorkload(work / "d", "(d) 200 contest logs of 1500 QSOs, a run each", 200, 1500, 1000,
+                   TInputs::kAdifContestLogs, true);
+  PrintFigures(contests, modes, bench.Measure(contests, modes));
+
+  // Memory must not grow with the logbook.
+  TWorkload small =
+      MakeWorkload(work / "e", "small logbook", 1, 1000, 1, TInputs::kAdifLogbook);
+  small.Options = LogbookContestOptions();
+  for (const TMode& mode : modes) {
+    const long smallRss = bench.ConversionRssKiB(small, mode);
+    const long largeRss = bench.ConversionRssKiB(logbook, mode);
+    std::printf("Peak RSS of %s, a logbook of 1000 QSOs: %.2f MiB; of 100000: %.2f MiB "
+                "(growth %+ld KiB)\n",
+                mode.Name.c_str(), MiB(smallRss), MiB(largeRss), largeRss - smallRss);
+  }
+
+  const std::optional<kestrane::bench::TNpmReading> npm =
+      kestrane::bench::TimeNpmAdifReader(logbook.Inputs.front(), 3);
+  if (!npm || npm->Records != logbook.Qsos()) {
+    std::printf("The npm ADIF reader: not measured (node or tests/adif-reader/node_modules "
+                "is missing)\n");
+  } else {
+    const double ours = bench.ConversionSeconds(logbook, modes.front(), rounds) * 1e3;
+    std::printf("The npm ADIF reader of the tests parses the logbook in %.0f ms (the text read "
+                "beforehand);\n%s converts it, process start included, in %.1f ms: %.0fx "
+                "faster (at least %.0fx: %s)\n",
+                npm->Milliseconds, modes.front().Name.c_str(), ours, npm->Milliseconds / ours,
+                kNpmTarget, Verdict(npm->Milliseconds / ours >= kNpmTarget));
+  }
+  for (const char* folder : {"c", "d", "e"}) fs::remove_all(work / folder);
   std::printf("\n");
 }
 
@@ -537,8 +661,13 @@ int main(int argc, char* argv[]) {
     if (!countInstructions)
       std::printf("Instructions per QSO: not counted (valgrind is not installed)\n");
     TBench bench(converter, floor, work, rounds, countInstructions);
-    const std::vector<TMode> modes = bench.AvailableModes(kModes);
+    const TWorkload tiny = MakeWorkload(work / "tiny", "tiny", 1, 1, 1);
+    const std::vector<TMode> modes = bench.AvailableModes(kModes, tiny);
     if (modes.empty()) throw std::runtime_error("kestrane-convert runs in no mode");
+    const TWorkload tinyAdif =
+        MakeWorkload(work / "tiny", "tiny", 1, 1, 1, TInputs::kAdifContestLogs);
+    const std::vector<TMode> toEdiModes = bench.AvailableModes(kToEdiModes, tinyAdif);
+    fs::remove_all(work / "tiny");
     std::printf("\n");
 
     const TWorkload single = MakeWorkload(work / "a", "(a) 1 log of 9999 QSOs", 1, 9999, 1);
@@ -549,6 +678,7 @@ int main(int argc, char* argv[]) {
     // The same kind of log alone: memory must not grow with the number of files.
     TWorkload first = many;
     first.Inputs.resize(1);
+    first.Runs = {first.Inputs};
     for (const TMode& mode : modes) {
       const long firstRss = bench.ConversionRssKiB(first, mode);
       const long manyRss = bench.ConversionRssKiB(many, mode);
@@ -556,10 +686,10 @@ int main(int argc, char* argv[]) {
                   "(growth %+ld KiB)\n",
                   mode.Name.c_str(), MiB(firstRss), MiB(manyRss), manyRss - firstRss);
     }
-    fs::remove(work / "converted.adi");
     fs::remove_all(work / "a");
     fs::remove_all(work / "b");
     std::printf("\n");
+    if (!toEdiModes.empty()) MeasureToEdi(bench, work, toEdiModes, rounds);
     MeasureLongLines(converter, work);
     if (startup.empty())
       std::printf("Desktop start-up: not measured (the desktop program is not built)\n");

@@ -2,6 +2,7 @@
 #include "ContestEntryBuilder.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "AdifDateTime.h"
 #include "AdifToEdiError.h"
@@ -87,9 +88,16 @@ void TContestEntryBuilder::Add(const TLogbookQso& qso, const std::string& path, 
   const TAdifBand* const band = BandOf(qso, path);
   if (!band || (band_ && band != band_)) return;
 
+  const auto bandIndex = static_cast<std::size_t>(band - kAdifBands.data());
+  const auto inputIndex = static_cast<std::size_t>(input);
+  if (paths_.size() <= inputIndex) paths_.resize(inputIndex + 1);
+  if (paths_[inputIndex] != path) paths_[inputIndex] = path;
+
   TCandidate candidate;
-  TEntryQso& entry = candidate.Qso;
+  TEntryQso entry;
   candidate.Time = minute * 100 + (time.size() == 6 ? Number(time.substr(4)) : 0);
+  candidate.Input = input;
+  candidate.Line = line;
   entry.Date = date.substr(2);
   entry.Time = time.substr(0, 4);
   entry.Call = AsciiCapitals(FieldText(TrimBlanks(qso.Call), path, line));
@@ -97,16 +105,19 @@ void TContestEntryBuilder::Add(const TLogbookQso& qso, const std::string& path, 
   entry.Mode = mode.value_or(0);
 
   // A QSO that an input shares with an earlier one is the same QSO.
-  std::string key = entry.Call;
-  key.append("\n").append(band->Name).append("\n").append(std::to_string(entry.Mode));
-  key.append("\n").append(std::to_string(minute));
-  const auto [seen, first] = seen_.try_emplace(std::move(key), TSeen{input, path, line});
-  if (!first && seen->second.Input != input) {
-    Warn(path, line, "edi-merged",
-         "QSO with " + entry.Call + " on " + std::string(band->Name) + " at " + std::string(date) +
-             " " + entry.Time + " is also in " + seen->second.Path + ":" +
-             std::to_string(seen->second.Line) + "; kept once");
-    return;
+  if (!sharing_ && firstInput_ >= 0 && input != firstInput_) StartSharing();
+  if (firstInput_ < 0) firstInput_ = input;
+  if (sharing_) {
+    const auto [seen, first] = seen_.try_emplace(
+        TSharedQso{entry.Call, bandIndex, entry.Mode, minute}, TSeen{input, line});
+    if (!first && seen->second.Input != input) {
+      Warn(path, line, "edi-merged",
+           "QSO with " + entry.Call + " on " + std::string(band->Name) + " at " +
+               std::string(date) + " " + entry.Time + " is also in " +
+               paths_[static_cast<std::size_t>(seen->second.Input)] + ":" +
+               std::to_string(seen->second.Line) + "; kept once");
+      return;
+    }
   }
   if (!mode)
     Warn(path, line, "edi-mode",
@@ -124,10 +135,52 @@ void TContestEntryBuilder::Add(const TLogbookQso& qso, const std::string& path, 
 
   const std::string_view station =
       TrimBlanks(qso.StationCallsign).empty() ? qso.Operator : qso.StationCallsign;
-  candidate.StationCall = AsciiCapitals(Ascii(TrimBlanks(station), path, line));
-  candidate.MyLocator = AsciiCapitals(Ascii(TrimBlanks(qso.MyGridsquare), path, line));
-  candidate.ContestId = Ascii(TrimBlanks(qso.ContestId), path, line);
-  bands_[static_cast<std::size_t>(band - kAdifBands.data())].push_back(std::move(candidate));
+  candidate.StationCall = HeaderText(station, true, lastStation_, path, line);
+  candidate.MyLocator = HeaderText(qso.MyGridsquare, true, lastLocator_, path, line);
+  candidate.ContestId = HeaderText(qso.ContestId, false, lastContest_, path, line);
+  TBandQsos& qsos = bands_[bandIndex];
+  // Room for a contest's QSOs at once, rather than moving them as they come.
+  constexpr std::size_t kFirstRoom = 2048;
+  if (qsos.Lines.empty()) {
+    qsos.Lines.reserve(kFirstRoom);
+    qsos.Candidates.reserve(kFirstRoom);
+  }
+  qsos.Lines.push_back(std::move(entry));
+  qsos.Candidates.push_back(candidate);
+}
+
+std::size_t TContestEntryBuilder::TSharedQsoHash::operator()(const TSharedQso& qso) const {
+  std::size_t hash = std::hash<std::string>()(qso.Call);
+  for (const std::int64_t part :
+       {static_cast<std::int64_t>(qso.Band), static_cast<std::int64_t>(qso.Mode), qso.Minute})
+    hash = (hash ^ static_cast<std::size_t>(part)) * 0x9E3779B97F4A7C15;
+  return hash;
+}
+
+void TContestEntryBuilder::StartSharing() {
+  sharing_ = true;
+  for (std::size_t band = 0; band < bands_.size(); ++band)
+    for (std::size_t k = 0; k < bands_[band].Lines.size(); ++k) {
+      const TEntryQso& line = bands_[band].Lines[k];
+      const TCandidate& qso = bands_[band].Candidates[k];
+      seen_.try_emplace(TSharedQso{line.Call, band, line.Mode, qso.Time / 100},
+                        TSeen{qso.Input, qso.Line});
+    }
+}
+
+std::uint32_t TContestEntryBuilder::HeaderText(std::string_view given, bool capitals,
+                                               TLastText& last, const std::string& path, int line) {
+  // Most QSOs of a log give what the one before gave.
+  given = TrimBlanks(given);
+  if (given == last.Given) return last.Text;
+  const std::string ascii = Ascii(given, path, line);
+  const std::string text = capitals ? AsciiCapitals(ascii) : ascii;
+  const auto known = std::find(texts_.begin(), texts_.end(), text);
+  const auto index = static_cast<std::uint32_t>(known - texts_.begin());
+  if (known == texts_.end()) texts_.push_back(text);
+  // A text that is not plain ASCII is warned of at each QSO that gives it.
+  if (IsPrintableAscii(given)) last = {std::string(given), index};
+  return index;
 }
 
 const TAdifBand* TContestEntryBuilder::BandOf(const TLogbookQso& qso, const std::string& path) {
@@ -141,9 +194,10 @@ const TAdifBand* TContestEntryBuilder::BandOf(const TLogbookQso& qso, const std:
              Quoted(TrimBlanks(qso.Freq)) + ", " + std::string(band->Name));
   if (!band)
     Warn(path, qso.Line, "edi-band",
-         "QSO with " + std::string(TrimBlanks(qso.Call)) + " has no BAND or FREQ that names a "
-             "band (BAND " + Quoted(name) + ", FREQ " + Quoted(TrimBlanks(qso.Freq)) +
-             "); left out");
+         "QSO with " + std::string(TrimBlanks(qso.Call)) +
+             " has no BAND or FREQ that names a "
+             "band (BAND " +
+             Quoted(name) + ", FREQ " + Quoted(TrimBlanks(qso.Freq)) + "); left out");
   return band;
 }
 
@@ -220,15 +274,17 @@ std::string TContestEntryBuilder::Locator(std::string_view gridsquare, const std
 TQsoHeaderValues TContestEntryBuilder::HeaderValues(const std::vector<TCandidate>& qsos,
                                                     const std::string& band) {
   TQsoHeaderValues values;
-  const auto take = [&](std::size_t key, std::string TCandidate::*field, std::string& value,
+  const auto take = [&](std::size_t key, std::uint32_t TCandidate::*field, std::string& value,
                         std::string_view adif) {
     // A few are enough to name.
     constexpr std::size_t kNamed = 4;
     std::vector<std::string> seen;
-    for (const TCandidate& qso : qsos)
-      if (!(qso.*field).empty() && seen.size() < kNamed &&
-          std::find(seen.begin(), seen.end(), qso.*field) == seen.end())
-        seen.push_back(qso.*field);
+    for (const TCandidate& qso : qsos) {
+      const std::string& text = texts_[qso.*field];
+      if (!text.empty() && seen.size() < kNamed &&
+          std::find(seen.begin(), seen.end(), text) == seen.end())
+        seen.push_back(text);
+    }
     if (seen.empty()) return;
     value = seen.front();
     const bool given =
@@ -241,7 +297,8 @@ TQsoHeaderValues TContestEntryBuilder::HeaderValues(const std::vector<TCandidate
     text += "); " + std::string(keyName) + value + ", the first";
     Warn({}, 0, "edi-header-source", std::move(text));
   };
-  take(kStationCallKey, &TCandidate::StationCall, values.StationCall, "STATION_CALLSIGN or OPERATOR");
+  take(kStationCallKey, &TCandidate::StationCall, values.StationCall,
+       "STATION_CALLSIGN or OPERATOR");
   take(kStationLocatorKey, &TCandidate::MyLocator, values.MyLocator, "MY_GRIDSQUARE");
   take(kContestNameKey, &TCandidate::ContestId, values.ContestId, "CONTEST_ID");
   values.FirstDate = std::to_string(qsos.front().Time / 1'000'000);
@@ -253,11 +310,29 @@ std::vector<TContestEntry> TContestEntryBuilder::Make() {
   std::vector<TContestEntry> entries;
   std::vector<std::string> problems;
   for (std::size_t index = 0; index < bands_.size(); ++index) {
-    std::vector<TCandidate>& qsos = bands_[index];
+    TBandQsos& bandQsos = bands_[index];
+    std::vector<TCandidate>& qsos = bandQsos.Candidates;
     if (qsos.empty()) continue;
     const std::string band(kAdifBands[index].Name);
-    std::stable_sort(qsos.begin(), qsos.end(),
-                     [](const TCandidate& a, const TCandidate& b) { return a.Time < b.Time; });
+    // Nearly every log comes in time order, and is kept as it is; any other
+    // is sorted as the places of its QSOs, which move cheaply.
+    const auto earlier = [](const TCandidate& a, const TCandidate& b) { return a.Time < b.Time; };
+    if (!std::is_sorted(qsos.begin(), qsos.end(), earlier)) {
+      std::vector<std::size_t> order(qsos.size());
+      std::iota(order.begin(), order.end(), std::size_t{0});
+      std::stable_sort(order.begin(), order.end(),
+                       [&](std::size_t a, std::size_t b) { return earlier(qsos[a], qsos[b]); });
+      std::vector<TEntryQso> lines;
+      std::vector<TCandidate> candidates;
+      lines.reserve(qsos.size());
+      candidates.reserve(qsos.size());
+      for (const std::size_t k : order) {
+        lines.push_back(std::move(bandQsos.Lines[k]));
+        candidates.push_back(qsos[k]);
+      }
+      bandQsos.Lines.swap(lines);
+      qsos.swap(candidates);
+    }
     if (qsos.size() > kEdiQsoLimit)
       StopAdifToEdi({}, 0, "edi-qso-limit",
                     std::to_string(qsos.size()) + " QSOs on " + band + PeriodText() +
@@ -291,9 +366,8 @@ std::vector<TContestEntry> TContestEntryBuilder::Make() {
                Quoted(entry.Header[kBandKey]));
     for (std::string& value : entry.Header) value = Ascii(value, {}, 0);
     for (const std::string& remark : remarks_) entry.Remarks.push_back(Ascii(remark, {}, 0));
-    entry.Qsos.reserve(qsos.size());
-    for (TCandidate& qso : qsos) entry.Qsos.push_back(std::move(qso.Qso));
-    qsos.clear();
+    entry.Qsos = std::move(bandQsos.Lines);
+    bandQsos = {};
     ScoreContestEntry(entry, entry.Header[kStationLocatorKey]);
     entries.push_back(std::move(entry));
   }

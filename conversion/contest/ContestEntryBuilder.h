@@ -71,18 +71,37 @@ class TContestEntryBuilder {
   std::vector<TContestEntry> Make();
 
  private:
+  // What a QSO line was made from.
   struct TCandidate {
-    TEntryQso Qso;
     std::int64_t Time;  // YYYYMMDDHHMMSS
-    std::string StationCall;
-    std::string MyLocator;
-    std::string ContestId;
+    int Input;
+    int Line;
+    // The texts of the header that the QSO names, in texts_.
+    std::uint32_t StationCall;
+    std::uint32_t MyLocator;
+    std::uint32_t ContestId;
+  };
+  // What makes a QSO one that inputs may share.
+  struct TSharedQso {
+    std::string Call;
+    std::size_t Band;  // in kAdifBands
+    int Mode;
+    std::int64_t Minute;  // YYYYMMDDHHMM
+    bool operator==(const TSharedQso&) const = default;
+  };
+  struct TSharedQsoHash {
+    std::size_t operator()(const TSharedQso& qso) const;
   };
   // Where a QSO that inputs may share was seen first.
   struct TSeen {
     int Input;
-    std::string Path;
     int Line;
+  };
+  // The last text of the header given in a field, in plain ASCII, as texts_
+  // holds it.
+  struct TLastText {
+    std::string Given;
+    std::uint32_t Text = 0;
   };
 
   const TAdifBand* BandOf(const TLogbookQso& qso, const std::string& path);
@@ -92,6 +111,12 @@ class TContestEntryBuilder {
   std::string Serial(std::string_view number, std::string_view text, std::string_view field,
                      const std::string& path, int line);
   std::string Locator(std::string_view gridsquare, const std::string& path, int line);
+  // The text of the header that a QSO gives, in capitals where asked, in
+  // texts_.
+  std::uint32_t HeaderText(std::string_view given, bool capitals, TLastText& last,
+                           const std::string& path, int line);
+  // From now on QSOs are looked up in seen_, which takes those so far.
+  void StartSharing();
   TQsoHeaderValues HeaderValues(const std::vector<TCandidate>& qsos, const std::string& band);
   void Warn(const std::string& path, int line, std::string kind, std::string text);
   std::string PeriodText() const;
@@ -104,9 +129,24 @@ class TContestEntryBuilder {
   TEdiHeaderValues base_;
   std::vector<std::string> remarks_;
   std::string fromText_, untilText_;
+  // The QSOs of a band: their lines, which become the log's as they stand
+  // where they come in time order, and beside each what it was made from.
+  struct TBandQsos {
+    std::vector<TEntryQso> Lines;
+    std::vector<TCandidate> Candidates;
+  };
   // The QSOs of each band, at the band's place in kAdifBands.
-  std::array<std::vector<TCandidate>, kAdifBands.size()> bands_;
-  std::unordered_map<std::string, TSeen> seen_;
+  std::array<TBandQsos, kAdifBands.size()> bands_;
+  // The path of each input.
+  std::vector<std::string> paths_;
+  // Until QSOs of a second input come, none can be shared, and none is
+  // looked up.
+  int firstInput_ = -1;
+  bool sharing_ = false;
+  std::unordered_map<TSharedQso, TSeen, TSharedQsoHash> seen_;
+  // Each text of the header that QSOs give, once; the first is empty.
+  std::vector<std::string> texts_{std::string()};
+  TLastText lastStation_, lastLocator_, lastContest_;
   TAsciiTransliterator transliterator_;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "EdiWriter.h"
 
+#include <algorithm>
+
 #include "AdifToEdiError.h"
 #include "EdiLayout.h"
 
@@ -11,6 +13,12 @@ namespace {
 // Appends text with every byte that is not printable ASCII, and with
 // separator where one is given, as '?'.
 void AppendSafe(std::string& line, std::string_view text, char separator = '\0') {
+  // Nearly every text is printable ASCII already.
+  if (std::all_of(text.begin(), text.end(),
+                  [separator](char c) { return c >= ' ' && c <= '~' && c != separator; })) {
+    line.append(text);
+    return;
+  }
   for (const char c : text) {
     const bool printable = c >= ' ' && c <= '~';
     line.push_back(printable && (separator == '\0' || c != separator) ? c : '?');

@@ -19,7 +19,7 @@ struct TPlaneKm {
 
 class TAzimuthalEquidistant {
  public:
-  explicit TAzimuthalEquidistant(TGeoPoint centre, double radiusKm = kContestSphereRadiusKm)
+  explicit TAzimuthalEquidistant(TGeoPoint centre, double radiusKm = kContestEarthRadiusKm)
       : centre_(centre), radiusKm_(radiusKm) {}
 
   TGeoPoint Centre() const { return centre_; }

@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "GreatCircleCourse.h"
 
-#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace kestrane {
 
 TCourse GreatCircleCourse(TGeoPoint from, TGeoPoint to, double radiusKm) {
-  // The distance in the haversine form, which stays exact for the few km of
-  // neighbouring squares; the bearing from the tangent of its angle.
+  // The distance as every other distance of ours, so that a course's km
+  // are a contest's; the bearing from the tangent of its angle.
   const double fromLatitude = Radians(from.Latitude), toLatitude = Radians(to.Latitude);
-  const double dLat = toLatitude - fromLatitude;
   const double dLon = Radians(to.Longitude - from.Longitude);
-  const double sinHalfDLat = std::sin(dLat / 2), sinHalfDLon = std::sin(dLon / 2);
-  const double h = sinHalfDLat * sinHalfDLat +
-                   std::cos(fromLatitude) * std::cos(toLatitude) * sinHalfDLon * sinHalfDLon;
   TCourse course;
-  course.Km = 2 * radiusKm * std::asin(std::min(1.0, std::sqrt(h)));
+  course.Km = GreatCircleKm(from, to, radiusKm);
   const double east = std::sin(dLon) * std::cos(toLatitude);
   const double north = std::cos(fromLatitude) * std::sin(toLatitude) -
                        std::sin(fromLatitude) * std::cos(toLatitude) * std::cos(dLon);

@@ -26,9 +26,12 @@ TAdifInput::TAdifInput(std::string_view bytes)
 void TAdifInput::Fill(std::size_t count) {
   if (ended_ || end_ - begin_ >= count) return;
   if (begin_ > 0) {
+    // The bytes passed go: their line ends are counted first.
+    CountLines(data_ + counted_, data_ + begin_);
     std::memmove(own_.get(), data_ + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
+    counted_ = 0;
   }
   while (end_ < count && !ended_) {
     const std::size_t read = file_->Read(own_.get() + end_, capacity_ - end_);
@@ -37,12 +40,7 @@ void TAdifInput::Fill(std::size_t count) {
   }
 }
 
-std::string_view TAdifInput::Window(std::size_t count) {
-  Fill(std::min(count, kWindowBytes));
-  return {data_ + begin_, end_ - begin_};
-}
-
-bool TAdifInput::Find(char c) {
+bool TAdifInput::FindFurther(char c) {
   for (;;) {
     const char* const begin = data_ + begin_;
     const char* const end = data_ + end_;
@@ -70,17 +68,21 @@ std::uint64_t TAdifInput::Pass(std::uint64_t count, std::string& kept, std::size
 }
 
 void TAdifInput::CountLines(const char* begin, const char* end) {
-  for (const char* at = begin; at != end; ++at) {
-    const char c = *at;
-    // Only line ends and what follows a CR need a look.
-    if (c > '\r' && !pendingCr_) continue;
-    if (c == '\n') {
-      ++line_;  // LF, or the LF of CR LF
-      pendingCr_ = false;
-    } else {
-      if (pendingCr_) ++line_;  // a CR alone ended the line
-      pendingCr_ = c == '\r';
-    }
+  if (begin == end) return;
+  // A CR that ended the bytes counted last ended a line alone unless an LF
+  // follows, which ends it below.
+  if (pendingCr_ && *begin != '\n') ++line_;
+  pendingCr_ = false;
+  // Line ends are a byte in a few hundred: the library's search finds them.
+  const auto next = [end](const char* from, char c) {
+    return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+  };
+  for (const char* lf = next(begin, '\n'); lf; lf = next(lf + 1, '\n')) ++line_;
+  for (const char* cr = next(begin, '\r'); cr; cr = next(cr + 1, '\r')) {
+    if (cr + 1 == end)
+      pendingCr_ = true;
+    else if (cr[1] != '\n')
+      ++line_;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -14,34 +15,17 @@ namespace kestrane {
 
 namespace {
 
-// The fields a contest log is made from; every other field is passed over.
-struct TKeptField {
-  std::string_view Name;
-  std::string TLogbookQso::*Value;
+// The fields a contest log is made from, in the order of TAdifName; every
+// other field is passed over.
+constexpr std::array<std::string TLogbookQso::*, kAdifQsoFields> kKeptFields{
+    &TLogbookQso::Call,      &TLogbookQso::QsoDate,      &TLogbookQso::TimeOn,
+    &TLogbookQso::Band,      &TLogbookQso::Freq,         &TLogbookQso::Mode,
+    &TLogbookQso::Submode,   &TLogbookQso::RstSent,      &TLogbookQso::RstRcvd,
+    &TLogbookQso::Stx,       &TLogbookQso::Srx,          &TLogbookQso::StxString,
+    &TLogbookQso::SrxString, &TLogbookQso::Gridsquare,   &TLogbookQso::StationCallsign,
+    &TLogbookQso::Operator,  &TLogbookQso::MyGridsquare, &TLogbookQso::ContestId,
 };
-constexpr std::array<TKeptField, 18> kKeptFields{{
-    {"CALL", &TLogbookQso::Call},
-    {"QSO_DATE", &TLogbookQso::QsoDate},
-    {"TIME_ON", &TLogbookQso::TimeOn},
-    {"BAND", &TLogbookQso::Band},
-    {"FREQ", &TLogbookQso::Freq},
-    {"MODE", &TLogbookQso::Mode},
-    {"SUBMODE", &TLogbookQso::Submode},
-    {"RST_SENT", &TLogbookQso::RstSent},
-    {"RST_RCVD", &TLogbookQso::RstRcvd},
-    {"STX", &TLogbookQso::Stx},
-    {"SRX", &TLogbookQso::Srx},
-    {"STX_STRING", &TLogbookQso::StxString},
-    {"SRX_STRING", &TLogbookQso::SrxString},
-    {"GRIDSQUARE", &TLogbookQso::Gridsquare},
-    {"STATION_CALLSIGN", &TLogbookQso::StationCallsign},
-    {"OPERATOR", &TLogbookQso::Operator},
-    {"MY_GRIDSQUARE", &TLogbookQso::MyGridsquare},
-    {"CONTEST_ID", &TLogbookQso::ContestId},
-}};
 
-// The longest tag looked for: a field name, its length and its type.
-constexpr std::size_t kTagLimit = 256;
 // Values up to this length are checked for the way their length counts;
 // no value a contest log needs is longer.
 constexpr std::size_t kCheckedLength = 4096;
@@ -49,13 +33,23 @@ constexpr std::size_t kCheckedLength = 4096;
 constexpr std::size_t kUtf8Bytes = 4;
 constexpr std::size_t kLookPast = 64;
 
-// A character ADIF allows in a field name.
-bool IsNameCharacter(char c) {
-  return c > ' ' && c <= '~' && c != ',' && c != ':' && c != '<' && c != '>' && c != '{' &&
-         c != '}';
-}
-
 bool IsBlankText(std::string_view text) { return std::all_of(text.begin(), text.end(), IsBlank); }
+
+// Whether the size bytes at text, of which eight more can be read, are all
+// ASCII: looked at eight at a time.
+bool IsAscii(const char* text, std::size_t size) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::uint64_t bytes = 0;
+  std::size_t at = 0;
+  for (std::uint64_t word; at + 8 <= size; at += 8) {
+    std::memcpy(&word, text + at, 8);
+    bytes |= word;
+  }
+  std::uint64_t last;
+  std::memcpy(&last, text + at, 8);
+  bytes |= last & ((std::uint64_t{1} << 8 * (size - at)) - 1);
+  return (bytes & kHighBits) == 0;
+}
 
 // The bytes of the UTF-8 character that lead begins, or 0 where it begins
 // none.
@@ -67,23 +61,8 @@ std::size_t Utf8Length(unsigned char lead) {
   return 0;
 }
 
-const TKeptField* KeptField(std::string_view name) {
-  // Most names differ from most kept ones in their size or first letter.
-  for (const TKeptField& field : kKeptFields)
-    if (field.Name.size() == name.size() && field.Name[0] == name[0] && field.Name == name)
-      return &field;
-  return nullptr;
-}
-
-// A field of the header, which begins no record where a header lacks its
-// <EOH>.
-bool IsHeaderField(std::string_view name) {
-  return name == "ADIF_VER" || name == "PROGRAMID" || name == "PROGRAMVERSION" ||
-         name == "CREATED_TIMESTAMP" || name.starts_with("USERDEF");
-}
-
 void ClearRecord(TLogbookQso& record) {
-  for (const TKeptField& field : kKeptFields) (record.*field.Value).clear();
+  for (const auto field : kKeptFields) (record.*field).clear();
   record.Line = 0;
 }
 
@@ -100,91 +79,83 @@ TAdifReader::TAdifReader(std::string_view bytes, const std::string& path, TDiagn
 }
 
 bool TAdifReader::Read(TLogbookQso& qso) {
-  std::uint64_t length = 0;
+  ClearRecord(qso);
   while (input_.Find('<')) {
-    const int line = input_.Line();
-    switch (ReadTag(name_, length)) {
-      case TTag::kText:
+    const TAdifTag tag = ReadAdifTag(input_.Window(kAdifTagLimit));
+    switch (tag.Kind) {
+      case TAdifTagKind::kText:
         input_.Advance(1);
         break;
-      case TTag::kEndOfHeader:
+      case TAdifTagKind::kBadLength:
+        if (inHeaderText_) {
+          input_.Advance(1);
+          break;
+        }
+        Stop(input_.Line(), "adif-length",
+             "the length " + Quoted(tag.LengthText) + " of field " +
+                 VisibleText(AsciiCapitals(tag.Name)) + " is not a number");
+      case TAdifTagKind::kEndOfHeader:
         // The fields before it were the header's.
-        ClearRecord(record_);
+        input_.Advance(tag.Size);
+        ClearRecord(qso);
         recordStarted_ = false;
         inHeaderText_ = false;
         break;
-      case TTag::kEndOfRecord:
+      case TAdifTagKind::kEndOfRecord:
+        input_.Advance(tag.Size);
         inHeaderText_ = false;
         if (TakeRecord(qso)) return true;
         break;
-      case TTag::kOther:
+      case TAdifTagKind::kOther:
         if (!inHeaderText_)
-          Warn(line, "adif-tag", "tag <" + name_ + "> has no length and is no <EOR>; passed over");
+          Warn(input_.Line(), "adif-tag",
+               "tag <" + AsciiCapitals(tag.Name) + "> has no length and is no <EOR>; passed over");
+        input_.Advance(tag.Size);
         break;
-      case TTag::kField:
-        if (!recordStarted_ && !IsHeaderField(name_)) {
+      case TAdifTagKind::kField:
+        if (!recordStarted_ && !IsAdifHeaderField(tag)) {
           recordStarted_ = true;
-          record_.Line = line;
+          qso.Line = input_.Line();
         }
-        ReadValue(name_, length, line);
+        ReadValue(tag, qso);
         break;
     }
   }
   // Fields after the last <EOR>: a record whose <EOR> was lost, unless
   // they hold nothing of a QSO, as the fields of a header without <EOH>.
-  if (!recordStarted_ ||
-      (record_.Call.empty() && record_.QsoDate.empty() && record_.TimeOn.empty()))
+  if (!recordStarted_ || (qso.Call.empty() && qso.QsoDate.empty() && qso.TimeOn.empty()))
     return false;
-  const int line = record_.Line;
+  const int line = qso.Line;
   const bool taken = TakeRecord(qso);
   Warn(line, "adif-no-eor", "the last record has no <EOR>; read as a record");
   return taken;
 }
 
-TAdifReader::TTag TAdifReader::ReadTag(std::string& name, std::uint64_t& length) {
-  const std::string_view window = input_.Window(kTagLimit);
-  const std::string_view tag = window.substr(0, kTagLimit);
-  // The name runs to a ':' or the '>' that closes the tag; a tag is closed
-  // before the next '<'.
-  std::size_t at = 1;
-  while (at < tag.size() && IsNameCharacter(tag[at])) ++at;
-  if (at == 1 || at == tag.size() || (tag[at] != ':' && tag[at] != '>')) return TTag::kText;
-  const std::size_t colon = at;
-  while (at < tag.size() && tag[at] != '>' && tag[at] != '<') ++at;
-  if (at == tag.size() || tag[at] != '>') return TTag::kText;
-  const std::size_t close = at;
-  name.assign(tag.substr(1, colon - 1));
-  std::transform(name.begin(), name.end(), name.begin(), AsciiCapital);
-
-  if (colon == close) {
-    input_.Advance(close + 1);
-    if (name == "EOH") return TTag::kEndOfHeader;
-    if (name == "EOR") return TTag::kEndOfRecord;
-    return TTag::kOther;
-  }
-  // The length, then an optional type, which is not needed: the fields
-  // kept are all read as text.
-  const std::string_view afterName = tag.substr(colon + 1, close - colon - 1);
-  const std::string_view written = afterName.substr(0, afterName.find(':'));
-  const std::string_view lengthText = TrimBlanks(written);
-  if (!IsDigits(lengthText)) {
-    if (inHeaderText_) return TTag::kText;
-    Stop(input_.Line(), "adif-length",
-         "the length " + Quoted(written) + " of field " + VisibleText(name) + " is not a number");
-  }
-  // A length beyond any file stays one: the value runs past the end.
-  constexpr std::uint64_t kBeyondAnyFile = std::uint64_t{1} << 62;
-  length = 0;
-  for (const char digit : lengthText)
-    length = std::min(kBeyondAnyFile, length * 10 + static_cast<std::uint64_t>(digit - '0'));
-  input_.Advance(close + 1);
-  return TTag::kField;
+inline void TAdifReader::ReadValue(const TAdifTag& tag, TLogbookQso& qso) {
+  std::string* const target = tag.Named < static_cast<TAdifName>(kAdifQsoFields)
+                                  ? &(qso.*kKeptFields[static_cast<std::size_t>(tag.Named)])
+                                  : nullptr;
+  // Nearly every value is ASCII, and lies in the window with its tag.
+  const std::string_view window = input_.Buffered();
+  const char* const value = window.data() + tag.Size;
+  if (tag.Length + 8 > window.size() - tag.Size || (target && tag.Length > kValueLimit) ||
+      !IsAscii(value, tag.Length))
+    return ReadValueCarefully(tag, target);
+  if (target && !target->empty())
+    Warn(input_.Line(), "adif-duplicate",
+         AsciiCapitals(tag.Name) + " given twice in one record; the first kept");
+  else if (target)
+    target->append(value, tag.Length);  // to an empty text, with less ado than assign
+  input_.Advance(tag.Size + tag.Length);
 }
 
-void TAdifReader::ReadValue(const std::string& name, std::uint64_t length, int line) {
-  const TKeptField* const field = KeptField(name);
+void TAdifReader::ReadValueCarefully(const TAdifTag& tag, std::string* target) {
+  // The tag's name and line before the window moves.
+  const std::string name = AsciiCapitals(tag.Name);
+  const int line = input_.Line();
+  const std::uint64_t length = tag.Length;
+  input_.Advance(tag.Size);
   const std::uint64_t bytes = ValueBytes(name, length, line);
-  std::string* target = field ? &(record_.*field->Value) : nullptr;
   if (target && !target->empty()) {
     Warn(line, "adif-duplicate", name + " given twice in one record; the first kept");
     target = nullptr;
@@ -245,9 +216,9 @@ bool TAdifReader::EndsValue(std::string_view window, std::size_t bytes) {
 bool TAdifReader::TakeRecord(TLogbookQso& qso) {
   if (!recordStarted_) return false;
   std::vector<std::string_view> missing;
-  if (IsBlankText(record_.Call)) missing.push_back("CALL");
-  if (IsBlankText(record_.QsoDate)) missing.push_back("QSO_DATE");
-  if (IsBlankText(record_.TimeOn)) missing.push_back("TIME_ON");
+  if (IsBlankText(qso.Call)) missing.push_back("CALL");
+  if (IsBlankText(qso.QsoDate)) missing.push_back("QSO_DATE");
+  if (IsBlankText(qso.TimeOn)) missing.push_back("TIME_ON");
   if (!missing.empty()) {
     std::string text = "record without ";
     for (std::size_t k = 0; k < missing.size(); ++k) {
@@ -255,12 +226,8 @@ bool TAdifReader::TakeRecord(TLogbookQso& qso) {
       text += missing[k];
     }
     text += "; every QSO needs CALL, QSO_DATE and TIME_ON";
-    Stop(record_.Line, "adif-record", std::move(text));
+    Stop(qso.Line, "adif-record", std::move(text));
   }
-  // Swapped field by field, which keeps the strings' room on both sides.
-  for (const TKeptField& field : kKeptFields) (qso.*field.Value).swap(record_.*field.Value);
-  qso.Line = record_.Line;
-  ClearRecord(record_);
   recordStarted_ = false;
   return true;
 }

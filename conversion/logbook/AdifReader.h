@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "AdifInput.h"
+#include "AdifTag.h"
 #include "Diagnostic.h"
 #include "LogbookQso.h"
 
@@ -39,16 +40,19 @@ class TAdifReader {
   // at path.
   TAdifReader(std::string_view bytes, const std::string& path, TDiagnosticSink& sink);
 
-  // Reads the next record into qso; false at the end of the file.
+  // Reads the next record into qso; false at the end of the file, qso's
+  // fields then left unspecified. A qso read into again keeps the room of
+  // its texts.
   bool Read(TLogbookQso& qso);
 
   void Close() { input_.Close(); }
 
  private:
-  // What a '<' opens.
-  enum class TTag { kText, kEndOfHeader, kEndOfRecord, kField, kOther };
-  TTag ReadTag(std::string& name, std::uint64_t& length);
-  void ReadValue(const std::string& name, std::uint64_t length, int line);
+  // Reads the value of the field that tag, at the position, opens into
+  // its field of qso, if it has one.
+  void ReadValue(const TAdifTag& tag, TLogbookQso& qso);
+  // The same where the value is not all in the window or not all ASCII.
+  void ReadValueCarefully(const TAdifTag& tag, std::string* target);
   // How many bytes the value of a field of length holds.
   std::uint64_t ValueBytes(const std::string& name, std::uint64_t length, int line);
   // Whether what follows the first bytes of window is the next field, blanks
@@ -64,9 +68,8 @@ class TAdifReader {
   // Until the first <EOH> or <EOR> of a file that begins with text: a '<'
   // there that opens no well-formed field is text of the header.
   bool inHeaderText_ = false;
-  TLogbookQso record_;  // the fields read since the last <EOR> or <EOH>
+  // A field of a record has been read since the last <EOR> or <EOH>.
   bool recordStarted_ = false;
-  std::string name_;  // of the last tag
   std::string value_;
   bool warnedBytes_ = false;
   bool warnedCharacters_ = false;

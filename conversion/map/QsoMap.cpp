@@ -49,7 +49,7 @@ TQsoMap PlanQsoMap(std::span<const TMapLog> logs) {
         ++summary.WithoutLocator;
         continue;
       }
-      const long long km = ContestWholeKm(fromStation.Course(*point).Km);
+      const long long km = ContestPoints(fromStation.Course(*point).Km);
       const TMapDot& dot = map.Dots.emplace_back(
           TMapDot{k, SafeUtf8(qso.Call), SafeUtf8(qso.Locator), km, fromCentre.Project(*point)});
       farthestKm = std::max(farthestKm, PlaneDistanceKm(dot.Place));

@@ -22,7 +22,7 @@ struct TMapDot {
   std::string Call;
   std::string Locator;
   // The km its log's station counts for it: from the centres of the two
-  // locators on the contest rules' sphere (GreatCircleCourse.h), from the
+  // locators on the contest rules' sphere (ContestDistance.h), from the
   // map's centre where its log has no station locator.
   long long Km = 0;
   TPlaneKm Place;  // from the map's centre

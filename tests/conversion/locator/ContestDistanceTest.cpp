@@ -2,13 +2,18 @@
 // Distances as Region 1 contests score them, held against figures worked
 // out apart from our geometry: with Vincenty's arctangent form of the
 // great-circle angle, from locator centres taken from the letters, in a
-// few lines of Python, and two by hand.
+// few lines of Python, and two by hand. The QSO map's courses measure the
+// same km.
 
 #include "ContestDistance.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <string>
+
+#include "GreatCircleCourse.h"
 
 namespace kestrane {
 namespace {
@@ -53,9 +58,41 @@ TEST(ContestDistanceTest, KmAndPointsAsWorkedOutApart) {
     const std::optional<double> km = ContestDistanceKm(c.From, c.To);
     ASSERT_TRUE(km) << c.From << " " << c.To;
     EXPECT_NEAR(*km, c.Km, 2e-6) << c.From << " " << c.To;
-    EXPECT_EQ(static_cast<int>(std::floor(*km)) + 1, c.Points) << c.From << " " << c.To;
+    EXPECT_EQ(ContestPoints(*km), c.Points) << c.From << " " << c.To;
     EXPECT_NEAR(*ContestDistanceKm(c.To, c.From), *km, 1e-9) << c.From << " " << c.To;
   }
+}
+
+TEST(ContestDistanceTest, EveryKmBegunCounts) {
+  struct TCase {
+    double Km;
+    int Points;
+  } const cases[] = {{0, 1},          {0.999, 1},       {1, 2},           {517.14, 518},
+                     {1218.0, 1219}, {20015.9, 20016}, {111.999999, 112}, {112.0, 113}};
+  for (const TCase& c : cases) EXPECT_EQ(ContestPoints(c.Km), c.Points) << c.Km;
+}
+
+// The map's course to a QSO is the contest log's distance to the last bit,
+// so that a dot's km are the QSO's points even where a distance lies within
+// a rounding error of a whole km.
+TEST(ContestDistanceTest, TheCourseOfTheMapMeasuresTheSameKm) {
+  std::mt19937 random(37);
+  const auto locator = [&random] {
+    std::string text;
+    text += static_cast<char>('A' + random() % 18), text += static_cast<char>('A' + random() % 18);
+    text += static_cast<char>('0' + random() % 10), text += static_cast<char>('0' + random() % 10);
+    text += static_cast<char>('A' + random() % 24), text += static_cast<char>('A' + random() % 24);
+    return text;
+  };
+  for (int k = 0; k < 20000; ++k) {
+    const std::string from = locator(), to = k % 2 ? locator() : from.substr(0, 4) + "MM";
+    const TCourse course = GreatCircleCourse(*LocatorCentre(from), *LocatorCentre(to));
+    ASSERT_EQ(course.Km, *ContestDistanceKm(from, to)) << from << " " << to;
+  }
+  for (const TDistanceCase& c : kCases)
+    EXPECT_EQ(ContestPoints(GreatCircleCourse(*LocatorCentre(c.From), *LocatorCentre(c.To)).Km),
+              c.Points)
+        << c.From << " " << c.To;
 }
 
 TEST(ContestDistanceTest, NoDistanceWithoutTwoLocators) {

@@ -61,7 +61,7 @@ TEST(CourseReferenceTest, DistancesBearingsAndPlacesAgreeWithAnotherFormula) {
     const TAzimuthalEquidistant map(*LocatorCentre(from));
     const TCourse course = map.Course(*LocatorCentre(to));
     EXPECT_NEAR(course.Km, km, 1e-6) << from << " " << to;
-    EXPECT_EQ(ContestWholeKm(course.Km), static_cast<long long>(std::floor(km)) + 1) << from << " " << to;
+    EXPECT_EQ(ContestPoints(course.Km), static_cast<long long>(std::floor(km)) + 1) << from << " " << to;
     // Every bearing leads to the antipodes; none to the point itself.
     if (km > 1e-6 && km < 20015) {
       EXPECT_NEAR(std::remainder(course.Bearing - bearing, 360), 0, 1e-6) << from << " " << to;

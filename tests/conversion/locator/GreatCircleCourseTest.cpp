@@ -15,7 +15,7 @@
 namespace kestrane {
 namespace {
 
-constexpr double kQuarterKm = kContestSphereRadiusKm * std::numbers::pi / 2;
+constexpr double kQuarterKm = kContestEarthRadiusKm * std::numbers::pi / 2;
 
 TEST(GreatCircleCourseTest, CoursesWhoseAnglesTheSphereGives) {
   struct TCase {
@@ -59,14 +59,6 @@ TEST(GreatCircleCourseTest, BearingsStayWithinACircleAndDistancesAreMutual) {
   }
   // A bearing a hair west of north is not 360.
   EXPECT_LT(GreatCircleCourse({10, 0}, {20, -1e-13}).Bearing, 360);
-}
-
-TEST(GreatCircleCourseTest, ContestsCountEveryKmBegun) {
-  struct TCase {
-    double Km;
-    long long Counted;
-  } const cases[] = {{0, 1}, {0.999, 1}, {1, 2}, {517.14, 518}, {1218.0, 1219}, {20015.9, 20016}};
-  for (const TCase& c : cases) EXPECT_EQ(ContestWholeKm(c.Km), c.Counted) << c.Km;
 }
 
 TEST(AzimuthalEquidistantTest, EachPointAtItsBearingAndDistance) {

@@ -90,7 +90,7 @@ TEST(DrawQsoMapTest, EachDotAtItsBearingAndDistanceWithinTheRings) {
   for (const TPictureCircle& dot : dots) {
     const TTitle title = TitleOf(dot);
     const TCourse course = GreatCircleCourse(station, *LocatorCentre(title.Locator));
-    EXPECT_EQ(title.Km, ContestWholeKm(course.Km)) << dot.Title;
+    EXPECT_EQ(title.Km, ContestPoints(course.Km)) << dot.Title;
     const double bearing = course.Bearing * std::numbers::pi / 180;
     EXPECT_NEAR(dot.Centre.X, disc.Centre.X + std::sin(bearing) * course.Km * pixelsPerKm, 1e-6);
     EXPECT_NEAR(dot.Centre.Y, disc.Centre.Y - std::cos(bearing) * course.Km * pixelsPerKm, 1e-6);

@@ -14,8 +14,9 @@
 namespace kestrane {
 namespace {
 
+// The points a contest log scores for the QSO.
 long long CountedKm(std::string_view from, std::string_view to) {
-  return ContestWholeKm(GreatCircleCourse(*LocatorCentre(from), *LocatorCentre(to)).Km);
+  return ContestPoints(*ContestDistanceKm(from, to));
 }
 
 TEST(QsoMapTest, ARealLogsQsosAroundItsStation) {
